@@ -1,0 +1,94 @@
+// The INI store must stay linear: reading or rewriting every key of a big file one call at a time
+// may cost at most about twice one whole read or write of that file.
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+
+#include "core/AtomicFile.h"
+#include "core/IniDocument.h"
+#include "core/Shell.h"
+#include "core/mod_Ini.h"
+#include "platform/StockDialogs.h"
+
+namespace {
+
+constexpr int kKeys = 10000;
+
+class SilentDialogs : public orvax::StockDialogs {
+ public:
+  void Message(const QString&, const QString&, orvax::MessageIcon) override {}
+  std::optional<QString> Input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+};
+
+// A padd.ini-like file: one section of numbered, digit-encoded records.
+struct BigFile {
+  BigFile() {
+    path = dir.filePath("padd.ini");
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    out << "[BOOK]\nID=" << kKeys << "\n";
+    for (int i = 1; i <= kKeys; ++i) out << i << "=" << Record(i, 0).toStdString() << "\n";
+  }
+  static QString Record(int i, int generation) {
+    return QStringLiteral("0%1%2").arg(i, 5, 10, QChar('0')).arg(QString(60, QChar('0' + generation % 10)));
+  }
+  std::string Bytes() const {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  QTemporaryDir dir;
+  QString path;
+};
+
+void BM_ParseWholeFileOnce(benchmark::State& state) {
+  BigFile file;
+  for (auto _ : state) {
+    auto doc = orvax::IniDocument::Parse(file.Bytes());
+    benchmark::DoNotOptimize(doc);
+  }
+}
+BENCHMARK(BM_ParseWholeFileOnce)->Unit(benchmark::kMillisecond);
+
+void BM_ReadEveryKeyWithReadIni(benchmark::State& state) {
+  BigFile file;
+  SilentDialogs dialogs;
+  for (auto _ : state) {
+    orvax::Shell shell({dialogs});  // starts cold: the first call reads and parses the file
+    for (int i = 1; i <= kKeys; ++i) {
+      orvax::ReadIni(shell, QStringLiteral("BOOK"), QString::number(i), file.path);
+      benchmark::DoNotOptimize(shell.IniValue);
+    }
+  }
+}
+BENCHMARK(BM_ReadEveryKeyWithReadIni)->Unit(benchmark::kMillisecond);
+
+void BM_WriteWholeFileOnce(benchmark::State& state) {
+  BigFile file;
+  const std::string bytes = file.Bytes();
+  for (auto _ : state) orvax::ReplaceFileAtomically(file.path.toStdString(), bytes);
+}
+BENCHMARK(BM_WriteWholeFileOnce)->Unit(benchmark::kMillisecond);
+
+void BM_RewriteEveryKeyInOneBatch(benchmark::State& state) {
+  BigFile file;
+  SilentDialogs dialogs;
+  int generation = 0;
+  for (auto _ : state) {
+    orvax::Shell shell({dialogs});
+    std::vector<orvax::IniEdit> edits;
+    edits.reserve(kKeys + 1);
+    edits.push_back({QStringLiteral("BOOK"), QStringLiteral("ID"), QString::number(kKeys)});
+    ++generation;
+    for (int i = 1; i <= kKeys; ++i) edits.push_back({QStringLiteral("BOOK"), QString::number(i), BigFile::Record(i, generation)});
+    orvax::WriteIniBatch(shell, edits, file.path);
+  }
+}
+BENCHMARK(BM_RewriteEveryKeyInOneBatch)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,75 @@
+#pragma once
+// One INI file held in memory as its original bytes, line by line, with an index of its sections
+// and keys. Reads follow the rules of the Windows profile functions that the themes and data files
+// were written for; edits rewrite or insert single lines and leave every other byte untouched.
+
+#include <QHash>
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace orvax {
+
+class IniDocument {
+ public:
+  // Longest value a read returns, in characters.
+  static constexpr qsizetype kMaxValueLength = 31999;
+
+  IniDocument();  // an empty file
+  static IniDocument Parse(std::string_view bytes);
+
+  // The value of the first key of that name in the first section of that name.
+  std::optional<QString> Value(const QString& section, const QString& key) const;
+
+  // Whether the names and the value can be written as one line of INI syntax that reads back as
+  // the same key: no line breaks, no "]" in a section name, no "=" in a key name, and no key name
+  // that would read as a section or a comment.
+  static bool IsStorable(const QString& section, const QString& key, const QString& value);
+
+  // Sets a key, adding the key or the section where missing. The text must be storable.
+  void Set(const QString& section, const QString& key, const QString& value);
+
+  std::string Serialize() const;
+
+  // Whether names and values are stored as UTF-8 (else Windows-1252).
+  bool IsUtf8() const { return utf8_; }
+
+ private:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+
+  struct Line {
+    std::string text;  // without its line end
+    std::string eol;   // "\r\n", "\n", "\r" or "" for a last line without one
+    size_t next = kNone;
+  };
+  struct Key {
+    QString value;
+    QString spelling;  // the key name as the file writes it
+    size_t line;
+  };
+  struct Section {
+    size_t lastLine;  // the header, or the last key line: where a new key goes
+    QHash<QString, Key> keys;
+  };
+
+  static QString Fold(const QString& name);
+  QString Decode(std::string_view bytes) const;
+  std::string Encode(const QString& text) const;
+  QString AsStored(const QString& value) const;
+  size_t Append(std::string text);
+  size_t InsertAfter(size_t at, std::string text);
+  void IndexLine(size_t index, Section*& current);
+
+  bool utf8_ = true;
+  bool bom_ = false;
+  std::string eol_ = "\n";
+  std::vector<Line> lines_;  // a singly linked list in file order, so inserts are O(1)
+  size_t head_ = kNone;
+  size_t tail_ = kNone;
+  std::unordered_map<QString, Section> sections_;  // node-based: parsing holds a pointer into it
+};
+
+}  // namespace orvax

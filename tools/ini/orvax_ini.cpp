@@ -1,0 +1,92 @@
+// orvax-ini: reads and writes the shell's INI files from scripts, with the same rules as the shell.
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstdio>
+
+#include "core/DigitCode.h"
+#include "core/Shell.h"
+#include "core/mod_Ini.h"
+#include "platform/PathResolver.h"
+#include "platform/StockDialogs.h"
+
+namespace {
+
+constexpr int kNotFound = 1;
+constexpr int kError = 2;
+
+const char* const kUsage =
+    "Usage:\n"
+    "  orvax-ini get FILE SECTION KEY        print the value; exit 1 when it is not there\n"
+    "  orvax-ini set FILE SECTION KEY VALUE  store the value (the file is created when missing)\n"
+    "  orvax-ini encode TEXT                 print TEXT as three digits per character\n"
+    "  orvax-ini decode DIGITS               print the text that DIGITS encode\n"
+    "  orvax-ini --help                      show this help\n"
+    "Section and key names ignore letter case; so do file names.\n";
+
+// Store messages go to stderr: there is nobody to click a box.
+class StderrDialogs : public orvax::StockDialogs {
+ public:
+  void Message(const QString& text, const QString&, orvax::MessageIcon) override {
+    std::fprintf(stderr, "orvax-ini: %s\n", qPrintable(text));
+  }
+  std::optional<QString> Input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+};
+
+int Fail(const QString& message) {
+  std::fprintf(stderr, "orvax-ini: %s\n", qPrintable(message));
+  return kError;
+}
+
+void Print(const QString& text) {
+  QTextStream(stdout) << text << '\n';
+}
+
+int Get(orvax::Shell& shell, const QStringList& args) {
+  const QFileInfo file(orvax::ResolvePath(args[0]));
+  if (!file.exists()) return Fail(QStringLiteral("cannot read %1: no such file").arg(args[0]));
+  if (!file.isFile() || !file.isReadable()) return Fail(QStringLiteral("cannot read %1").arg(args[0]));
+  if (!orvax::ReadIni(shell, args[1], args[2], args[0])) return kNotFound;
+  Print(shell.IniValue);
+  return 0;
+}
+
+int Set(orvax::Shell& shell, const QStringList& args) {
+  if (!orvax::WriteIni(shell, args[1], args[2], args[3], args[0])) {
+    return Fail(QStringLiteral("cannot write %1").arg(args[0]));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QStringList args = app.arguments().mid(1);
+  if (args.isEmpty()) return Fail(QStringLiteral("missing command; see orvax-ini --help"));
+
+  const QString command = args.takeFirst();
+  struct Command {
+    const char* name;
+    qsizetype arguments;
+  };
+  static const Command kCommands[] = {{"get", 3}, {"set", 4}, {"encode", 1}, {"decode", 1}};
+  if (command == u"--help" || command == u"-h") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  for (const Command& c : kCommands) {
+    if (command != QLatin1String(c.name)) continue;
+    if (args.size() != c.arguments) {
+      return Fail(QStringLiteral("%1 takes %2 argument(s); see orvax-ini --help").arg(command).arg(c.arguments));
+    }
+    StderrDialogs dialogs;
+    orvax::Shell shell({dialogs});
+    if (command == u"get") return Get(shell, args);
+    if (command == u"set") return Set(shell, args);
+    Print(command == u"encode" ? orvax::EncodeDigits(args[0]) : orvax::DecodeDigits(args[0]));
+    return 0;
+  }
+  return Fail(QStringLiteral("unknown command %1; see orvax-ini --help").arg(command));
+}
