@@ -73,21 +73,34 @@ void BM_WriteWholeFileOnce(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteWholeFileOnce)->Unit(benchmark::kMillisecond);
 
+std::vector<orvax::IniEdit> EveryRecord(int generation) {
+  std::vector<orvax::IniEdit> edits;
+  edits.reserve(kKeys + 1);
+  edits.push_back({QStringLiteral("BOOK"), QStringLiteral("ID"), QString::number(kKeys)});
+  for (int i = 1; i <= kKeys; ++i) edits.push_back({QStringLiteral("BOOK"), QString::number(i), BigFile::Record(i, generation)});
+  return edits;
+}
+
+// The organizer loads a section before it saves it, so the store already holds the file; the
+// argument 0 measures a cold store that must read and parse the file first.
 void BM_RewriteEveryKeyInOneBatch(benchmark::State& state) {
+  const bool warm = state.range(0) != 0;
   BigFile file;
   SilentDialogs dialogs;
-  int generation = 0;
+  const std::vector<orvax::IniEdit> generations[2] = {EveryRecord(1), EveryRecord(2)};
+  auto shell = std::make_unique<orvax::Shell>(orvax::ShellServices{dialogs});
+  orvax::ReadIni(*shell, QStringLiteral("BOOK"), QStringLiteral("ID"), file.path);
+  int round = 0;
   for (auto _ : state) {
-    orvax::Shell shell({dialogs});
-    std::vector<orvax::IniEdit> edits;
-    edits.reserve(kKeys + 1);
-    edits.push_back({QStringLiteral("BOOK"), QStringLiteral("ID"), QString::number(kKeys)});
-    ++generation;
-    for (int i = 1; i <= kKeys; ++i) edits.push_back({QStringLiteral("BOOK"), QString::number(i), BigFile::Record(i, generation)});
-    orvax::WriteIniBatch(shell, edits, file.path);
+    if (!warm) {
+      state.PauseTiming();
+      shell = std::make_unique<orvax::Shell>(orvax::ShellServices{dialogs});
+      state.ResumeTiming();
+    }
+    orvax::WriteIniBatch(*shell, generations[++round % 2], file.path);
   }
 }
-BENCHMARK(BM_RewriteEveryKeyInOneBatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RewriteEveryKeyInOneBatch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

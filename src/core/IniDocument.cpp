@@ -1,6 +1,7 @@
 #include "core/IniDocument.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include "core/Windows1252.h"
 
@@ -9,20 +10,27 @@ namespace {
 
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
-QString TrimBlanks(QStringView text) {
+QStringView TrimmedView(QStringView text) {
   qsizetype begin = 0;
   qsizetype end = text.size();
   while (begin < end && IsBlank(text.at(begin))) ++begin;
   while (end > begin && IsBlank(text.at(end - 1))) --end;
-  return text.mid(begin, end - begin).toString();
+  return text.mid(begin, end - begin);
 }
 
-QString Unquote(const QString& value) {
-  if (value.size() >= 2) {
-    const QChar first = value.front();
-    if ((first == u'"' || first == u'\'') && value.back() == first) return value.mid(1, value.size() - 2);
-  }
-  return value;
+// Shares the text when there is nothing to trim, which is nearly always.
+QString TrimBlanks(const QString& text) {
+  QStringView trimmed = TrimmedView(text);
+  return trimmed.size() == text.size() ? text : trimmed.toString();
+}
+
+// Encodes straight into the line, without the detour through QByteArray.
+void AppendUtf8(std::string& out, QStringView text) {
+  static thread_local QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+  const size_t start = out.size();
+  out.resize(start + static_cast<size_t>(encoder.requiredSpace(text.size())));
+  char* end = encoder.appendToBuffer(out.data() + start, text);
+  out.resize(static_cast<size_t>(end - out.data()));
 }
 
 bool IsValidUtf8(std::string_view bytes) {
@@ -31,15 +39,26 @@ bool IsValidUtf8(std::string_view bytes) {
   return !decoder.hasError();
 }
 
-bool HasLineBreak(const QString& text) {
-  return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(u'\0'));
+bool HasLineBreak(QStringView text) {
+  return text.contains(u'\n') || text.contains(u'\r') || text.contains(QChar(u'\0'));
 }
 
 }  // namespace
 
 IniDocument::IniDocument() = default;
 
-QString IniDocument::Fold(const QString& name) { return TrimBlanks(name).toCaseFolded(); }
+std::string IniDocument::Fold(QStringView name) {
+  const QStringView trimmed = TrimmedView(name);
+  std::string folded;
+  folded.resize(static_cast<size_t>(trimmed.size()));
+  const char16_t* chars = trimmed.utf16();
+  for (qsizetype i = 0; i < trimmed.size(); ++i) {
+    const char16_t c = chars[i];
+    if (c >= 0x80) return trimmed.toString().toCaseFolded().toStdString();
+    folded[static_cast<size_t>(i)] = static_cast<char>(c >= u'A' && c <= u'Z' ? c + 32 : c);
+  }
+  return folded;
+}
 
 QString IniDocument::Decode(std::string_view bytes) const {
   if (utf8_) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -47,8 +66,22 @@ QString IniDocument::Decode(std::string_view bytes) const {
 }
 
 std::string IniDocument::Encode(const QString& text) const {
-  if (utf8_) return text.toStdString();
-  return EncodeWindows1252(text);
+  if (!utf8_) return EncodeWindows1252(text);
+  std::string out;
+  AppendUtf8(out, text);
+  return out;
+}
+
+// Rewrites `line` in place, so a replaced value reuses the old line's memory.
+void IniDocument::WriteKeyLine(std::string& line, const QString& name, const QString& value) const {
+  if (!utf8_) {
+    line = EncodeWindows1252(name + u'=' + value);
+    return;
+  }
+  line.clear();
+  AppendUtf8(line, name);
+  line.push_back('=');
+  AppendUtf8(line, value);
 }
 
 // What a later parse of the written line reads back.
@@ -101,7 +134,7 @@ void IniDocument::IndexLine(size_t index, Section*& current) {
   if (raw[first] == '[') {
     QString header = Decode(std::string_view(raw).substr(first + 1));
     qsizetype close = header.indexOf(u']');
-    QString name = Fold(close < 0 ? header : header.left(close));
+    std::string name = Fold(close < 0 ? QStringView(header) : QStringView(header).left(close));
     // Only the first section of a name is ever searched; later ones of the same name are dead.
     auto [it, added] = sections_.try_emplace(name, Section{index, {}});
     current = added ? &it->second : nullptr;
@@ -113,16 +146,16 @@ void IniDocument::IndexLine(size_t index, Section*& current) {
   QString spelling = TrimBlanks(Decode(std::string_view(raw).substr(0, equals)));
   QString value = Unquote(TrimBlanks(Decode(std::string_view(raw).substr(equals + 1))));
   current->lastLine = index;
-  QString folded = spelling.toCaseFolded();
-  if (!current->keys.contains(folded)) current->keys.insert(folded, Key{value, spelling, index});
+  auto [entry, added] = current->keys.try_emplace(Fold(spelling), Key{value, spelling, index});
+  if (added) lines_[index].entry = &*entry;
 }
 
 std::optional<QString> IniDocument::Value(const QString& section, const QString& key) const {
-  auto s = sections_.find(Fold(section));
-  if (s == sections_.end()) return std::nullopt;
-  auto k = s->second.keys.constFind(Fold(key));
-  if (k == s->second.keys.constEnd()) return std::nullopt;
-  return k->value.left(kMaxValueLength);
+  const Section* found = FindSection(section);
+  if (found == nullptr) return std::nullopt;
+  auto k = found->keys.find(Fold(key));
+  if (k == found->keys.end()) return std::nullopt;
+  return k->second.value.left(kMaxValueLength);
 }
 
 size_t IniDocument::Append(std::string text) {
@@ -151,7 +184,7 @@ size_t IniDocument::InsertAfter(size_t at, std::string text) {
 }
 
 bool IniDocument::IsStorable(const QString& section, const QString& key, const QString& value) {
-  const QString keyName = TrimBlanks(key);
+  const QStringView keyName = TrimmedView(key);
   return !HasLineBreak(section) && !section.contains(u']') && !HasLineBreak(keyName) && !keyName.contains(u'=') &&
          !keyName.startsWith(u'[') && !keyName.startsWith(u';') && !HasLineBreak(value);
 }
@@ -160,29 +193,66 @@ void IniDocument::Set(const QString& section, const QString& key, const QString&
   const QString sectionName = TrimBlanks(section);
   const QString keyName = TrimBlanks(key);
 
-  const QString sectionKey = sectionName.toCaseFolded();
-  const QString keyKey = keyName.toCaseFolded();
-  auto s = sections_.find(sectionKey);
-  if (s == sections_.end()) {
-    size_t header = Append(Encode(u'[' + sectionName + u']'));
-    lines_[header].eol = eol_;
-    s = sections_.try_emplace(sectionKey, Section{header, {}}).first;
-  }
-  Section& target = s->second;
+  Section& target = SectionToWrite(sectionName);
+  std::string keyKey = Fold(keyName);
 
-  auto k = target.keys.find(keyKey);
-  if (k != target.keys.end()) {
-    lines_[k->line].text = Encode(k->spelling + u'=' + value);
-    k->value = AsStored(value);
+  if (KeyEntry* entry = FindKey(target, keyKey)) {
+    Key& found = entry->second;
+    WriteKeyLine(lines_[found.line].text, found.spelling, value);
+    found.value = AsStored(value);
+    lastKeyLine_ = found.line;
     return;
   }
-  size_t line = InsertAfter(target.lastLine, Encode(keyName + u'=' + value));
+  std::string text;
+  WriteKeyLine(text, keyName, value);
+  size_t line = InsertAfter(target.lastLine, std::move(text));
   target.lastLine = line;
-  target.keys.insert(keyKey, Key{AsStored(value), keyName, line});
+  auto entry = target.keys.try_emplace(std::move(keyKey), Key{AsStored(value), keyName, line}).first;
+  lines_[line].entry = &*entry;
+  lastKeyLine_ = line;
+}
+
+// Batches mostly rewrite keys in file order: the line after the last key written is tried before
+// the index. A key line right after another one always lies in the same section.
+IniDocument::KeyEntry* IniDocument::FindKey(Section& section, const std::string& folded) {
+  if (lastKeyLine_ != kNone) {
+    const size_t next = lines_[lastKeyLine_].next;
+    if (next != kNone && lines_[next].entry != nullptr && lines_[next].entry->first == folded &&
+        &section == lastSection_) {
+      return lines_[next].entry;
+    }
+  }
+  auto k = section.keys.find(folded);
+  return k == section.keys.end() ? nullptr : &*k;
+}
+
+// Loads and saves go through many keys of one section in a row: the last section found is kept at hand.
+IniDocument::Section* IniDocument::FindSection(const QString& name) const {
+  if (lastSection_ != nullptr && name == lastSectionName_) return lastSection_;
+  auto s = sections_.find(Fold(name));
+  if (s == sections_.end()) return nullptr;
+  lastSectionName_ = name;
+  lastSection_ = const_cast<Section*>(&s->second);
+  lastKeyLine_ = kNone;
+  return lastSection_;
+}
+
+IniDocument::Section& IniDocument::SectionToWrite(const QString& name) {
+  if (Section* found = FindSection(name)) return *found;
+  size_t header = Append(Encode(u'[' + name + u']'));
+  lines_[header].eol = eol_;
+  auto s = sections_.try_emplace(Fold(name), Section{header, {}}).first;
+  lastSectionName_ = name;
+  lastSection_ = &s->second;
+  lastKeyLine_ = kNone;
+  return s->second;
 }
 
 std::string IniDocument::Serialize() const {
   std::string out;
+  size_t size = 3;
+  for (const Line& line : lines_) size += line.text.size() + line.eol.size();
+  out.reserve(size);
   if (bom_) out = "\xEF\xBB\xBF";
   for (size_t i = head_; i != kNone; i = lines_[i].next) {
     out += lines_[i].text;

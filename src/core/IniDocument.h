@@ -3,7 +3,6 @@
 // and keys. Reads follow the rules of the Windows profile functions that the themes and data files
 // were written for; edits rewrite or insert single lines and leave every other byte untouched.
 
-#include <QHash>
 #include <QString>
 #include <optional>
 #include <string>
@@ -19,6 +18,10 @@ class IniDocument {
   static constexpr qsizetype kMaxValueLength = 31999;
 
   IniDocument();  // an empty file
+  IniDocument(IniDocument&&) = default;
+  IniDocument& operator=(IniDocument&&) = default;
+  IniDocument(const IniDocument&) = delete;  // holds a pointer into its own index
+  IniDocument& operator=(const IniDocument&) = delete;
   static IniDocument Parse(std::string_view bytes);
 
   // The value of the first key of that name in the first section of that name.
@@ -40,28 +43,35 @@ class IniDocument {
  private:
   static constexpr size_t kNone = static_cast<size_t>(-1);
 
-  struct Line {
-    std::string text;  // without its line end
-    std::string eol;   // "\r\n", "\n", "\r" or "" for a last line without one
-    size_t next = kNone;
-  };
   struct Key {
     QString value;
     QString spelling;  // the key name as the file writes it
     size_t line;
   };
+  using KeyEntry = std::pair<const std::string, Key>;
+  struct Line {
+    std::string text;  // without its line end
+    std::string eol;   // "\r\n", "\n", "\r" or "" for a last line without one
+    size_t next = kNone;
+    KeyEntry* entry = nullptr;  // the key this line holds, when it is the one that reads find
+  };
   struct Section {
     size_t lastLine;  // the header, or the last key line: where a new key goes
-    QHash<QString, Key> keys;
+    std::unordered_map<std::string, Key> keys;  // by folded name
   };
 
-  static QString Fold(const QString& name);
+  // The name as the index knows it: trimmed, case-folded, UTF-8.
+  static std::string Fold(QStringView name);
   QString Decode(std::string_view bytes) const;
   std::string Encode(const QString& text) const;
   QString AsStored(const QString& value) const;
+  void WriteKeyLine(std::string& line, const QString& name, const QString& value) const;
+  KeyEntry* FindKey(Section& section, const std::string& folded);
   size_t Append(std::string text);
   size_t InsertAfter(size_t at, std::string text);
   void IndexLine(size_t index, Section*& current);
+  Section* FindSection(const QString& name) const;
+  Section& SectionToWrite(const QString& name);
 
   bool utf8_ = true;
   bool bom_ = false;
@@ -69,7 +79,11 @@ class IniDocument {
   std::vector<Line> lines_;  // a singly linked list in file order, so inserts are O(1)
   size_t head_ = kNone;
   size_t tail_ = kNone;
-  std::unordered_map<QString, Section> sections_;  // node-based: parsing holds a pointer into it
+  std::unordered_map<std::string, Section> sections_;  // node-based: pointers into it stay valid
+  // Look-up memory only, never content: reads may update it.
+  mutable QString lastSectionName_;
+  mutable Section* lastSection_ = nullptr;
+  mutable size_t lastKeyLine_ = kNone;
 };
 
 }  // namespace orvax
