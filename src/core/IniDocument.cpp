@@ -33,14 +33,26 @@ void AppendUtf8(std::string& out, QStringView text) {
   out.resize(static_cast<size_t>(end - out.data()));
 }
 
+QString Unquote(const QString& value) {
+  if (value.size() >= 2) {
+    const QChar first = value.front();
+    if ((first == u'"' || first == u'\'') && value.back() == first) return value.mid(1, value.size() - 2);
+  }
+  return value;
+}
+
 bool IsValidUtf8(std::string_view bytes) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString ignored = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
   return !decoder.hasError();
 }
 
+// A branch-free pass first: values are long and almost never hold a control character.
 bool HasLineBreak(QStringView text) {
-  return text.contains(u'\n') || text.contains(u'\r') || text.contains(QChar(u'\0'));
+  const char16_t* chars = text.utf16();
+  bool control = false;
+  for (qsizetype i = 0; i < text.size(); ++i) control |= chars[i] < 0x20;
+  return control && (text.contains(u'\n') || text.contains(u'\r') || text.contains(QChar(u'\0')));
 }
 
 }  // namespace
@@ -84,9 +96,10 @@ void IniDocument::WriteKeyLine(std::string& line, const QString& name, const QSt
   AppendUtf8(line, value);
 }
 
-// What a later parse of the written line reads back.
-QString IniDocument::AsStored(const QString& value) const {
-  return Unquote(TrimBlanks(utf8_ ? value : Decode(Encode(value))));
+// The value of a key line, as a read sees it.
+QString IniDocument::ValueOfLine(const std::string& line) const {
+  const size_t equals = line.find('=');
+  return Unquote(TrimBlanks(Decode(std::string_view(line).substr(equals + 1))));
 }
 
 IniDocument IniDocument::Parse(std::string_view bytes) {
@@ -144,18 +157,23 @@ void IniDocument::IndexLine(size_t index, Section*& current) {
   size_t equals = raw.find('=');
   if (equals == std::string::npos || current == nullptr) return;
   QString spelling = TrimBlanks(Decode(std::string_view(raw).substr(0, equals)));
-  QString value = Unquote(TrimBlanks(Decode(std::string_view(raw).substr(equals + 1))));
+  QString value = ValueOfLine(raw);
   current->lastLine = index;
   auto [entry, added] = current->keys.try_emplace(Fold(spelling), Key{value, spelling, index});
   if (added) lines_[index].entry = &*entry;
 }
 
 std::optional<QString> IniDocument::Value(const QString& section, const QString& key) const {
-  const Section* found = FindSection(section);
-  if (found == nullptr) return std::nullopt;
-  auto k = found->keys.find(Fold(key));
-  if (k == found->keys.end()) return std::nullopt;
-  return k->second.value.left(kMaxValueLength);
+  const Section* inSection = FindSection(section);
+  if (inSection == nullptr) return std::nullopt;
+  auto k = inSection->keys.find(Fold(key));
+  if (k == inSection->keys.end()) return std::nullopt;
+  const Key& found = k->second;
+  if (found.stale) {
+    found.value = ValueOfLine(lines_[found.line].text);
+    found.stale = false;
+  }
+  return found.value.left(kMaxValueLength);
 }
 
 size_t IniDocument::Append(std::string text) {
@@ -199,7 +217,7 @@ void IniDocument::Set(const QString& section, const QString& key, const QString&
   if (KeyEntry* entry = FindKey(target, keyKey)) {
     Key& found = entry->second;
     WriteKeyLine(lines_[found.line].text, found.spelling, value);
-    found.value = AsStored(value);
+    found.stale = true;  // decoded again when someone reads it
     lastKeyLine_ = found.line;
     return;
   }
@@ -207,7 +225,7 @@ void IniDocument::Set(const QString& section, const QString& key, const QString&
   WriteKeyLine(text, keyName, value);
   size_t line = InsertAfter(target.lastLine, std::move(text));
   target.lastLine = line;
-  auto entry = target.keys.try_emplace(std::move(keyKey), Key{AsStored(value), keyName, line}).first;
+  auto entry = target.keys.try_emplace(std::move(keyKey), Key{QString(), keyName, line, true}).first;
   lines_[line].entry = &*entry;
   lastKeyLine_ = line;
 }

@@ -44,9 +44,10 @@ class IniDocument {
   static constexpr size_t kNone = static_cast<size_t>(-1);
 
   struct Key {
-    QString value;
+    mutable QString value;
     QString spelling;  // the key name as the file writes it
     size_t line;
+    mutable bool stale = false;  // written since the value was decoded: writes do not decode
   };
   using KeyEntry = std::pair<const std::string, Key>;
   struct Line {
@@ -64,7 +65,7 @@ class IniDocument {
   static std::string Fold(QStringView name);
   QString Decode(std::string_view bytes) const;
   std::string Encode(const QString& text) const;
-  QString AsStored(const QString& value) const;
+  QString ValueOfLine(const std::string& line) const;
   void WriteKeyLine(std::string& line, const QString& name, const QString& value) const;
   KeyEntry* FindKey(Section& section, const std::string& folded);
   size_t Append(std::string text);
