@@ -1,0 +1,251 @@
+// The bundled Default theme as the shell will find it: every layout names pictures, movies and
+// sounds that exist and load, and places the desktop where all of it can be seen and used.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QRect>
+#include <QSet>
+#include <QtEndian>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "core/IniStore.h"
+
+namespace orvax {
+namespace {
+
+const QString kThemesDir = QStringLiteral(ORVAX_THEME_DIR "/Themes/");
+const QString kThemeFolder = kThemesDir + QStringLiteral("Default/");
+constexpr int kDesktopButtons = 9;
+
+struct Screen {
+  int width;
+  int height;
+};
+
+struct Element {
+  QRect rect;
+  QStringList fields;
+};
+
+std::optional<Element> ParseElementLine(const QString& line) {
+  const QStringList parts = line.split(QLatin1Char(','));
+  if (parts.size() < 4) return std::nullopt;
+  int numbers[4];
+  for (int i = 0; i < 4; ++i) {
+    bool ok = false;
+    numbers[i] = parts[i].toInt(&ok);
+    if (!ok) return std::nullopt;
+  }
+  return Element{QRect(numbers[0], numbers[1], numbers[2], numbers[3]), parts.mid(4)};
+}
+
+// What the checks need of a PCM wave file.
+struct Wave {
+  int format = 0;
+  int channels = 0;
+  int sampleRate = 0;
+  int bitsPerSample = 0;
+  std::vector<qint16> samples;  // only for 16-bit data
+};
+
+std::optional<Wave> ReadWave(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return std::nullopt;
+  const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+  Wave wave;
+  bool sawFormat = false, sawData = false;
+  for (qsizetype at = 12; at + 8 <= bytes.size();) {
+    const QByteArray id = bytes.mid(at, 4);
+    const qsizetype size = qFromLittleEndian<quint32>(data + at + 4);
+    const qsizetype body = at + 8;
+    if (body + size > bytes.size()) return std::nullopt;
+    if (id == "fmt " && size >= 16) {
+      wave.format = qFromLittleEndian<quint16>(data + body);
+      wave.channels = qFromLittleEndian<quint16>(data + body + 2);
+      wave.sampleRate = int(qFromLittleEndian<quint32>(data + body + 4));
+      wave.bitsPerSample = qFromLittleEndian<quint16>(data + body + 14);
+      sawFormat = true;
+    } else if (id == "data" && sawFormat) {
+      if (wave.bitsPerSample == 16)
+        for (qsizetype i = 0; i + 1 < size; i += 2) wave.samples.push_back(qFromLittleEndian<qint16>(data + body + i));
+      sawData = size > 0;
+    }
+    at = body + size + (size & 1);
+  }
+  if (!sawFormat || !sawData) return std::nullopt;
+  return wave;
+}
+
+double MeanBrightness(const QImage& image) {
+  double sum = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) sum += qGray(image.pixel(x, y));
+  return sum / (double(image.width()) * image.height());
+}
+
+class DefaultThemeLayout : public ::testing::TestWithParam<Screen> {
+ protected:
+  QString LayoutFile() const { return kThemesDir + QStringLiteral("Default%1.ini").arg(GetParam().width); }
+  QRect ScreenRect() const { return {0, 0, GetParam().width, GetParam().height}; }
+
+  std::optional<QString> Value(const QString& section, const QString& key) {
+    QString value;
+    if (ini_.Read(LayoutFile(), section, key, value) != IniStore::Status::Ok) return std::nullopt;
+    return value;
+  }
+
+  // The element line of a key that must be there.
+  Element ElementOf(const QString& section, const QString& key) {
+    const std::optional<QString> line = Value(section, key);
+    if (!line) {
+      ADD_FAILURE() << section.toStdString() << "/" << key.toStdString() << " is missing";
+      return {};
+    }
+    const std::optional<Element> element = ParseElementLine(*line);
+    if (!element) ADD_FAILURE() << key.toStdString() << " is not an element line: " << line->toStdString();
+    return element.value_or(Element{});
+  }
+
+  std::vector<Element> DesktopButtons() {
+    std::vector<Element> buttons;
+    for (int n = 1; n <= kDesktopButtons; ++n) buttons.push_back(ElementOf("DESKTOP", QStringLiteral("button%1").arg(n)));
+    return buttons;
+  }
+
+  void ExpectPlayableSound(const QString& name) {
+    const std::optional<Wave> wave = ReadWave(kThemeFolder + name + ".wav");
+    ASSERT_TRUE(wave) << name.toStdString() << ".wav is missing or not a RIFF WAVE file";
+    EXPECT_EQ(wave->format, 1) << name.toStdString() << ": not PCM";
+    EXPECT_EQ(wave->bitsPerSample, 16) << name.toStdString();
+    EXPECT_GE(wave->channels, 1) << name.toStdString();
+    EXPECT_GT(wave->sampleRate, 0) << name.toStdString();
+  }
+
+  QImage Picture(const QString& name) { return QImage(kThemeFolder + name + ".bmp", "BMP"); }
+
+  IniStore ini_;
+};
+
+TEST(DefaultThemeIndex, NamesItsPictureFolder) {
+  IniStore ini;
+  QString dir;
+  ASSERT_EQ(ini.Read(kThemesDir + "Default.ini", "GENERAL", "dir", dir), IniStore::Status::Ok);
+  EXPECT_EQ(dir, "Default");
+  EXPECT_TRUE(QFile::exists(kThemesDir + dir));
+}
+
+TEST_P(DefaultThemeLayout, GeneralSettings) {
+  EXPECT_EQ(Value("GENERAL", "title"), "ORVAX Terminal");
+  EXPECT_FALSE(Value("GENERAL", "size")) << "the window should take the work area";
+  EXPECT_EQ(Value("GENERAL", "playSounds").value_or("").toLower(), "true");
+  EXPECT_EQ(Value("GENERAL", "playbacksound").value_or("").toUpper(), "TRUE");
+  EXPECT_EQ(Value("GENERAL", "playAnimations").value_or("").toLower(), "true");
+  bool isNumber = false;
+  EXPECT_GT(Value("GENERAL", "timeAnimations").value_or("").toInt(&isNumber), 0);
+  EXPECT_TRUE(isNumber);
+}
+
+TEST_P(DefaultThemeLayout, BackgroundFillsTheScreen) {
+  const QImage background = Picture(Value("GENERAL", "background").value_or(""));
+  ASSERT_FALSE(background.isNull());
+  EXPECT_EQ(background.size(), ScreenRect().size());
+}
+
+TEST_P(DefaultThemeLayout, EverySoundIsAPcmWave) {
+  ExpectPlayableSound(Value("GENERAL", "backsound").value_or(""));
+  ExpectPlayableSound(Value("GENERAL", "startup").value_or(""));
+  for (const Element& button : DesktopButtons()) {
+    ASSERT_GE(button.fields.size(), 4);
+    ExpectPlayableSound(button.fields[2]);
+    ExpectPlayableSound(button.fields[3]);
+  }
+}
+
+TEST_P(DefaultThemeLayout, DesktopMovieIsALoopingAnimationOfItsRectangle) {
+  const Element movie = ElementOf("DESKTOP", "desktopmovie1");
+  ASSERT_FALSE(movie.fields.isEmpty());
+  QImageReader reader(kThemeFolder + movie.fields[0] + ".gif", "gif");
+  ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+  EXPECT_GT(reader.imageCount(), 1);
+  EXPECT_EQ(reader.loopCount(), -1) << "the animation should loop forever";
+  EXPECT_EQ(reader.size(), movie.rect.size());
+  for (int frame = 0; frame < reader.imageCount(); ++frame)
+    EXPECT_FALSE(reader.read().isNull()) << "frame " << frame << ": " << reader.errorString().toStdString();
+}
+
+TEST_P(DefaultThemeLayout, ButtonsShowTheirPicturesAndLightUp) {
+  for (const Element& button : DesktopButtons()) {
+    ASSERT_GE(button.fields.size(), 6);
+    const std::string name = button.fields[0].toStdString();
+    const QImage normal = Picture(button.fields[0]);
+    const QImage lit = Picture(button.fields[1]);
+    ASSERT_FALSE(normal.isNull()) << name;
+    ASSERT_FALSE(lit.isNull()) << name << " lit";
+    EXPECT_EQ(normal.size(), button.rect.size()) << name;
+    EXPECT_EQ(lit.size(), button.rect.size()) << name;
+    EXPECT_GT(MeanBrightness(lit), MeanBrightness(normal) + 20) << name << ": the lit picture should be clearly brighter";
+    EXPECT_EQ(button.fields[4], "1") << name << ": sounds should play asynchronously";
+  }
+}
+
+TEST_P(DefaultThemeLayout, EverythingIsOnScreenAndNothingCoversAButton) {
+  const std::vector<Element> buttons = DesktopButtons();
+  const QRect program = ElementOf("GENERAL", "program").rect;
+  const QRect movie = ElementOf("DESKTOP", "desktopmovie1").rect;
+  EXPECT_TRUE(ScreenRect().contains(program)) << "program area";
+  EXPECT_TRUE(ScreenRect().contains(movie)) << "desktop movie";
+  EXPECT_FALSE(program.intersects(movie)) << "panels would hide the desktop movie";
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const QRect& rect = buttons[i].rect;
+    EXPECT_FALSE(rect.isEmpty()) << "button" << i + 1;
+    EXPECT_TRUE(ScreenRect().contains(rect)) << "button" << i + 1;
+    EXPECT_FALSE(rect.intersects(program)) << "button" << i + 1 << " lies under the program area";
+    EXPECT_FALSE(rect.intersects(movie)) << "button" << i + 1 << " lies under the desktop movie";
+    for (size_t j = i + 1; j < buttons.size(); ++j)
+      EXPECT_FALSE(rect.intersects(buttons[j].rect)) << "button" << i + 1 << " and button" << j + 1;
+  }
+}
+
+TEST_P(DefaultThemeLayout, DesktopReachesEveryMainCommand) {
+  QSet<QString> commands;
+  for (const Element& button : DesktopButtons())
+    if (button.fields.size() >= 6) commands << button.fields[5];
+  const QSet<QString> expected{"PADDSHOW",     "EXPLORERSHOW", "BROWSERSHOW", "DATABASESHOW", "ENGINEERINGSHOW",
+                               "SECURITYSHOW", "SHUTDOWNSHOW", "ABOUTSHOW",   "ACTIONEXIT"};
+  EXPECT_EQ(commands, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeLayout,
+                         ::testing::Values(Screen{800, 600}, Screen{1024, 768}, Screen{1152, 864}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return "Width" + std::to_string(info.param.width);
+                         });
+
+// The background sound restarts from its beginning whenever it ends. Carried on past its last
+// sample, the wave must land on its first as smoothly as it runs anywhere inside, or every
+// repeat clicks.
+TEST(DefaultThemeSounds, BackgroundLoopRepeatsWithoutAClick) {
+  IniStore ini;
+  QString name;
+  ASSERT_EQ(ini.Read(kThemesDir + "Default1024.ini", "GENERAL", "backsound", name), IniStore::Status::Ok);
+  const std::optional<Wave> wave = ReadWave(kThemeFolder + name + ".wav");
+  ASSERT_TRUE(wave && wave->channels == 1 && wave->samples.size() > 2);
+  const std::vector<qint16>& s = wave->samples;
+  // How far a sample strays from the straight line through the two before it.
+  auto bend = [](int before, int last, int next) { return std::abs(next - (2 * last - before)); };
+  int largestBend = 0;
+  for (size_t i = 2; i < s.size(); ++i) largestBend = std::max(largestBend, bend(s[i - 2], s[i - 1], s[i]));
+  EXPECT_GT(largestBend, 0) << "silent loop";
+  EXPECT_LE(bend(s[s.size() - 2], s.back(), s.front()), largestBend);
+  EXPECT_LE(bend(s.back(), s.front(), s[1]), largestBend);
+}
+
+}  // namespace
+}  // namespace orvax

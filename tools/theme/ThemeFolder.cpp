@@ -1,0 +1,34 @@
+#include "ThemeFolder.h"
+
+#include <QDir>
+#include <stdexcept>
+
+#include "GifWriter.h"
+
+namespace orvax::theme {
+
+ThemeFolder::ThemeFolder(const QString& path) : path_(path) {
+  if (!QDir().mkpath(path)) throw std::runtime_error("cannot create " + path.toStdString());
+}
+
+QString ThemeFolder::SavePicture(const QString& name, const QImage& picture) const {
+  const QString file = FilePath(name, ".bmp");
+  if (!picture.save(file, "BMP")) throw std::runtime_error("cannot write " + file.toStdString());
+  return name;
+}
+
+QString ThemeFolder::SaveMovie(const QString& name, const Movie& movie) const {
+  WriteAnimatedGif(FilePath(name, ".gif"), movie);
+  return name;
+}
+
+QString ThemeFolder::SaveSound(const QString& name, const Samples& samples) const {
+  WriteWave(FilePath(name, ".wav"), samples);
+  return name;
+}
+
+QString ThemeFolder::FilePath(const QString& name, const char* extension) const {
+  return path_ + QLatin1Char('/') + name + QLatin1String(extension);
+}
+
+}  // namespace orvax::theme
