@@ -5,13 +5,21 @@
 #include <QString>
 
 #include "core/IniStore.h"
+#include "skin/ButtonTable.h"
 
 namespace orvax {
 
 class StockDialogs;
+class SoundService;
+class MediaDevice;
+class ScreenService;
 
+// The platform behind the shell: real on the desktop, recording fakes in tests.
 struct ShellServices {
   StockDialogs& dialogs;
+  SoundService* sound = nullptr;  // none: silence
+  MediaDevice* media = nullptr;   // none: no background sound
+  ScreenService* screen = nullptr;
 };
 
 class Shell {
@@ -27,7 +35,24 @@ class Shell {
   // The value of the last successful ReadIni; both ReadIni and WriteIni empty it first.
   QString IniValue;
 
+  // Settings made once at start-up.
+  QString ThemeIni;  // layout file relative to ProgramDir, without ".ini": "Themes/Default1024"
+  QString ThemeDir;  // picture and sound folder relative to ProgramDir: "Themes/Default"
+  QString AppTitle = QStringLiteral("ORVAX Terminal");
+  QString Password;
+  bool PlaySounds = true;
+  bool PlayAnimations = false;
+  qint16 TimeAnimations = 0;
+
+  // The buttons on show, per family of controls.
+  ButtonTable DesktopButtons{25};
+
   IniStore ini;
+
+  // The files every module reads.
+  QString ThemeFile() const { return ProgramDir + ThemeIni + QStringLiteral(".ini"); }
+  QString UserFile() const { return ProgramDir + QStringLiteral("user.ini"); }
+  QString StartupFile() const { return ProgramDir + QStringLiteral("startup.ini"); }
 };
 
 }  // namespace orvax

@@ -1,0 +1,20 @@
+#include "skin/mod_Sound.h"
+
+#include <QFileInfo>
+
+#include "core/Shell.h"
+#include "platform/Sound.h"
+#include "skin/mod_Theme.h"
+
+namespace orvax {
+
+void PlayWave(Shell& shell, const QString& name, int mode) {
+  SoundService* sound = shell.services.sound;
+  if (!shell.PlaySounds || sound == nullptr) return;
+  sound->Play(QString(), mode);
+  if (name.isEmpty()) return;
+  const QFileInfo file(ThemeSound(shell, name));
+  if (file.isFile() && file.size() >= 1) sound->Play(file.filePath(), mode);
+}
+
+}  // namespace orvax

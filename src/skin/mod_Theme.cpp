@@ -1,0 +1,63 @@
+#include "skin/mod_Theme.h"
+
+#include "core/Shell.h"
+#include "core/mod_Ini.h"
+#include "platform/PathResolver.h"
+
+namespace orvax {
+namespace {
+
+std::optional<QString> Value(Shell& shell, const QString& section, const QString& key, const QString& file) {
+  if (!ReadIni(shell, section, key, file)) return std::nullopt;
+  return shell.IniValue;
+}
+
+QString ThemeFolderFile(const Shell& shell, const QString& name, const QString& extension) {
+  return ResolvePath(shell.ProgramDir + shell.ThemeDir + u'/' + name + extension);
+}
+
+// The user's "hover,click,mode" replaces Field3 to Field5; with fewer parts the theme's sounds stay.
+void ApplySoundOverride(ElementRecord& record, const QString& soundButton) {
+  const QStringList parts = soundButton.split(u',');
+  if (parts.size() < 3) return;
+  for (int i = 0; i < 3; ++i) record.Field(3 + i) = parts[i];
+}
+
+}  // namespace
+
+std::optional<QString> ThemeValue(Shell& shell, const QString& section, const QString& key) {
+  return Value(shell, section, key, shell.ThemeFile());
+}
+
+std::optional<QString> UserValue(Shell& shell, const QString& section, const QString& key) {
+  return Value(shell, section, key, shell.UserFile());
+}
+
+std::optional<ElementRecord> ThemeElement(Shell& shell, const QString& section, const QString& key) {
+  const std::optional<QString> line = ThemeValue(shell, section, key);
+  return line ? ParseElement(*line) : std::nullopt;
+}
+
+QString ThemePicture(const Shell& shell, const QString& name) { return ThemeFolderFile(shell, name, ".bmp"); }
+QString ThemeAnimation(const Shell& shell, const QString& name) { return ThemeFolderFile(shell, name, ".gif"); }
+QString ThemeMovie(const Shell& shell, const QString& name) { return ThemeFolderFile(shell, name, ".avi"); }
+QString ThemeSound(const Shell& shell, const QString& name) { return ThemeFolderFile(shell, name, ".wav"); }
+
+void LoadButtons(Shell& shell, const QString& section, int maxNumber, ButtonTable& table,
+                 const std::function<void(int index, const ElementRecord& record)>& place) {
+  table.count = 0;
+  for (int n = 1; n <= maxNumber && table.count < table.Capacity(); ++n) {
+    std::optional<ElementRecord> record = ThemeElement(shell, section, QStringLiteral("button%1").arg(n));
+    if (!record) continue;
+    if (std::optional<QString> sounds = UserValue(shell, section, QStringLiteral("soundbutton%1").arg(n))) {
+      ApplySoundOverride(*record, *sounds);
+    }
+    const int i = table.count++;
+    table.Descriptor[static_cast<size_t>(i)] = JoinElement(*record);
+    place(i, *record);
+    table.SecFlag[static_cast<size_t>(i)] =
+        UserValue(shell, section, QStringLiteral("secbutton%1").arg(n)).value_or(QStringLiteral("0"));
+  }
+}
+
+}  // namespace orvax

@@ -1,0 +1,34 @@
+#pragma once
+// Theme files and the loading of a screen's buttons, the same for every screen.
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "skin/ButtonTable.h"
+#include "skin/ElementRecord.h"
+
+namespace orvax {
+
+class Shell;
+
+// Theme values come from the layout file, user values from user.ini. Both leave shell.IniValue
+// as ReadIni does.
+std::optional<QString> ThemeValue(Shell& shell, const QString& section, const QString& key);
+std::optional<QString> UserValue(Shell& shell, const QString& section, const QString& key);
+// A theme key holding an element line; absent or malformed lines are nothing.
+std::optional<ElementRecord> ThemeElement(Shell& shell, const QString& section, const QString& key);
+
+// Files of the theme folder, found without regard to letter case.
+QString ThemePicture(const Shell& shell, const QString& name);    // .bmp
+QString ThemeAnimation(const Shell& shell, const QString& name);  // .gif
+QString ThemeMovie(const Shell& shell, const QString& name);      // .avi
+QString ThemeSound(const Shell& shell, const QString& name);      // .wav
+
+// Reads "button"1 .. "button"maxNumber of `section`, skipping absent numbers, applies the user's
+// "soundbutton"N and "secbutton"N of the same section, fills `table` from entry 0 and calls
+// `place` with each entry's index and record so the screen can show the control.
+void LoadButtons(Shell& shell, const QString& section, int maxNumber, ButtonTable& table,
+                 const std::function<void(int index, const ElementRecord& record)>& place);
+
+}  // namespace orvax

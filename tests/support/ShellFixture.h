@@ -1,0 +1,36 @@
+#pragma once
+// A shell with recording fakes of every service and a scratch program directory.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <memory>
+
+#include "core/Shell.h"
+#include "support/FakeDialogs.h"
+#include "support/FakeScreen.h"
+#include "support/FakeSound.h"
+#include "support/TempDir.h"
+
+namespace orvax::testing {
+
+class ShellFixture : public ::testing::Test {
+ protected:
+  ShellFixture() { shell.ProgramDir = dir.Path("") + (dir.Path("").endsWith('/') ? "" : "/"); }
+
+  // Writes an INI file of the program directory, creating its folders.
+  void WriteFile(const QString& name, const std::string& text) {
+    QDir().mkpath(QFileInfo(dir.Path(name)).path());
+    dir.Write(name, text);
+  }
+  void WriteWave(const QString& name) { WriteFile(name, "RIFF....WAVEfmt "); }
+
+  TempDir dir;
+  FakeDialogs dialogs;
+  FakeScreen screen;
+  FakeSoundService sound;
+  FakeMediaDevice media;
+  Shell shell{{dialogs, &sound, &media, &screen}};
+};
+
+}  // namespace orvax::testing
