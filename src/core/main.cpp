@@ -1,28 +1,26 @@
 #include <QApplication>
-#include <QKeyEvent>
-#include <QWidget>
+#include <QStringList>
 
-namespace {
-
-// Until the start-up sequence lands, the shell is a black full-screen frame that Escape closes.
-class BlankFrame : public QWidget {
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Escape) close();
-  }
-};
-
-}  // namespace
+#include "core/Shell.h"
+#include "core/frmMain.h"
+#include "platform/ScreenService.h"
+#include "platform/SdlSound.h"
+#include "platform/StockDialogs.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ORVAX Terminal"));
 
-  BlankFrame frame;
-  frame.setWindowTitle(QStringLiteral("ORVAX Terminal"));
-  frame.setWindowFlags(Qt::FramelessWindowHint);
-  frame.setStyleSheet(QStringLiteral("background-color: black;"));
-  frame.setAutoFillBackground(true);
-  frame.showFullScreen();
+  orvax::QtStockDialogs dialogs;
+  orvax::QtScreenService screen;
+  orvax::SdlAudio audio;
+  orvax::SdlSoundService sound(audio);
+  orvax::SdlMediaDevice media(audio);
+  orvax::Shell shell({dialogs, &sound, &media, &screen});
+
+  // The whole command line, when there is one, names the program directory.
+  const QString programDir = QApplication::arguments().mid(1).join(u' ');
+  orvax::frmMain form(shell, programDir);
+  if (!form.Load()) return 1;
   return app.exec();
 }
