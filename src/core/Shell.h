@@ -13,6 +13,8 @@ class StockDialogs;
 class SoundService;
 class MediaDevice;
 class ScreenService;
+class CursorService;
+class SessionService;
 
 // The platform behind the shell: real on the desktop, recording fakes in tests.
 struct ShellServices {
@@ -20,6 +22,8 @@ struct ShellServices {
   SoundService* sound = nullptr;  // none: silence
   MediaDevice* media = nullptr;   // none: no background sound
   ScreenService* screen = nullptr;
+  CursorService* cursor = nullptr;    // none: the hover feedback stays still
+  SessionService* session = nullptr;  // none: power and lock requests go nowhere
 };
 
 class Shell {
@@ -46,6 +50,11 @@ class Shell {
 
   // The buttons on show, per family of controls.
   ButtonTable DesktopButtons{25};
+  ButtonTable PanelButtons{25};
+
+  // The panel in the program area ("" for none) and the organizer's mode shown ("" for none).
+  QString CurrentPanel;
+  QString PaddMode;
 
   IniStore ini;
 

@@ -5,8 +5,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <map>
 
+#include "commands/CommandTable.h"
 #include "platform/PictureBox.h"
+#include "skin/mod_Mouse.h"
 
 namespace orvax {
 
@@ -25,20 +28,36 @@ class frmMain : public QWidget {
   // The background sound's device; null when the platform has none.
   MediaDevice* MMControl1() const;
 
+  // Panels and dialogs register here to receive their command words.
+  void SetCommandOwner(Owner owner, CommandOwner* handler) { commandOwners_[owner] = handler; }
+  CommandOwner* CommandOwnerOf(Owner owner) const;
+
+  // The button families whose buttons light up under the pointer, in the order they are visited.
+  std::vector<HoverFamily> HoverFamilies() const;
+
   PictureBox* picBack;
   std::array<PictureBox*, 10> picBut;
   AnimatedPicture* gif1;
   PictureBox* picProg;
+  std::array<PictureBox*, 21> progBut;
+  PictureBox* picPADD;
   QPushButton* cmdfake;
   QTimer tmrMouse;
   QTimer tmrAgenda;
+  QTimer TimerProgs;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Every mouse event over these controls runs the hover feedback.
+  void WatchMouse(QWidget* control);
   // Restarts the background sound whenever it has played to its end.
   void MMControl1_Notify();
 
   Shell& shell_;
   QString commandLine_;
+  std::map<Owner, CommandOwner*> commandOwners_;
 };
 
 }  // namespace orvax

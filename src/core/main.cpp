@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   orvax::SdlAudio audio;
   orvax::SdlSoundService sound(audio);
   orvax::SdlMediaDevice media(audio);
-  orvax::Shell shell({dialogs, &sound, &media, &screen});
+  orvax::Shell shell({dialogs, &sound, &media, &screen, &screen});
 
   // The whole command line, when there is one, names the program directory.
   const QString programDir = QApplication::arguments().mid(1).join(u' ');

@@ -7,25 +7,28 @@
 
 namespace orvax {
 
-// Shows a picture at its own size from the top-left corner, on its background colour.
+// Shows a picture at its own size from the top-left corner, on its background colour. Buttons
+// keep their lit or normal state in that colour.
 class PictureBox : public QLabel {
   Q_OBJECT
  public:
   explicit PictureBox(QWidget* parent = nullptr);
-  // A file that is missing or unreadable leaves the box empty.
+  // A file that is missing or unreadable leaves the box empty. Pictures are decoded once and
+  // kept while the file stays the same.
   void LoadPicture(const QString& file);
+  QString PictureFile() const { return pictureFile_; }
   void SetBackColor(const QColor& colour);
+  QColor BackColor() const { return backColor_; }
 
  signals:
-  void mouseMoved(QMouseEvent* event);
-  void mousePressed(QMouseEvent* event);
-  void mouseReleased(QMouseEvent* event);
   void clicked();
 
  protected:
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QString pictureFile_;
+  QColor backColor_;
 };
 
 // Plays a GIF animation in a loop; a missing file shows nothing.

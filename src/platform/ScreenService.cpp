@@ -1,5 +1,6 @@
 #include "platform/ScreenService.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -14,5 +15,11 @@ QRect QtScreenService::WorkArea() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect();
 }
+
+}  // namespace orvax
+
+namespace orvax {
+
+QPoint QtScreenService::CursorPos() const { return QCursor::pos(); }
 
 }  // namespace orvax

@@ -1,6 +1,7 @@
 #pragma once
 // The screen the shell covers.
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -13,11 +14,19 @@ class ScreenService {
   virtual QRect WorkArea() const = 0;    // the screen less the desktop's panels
 };
 
-// The primary screen as Qt sees it.
-class QtScreenService : public ScreenService {
+// Where the mouse pointer is: polled by the hover feedback, so tests can place it.
+class CursorService {
+ public:
+  virtual ~CursorService() = default;
+  virtual QPoint CursorPos() const = 0;  // screen pixels
+};
+
+// The primary screen and the pointer as Qt sees them.
+class QtScreenService : public ScreenService, public CursorService {
  public:
   QSize ScreenSize() const override;
   QRect WorkArea() const override;
+  QPoint CursorPos() const override;
 };
 
 }  // namespace orvax

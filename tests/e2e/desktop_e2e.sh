@@ -12,15 +12,27 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
 
+# Xvfb picks a free display and writes its number once it accepts clients.
 start_display() {
-  display_number=$((90 + RANDOM % 400))
-  Xvfb ":$display_number" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
+  local ready; ready=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
   xvfb_pid=$!
-  export DISPLAY=":$display_number"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.1; done
+  for _ in $(seq 300); do [ -s "$ready" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n 1 "$ready")"
+  rm -f "$ready"
 }
 
 stop_display() { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }
+
+# Waits until the screenshot's pixel at (x, y) equals the expected one.
+wait_pixel() {
+  local shot="$1" x="$2" y="$3" want="$4"
+  for _ in $(seq 40); do
+    import -window root "$shot" 2>/dev/null && [ "$(pixel "$shot" "$x" "$y")" = "$want" ] && return 0
+    sleep 0.25
+  done
+  return 1
+}
 
 # Waits for a window whose name matches, prints its id.
 wait_window() {
@@ -46,24 +58,50 @@ check_desktop() {
   else
     fail "$size: no password prompt"
   fi
-  sleep 2
-  import -window root "$out/desktop-$size.png"
-  grep -q "password=109111114118097105110101" "$dir/user.ini" || fail "$size: password not stored"
-
   local layout="$dir/Themes/Default$width.ini"
   local background; background=$(sed -n 's/^background=//p' "$layout" | head -n 1)
   local program; program=$(sed -n 's/^program=//p' "$layout" | head -n 1)
   IFS=, read -r px py pw ph _ <<<"$program"
   local cx=$((px + pw / 2)) cy=$((py + ph / 2))
-  [ "$(pixel "$out/desktop-$size.png" $cx $cy)" = "$(pixel "$dir/Themes/Default/$background.bmp" $cx $cy)" ] ||
-    fail "$size: background not shown"
   local button; button=$(sed -n 's/^button1=//p' "$layout" | head -n 1)
   IFS=, read -r bx by bw bh normal _ <<<"$button"
   local sx=$((bw * 3 / 4)) sy=$((bh / 2))
-  [ "$(pixel "$out/desktop-$size.png" $((bx + sx)) $((by + sy)))" = "$(pixel "$dir/Themes/Default/$normal.bmp" $sx $sy)" ] ||
-    fail "$size: first desktop button not shown"
+  local want_back; want_back=$(pixel "$dir/Themes/Default/$background.bmp" $cx $cy)
+  local want_button; want_button=$(pixel "$dir/Themes/Default/$normal.bmp" $sx $sy)
+  # The desktop is painted a moment after the prompt closes; a busy machine may take a while.
+  local shot="$out/desktop-$size.png" shown=""
+  for _ in $(seq 40); do
+    sleep 0.5
+    import -window root "$shot" 2>/dev/null || continue
+    if [ "$(pixel "$shot" $cx $cy)" = "$want_back" ] && [ "$(pixel "$shot" $((bx + sx)) $((by + sy)))" = "$want_button" ]; then
+      shown=yes
+      break
+    fi
+  done
+  [ -n "$shown" ] || fail "$size: the desktop (background and first button) is not shown"
+  grep -q "password=109111114118097105110101" "$dir/user.ini" || fail "$size: password not stored"
   kill -0 "$pid" 2>/dev/null || fail "$size: the shell is not running"
-  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+
+  # Hover: the pointer over the first button shows its lit picture, and the normal one once it left.
+  local lit; lit=$(echo "$button" | cut -d, -f6)
+  xdotool mousemove $((bx + sx)) $((by + sy))
+  wait_pixel "$out/hover-$size.png" $((bx + sx)) $((by + sy)) "$(pixel "$dir/Themes/Default/$lit.bmp" $sx $sy)" ||
+    fail "$size: the button does not light under the pointer"
+  xdotool mousemove $cx $cy
+  wait_pixel "$out/left-$size.png" $((bx + sx)) $((by + sy)) "$want_button" ||
+    fail "$size: the button stays lit after the pointer left"
+
+  # The button carrying ACTIONEXIT ends the program.
+  local exit_line; exit_line=$(grep -E '^button[0-9]+=.*,ACTIONEXIT' "$layout" | head -n 1 | cut -d= -f2)
+  IFS=, read -r ex ey ew eh _ <<<"$exit_line"
+  xdotool mousemove $((ex + ew / 2)) $((ey + eh / 2)) click 1
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "$size: ACTIONEXIT did not end the shell"
+    kill "$pid"
+  fi
+  wait "$pid"; local code=$?
+  [ "$code" -eq 0 ] || fail "$size: exit code $code after ACTIONEXIT"
   stop_display
   rm -rf "$dir"
 }

@@ -30,7 +30,7 @@ class ShellFixture : public ::testing::Test {
   FakeScreen screen;
   FakeSoundService sound;
   FakeMediaDevice media;
-  Shell shell{{dialogs, &sound, &media, &screen}};
+  Shell shell{{dialogs, &sound, &media, &screen, &screen}};
 };
 
 }  // namespace orvax::testing

@@ -1,0 +1,63 @@
+#include "skin/mod_Mouse.h"
+
+#include "core/Shell.h"
+#include "platform/ScreenService.h"
+#include "skin/ElementRecord.h"
+#include "skin/mod_Sound.h"
+#include "skin/mod_Theme.h"
+
+namespace orvax {
+namespace {
+
+const QColor kLit = Qt::white;
+const QColor kNormal = Qt::black;
+
+bool IsVisited(const Shell& shell, const HoverFamily& family) {
+  return !family.organizerOnly || !shell.PaddMode.isEmpty();
+}
+
+// Calls `visit` with each button of the visited families, its record and the pointer relative
+// to the family's container.
+template <typename Visit>
+void ForEachButton(Shell& shell, const std::vector<HoverFamily>& families, Visit visit) {
+  if (shell.services.cursor == nullptr) return;
+  for (const HoverFamily& family : families) {
+    if (!IsVisited(shell, family)) continue;
+    const QPoint pointer = shell.services.cursor->CursorPos() - family.container->mapToGlobal(QPoint(0, 0));
+    const int count = std::min(family.table->count, static_cast<int>(family.controls.size()));
+    for (int i = 0; i < count; ++i) {
+      const std::optional<ElementRecord> record = ParseElement(family.table->Descriptor[static_cast<size_t>(i)]);
+      if (record) visit(*family.controls[static_cast<size_t>(i)], *record, pointer);
+    }
+  }
+}
+
+bool StrictlyInside(const ElementRecord& r, QPoint p) {
+  return p.x() > r.Left && p.x() < r.Left + r.Width && p.y() > r.Top && p.y() < r.Top + r.Height;
+}
+
+bool InsideOrOnBorder(const ElementRecord& r, QPoint p) {
+  return p.x() >= r.Left && p.x() <= r.Left + r.Width && p.y() >= r.Top && p.y() <= r.Top + r.Height;
+}
+
+}  // namespace
+
+void TrackHover(Shell& shell, const std::vector<HoverFamily>& families) {
+  ForEachButton(shell, families, [&](PictureBox& button, const ElementRecord& r, QPoint pointer) {
+    if (button.BackColor() == kLit || !StrictlyInside(r, pointer)) return;
+    button.LoadPicture(ThemePicture(shell, r.Field(2)));
+    button.SetBackColor(kLit);
+    PlayWave(shell, r.Field(3), SoundMode(r.Field(5)));
+  });
+}
+
+void TrackLeave(Shell& shell, const std::vector<HoverFamily>& families) {
+  ForEachButton(shell, families, [&](PictureBox& button, const ElementRecord& r, QPoint pointer) {
+    if (button.BackColor() == kLit && InsideOrOnBorder(r, pointer)) return;
+    if (button.BackColor() == kNormal) return;
+    button.LoadPicture(ThemePicture(shell, r.Field(1)));
+    button.SetBackColor(kNormal);
+  });
+}
+
+}  // namespace orvax

@@ -1,0 +1,31 @@
+#pragma once
+// Hover feedback: buttons light up while the pointer is over them. The pointer is polled rather
+// than followed through enter and leave events, so a fast move off the window still restores them.
+
+#include <QWidget>
+#include <vector>
+
+#include "platform/PictureBox.h"
+#include "skin/ButtonTable.h"
+
+namespace orvax {
+
+class Shell;
+
+// One family of picture buttons: the rectangles in the table are relative to the container.
+struct HoverFamily {
+  const ButtonTable* table;
+  std::vector<PictureBox*> controls;
+  const QWidget* container;
+  bool organizerOnly = false;  // visited only while an organizer mode is shown
+};
+
+// On every mouse event of the main window's controls: lights the buttons the pointer has
+// entered (strictly inside), with their hover sound, once.
+void TrackHover(Shell& shell, const std::vector<HoverFamily>& families);
+
+// On every tick of the mouse timer: restores the lit buttons the pointer has left (the border
+// still counts as inside).
+void TrackLeave(Shell& shell, const std::vector<HoverFamily>& families);
+
+}  // namespace orvax

@@ -1,0 +1,202 @@
+// Clicks become command words; RunCommand carries them out and switches panels.
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include "commands/CommandTable.h"
+#include "commands/mod_Actions.h"
+#include "commands/mod_ProgramArea.h"
+#include "platform/SessionService.h"
+#include "support/StartedShell.h"
+
+namespace orvax {
+namespace {
+
+// A panel that records its words and shows itself as every panel does.
+class RecordingPanel : public CommandOwner {
+ public:
+  RecordingPanel(Shell& shell, frmMain& form, std::vector<std::string>& log) : shell_(shell), form_(form), log_(log) {}
+  void Run(const Command& command) override {
+    log_.push_back(std::string(command.word) + (shell_.CurrentPanel.isEmpty() ? "" : " over " + shell_.CurrentPanel.toStdString()));
+    if (command.op == Op::ShowPanel) {
+      SlideIn(shell_, form_);
+      shell_.CurrentPanel = command.target;
+    }
+    if (command.op == Op::ShowPaddMode) shell_.PaddMode = command.target;
+  }
+
+ private:
+  Shell& shell_;
+  frmMain& form_;
+  std::vector<std::string>& log_;
+};
+
+class RecordingSession : public SessionService {
+ public:
+  explicit RecordingSession(const testing::FakeMediaDevice& media) : media_(media) {}
+  void PowerOff() override { Record("poweroff"); }
+  void Reboot() override { Record("reboot"); }
+  void LogOff() override { Record("logoff"); }
+  void StartScreenSaver() override { Record("screensaver"); }
+  std::vector<std::string> calls;
+
+ private:
+  // Notes whether the background sound was already closed when the request came.
+  void Record(const std::string& what) { calls.push_back(what + (media_.open ? " (sound open)" : "")); }
+  const testing::FakeMediaDevice& media_;
+};
+
+class DispatchTest : public testing::StartedShell {
+ protected:
+  void SetUp() override {
+    Start("button1=0,100,80,20,b,bl,hov,clk,1,explorershow\nbutton2=0,130,80,20,b,bl,hov,clk,1,DATABASESHOW\n"
+          "button3=0,160,80,20,b,bl,hov,clk,1,ACTIONEXIT\n");
+    WriteWave("Themes/Default/clk.wav");
+    panel = std::make_unique<RecordingPanel>(shell, *form, log);
+    for (Owner owner : {Owner::Explorer, Owner::Database, Owner::Organizer, Owner::Engineering, Owner::Dialogs}) {
+      form->SetCommandOwner(owner, panel.get());
+    }
+  }
+  void Run(const QString& word) { RunCommand(shell, *form, word); }
+
+  std::vector<std::string> log;
+  std::unique_ptr<RecordingPanel> panel;
+};
+
+TEST_F(DispatchTest, TableHoldsEveryWordOnceWithItsCode) {
+  const std::vector<Command>& table = CommandTable();
+  QSet<QString> words;
+  for (const Command& c : table) words.insert(c.word);
+  EXPECT_EQ(table.size(), 163u);
+  EXPECT_EQ(words.size(), 163);
+  const struct {
+    const char* word;
+    Owner owner;
+    int code;
+  } codes[] = {{"CPLODBC", Owner::Engineering, 0},     {"CPLNEWHARDWARE", Owner::Engineering, 1},
+               {"CPLTELEPHONE", Owner::Engineering, 19}, {"EXPLORERDRIVE03", Owner::Explorer, 'C'},
+               {"PADDCALSEP", Owner::Organizer, 9},    {"BROWSERSCREEN", Owner::Browser, 11},
+               {"DATABASECATEGORY8", Owner::Database, 7}, {"SECURITYCHANGEC", Owner::Security, 2}};
+  for (const auto& c : codes) {
+    const Command* found = FindCommand(c.word);
+    ASSERT_NE(found, nullptr) << c.word;
+    EXPECT_EQ(found->owner, c.owner) << c.word;
+    EXPECT_EQ(found->code, c.code) << c.word;
+  }
+  EXPECT_EQ(FindCommand(""), nullptr);
+  EXPECT_EQ(FindCommand("NOSUCHWORD"), nullptr);
+}
+
+TEST_F(DispatchTest, ShowsPanelsOnceAndHidesTheOneShownFirst) {
+  ClickButton(shell, *form, shell.DesktopButtons, 0);  // "explorershow" in lower case
+  EXPECT_EQ(shell.CurrentPanel, "EXPLORER");
+  EXPECT_TRUE(form->picProg->isVisible());
+  EXPECT_EQ(form->picProg->pos(), QPoint(100, 50));
+
+  Run("EXPLORERSHOW");  // shown already: no reload, no slide
+  EXPECT_EQ(log, (std::vector<std::string>{"EXPLORERSHOW"}));
+
+  form->progBut[0]->show();
+  Run("DatabaseShow");
+  EXPECT_EQ(log, (std::vector<std::string>{"EXPLORERSHOW", "DATABASESHOW"}));  // the explorer was hidden before
+  EXPECT_FALSE(form->progBut[0]->isVisibleTo(form->picProg));
+  EXPECT_EQ(shell.CurrentPanel, "DATABASE");
+  EXPECT_EQ(form->picProg->pos(), QPoint(100, 50));
+
+  Run("DATABASEHIDE");
+  EXPECT_EQ(shell.CurrentPanel, "");
+  EXPECT_FALSE(form->picProg->isVisible());
+  EXPECT_GE(form->picProg->x(), form->width());
+}
+
+TEST_F(DispatchTest, OrganizerKeepsItsModeWhileHidden) {
+  Run("PADDSHOW");
+  Run("PADDSHOWAGENDA");
+  Run("paddshowagenda");
+  EXPECT_EQ(shell.PaddMode, "AGE");
+  form->picPADD->show();
+  Run("PADDSHOWNOTES");
+  EXPECT_FALSE(form->picPADD->isVisibleTo(form->picProg));  // the agenda's picture went first
+  Run("EXPLORERSHOW");
+  EXPECT_EQ(shell.PaddMode, "NOT");
+  EXPECT_EQ(log, (std::vector<std::string>{"PADDSHOW", "PADDSHOWAGENDA over PADD", "PADDSHOWNOTES over PADD",
+                                           "EXPLORERSHOW"}));
+}
+
+TEST_F(DispatchTest, ClickPlaysItsSoundThenRunsItsWord) {
+  Run("EXPLORERSHOW");
+  ClickButton(shell, *form, shell.DesktopButtons, 1);
+  EXPECT_EQ(sound.calls, (std::vector<std::string>{"play::1", "play:" + dir.Path("Themes/Default/clk.wav").toStdString() + ":1"}));
+  EXPECT_EQ(shell.CurrentPanel, "DATABASE");
+}
+
+TEST_F(DispatchTest, SecuredButtonIsRefusedWithoutSoundOrWord) {
+  shell.DesktopButtons.SecFlag[1] = "1";
+  ClickButton(shell, *form, shell.DesktopButtons, 1);
+  EXPECT_TRUE(sound.calls.empty());
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(DispatchTest, InputsAndListsRunTheirFields) {
+  ButtonTable inputs(25);
+  inputs.count = 2;
+  inputs.Descriptor[0] = "0,0,10,10,Sans,10,000000000,255255255,clk,0,DATABASESHOW";
+  inputs.Descriptor[1] = "0,0,10,10,Sans,10,000000000,255255255,,0";  // no word at all
+  EnterInInput(shell, *form, inputs, 1);
+  EXPECT_TRUE(log.empty());
+  EnterInInput(shell, *form, inputs, 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"DATABASESHOW"}));
+  EXPECT_EQ(sound.calls.back(), "play:" + dir.Path("Themes/Default/clk.wav").toStdString() + ":0");
+
+  ButtonTable lists(25);
+  lists.count = 1;
+  lists.Descriptor[0] = "0,0,10,10,Sans,10,000000000,255255255,EXPLORERSHOW";
+  sound.calls.clear();
+  ClickList(shell, *form, lists, 0);
+  EXPECT_EQ(sound.calls, (std::vector<std::string>{"play::1"}));  // silences what was playing
+  EXPECT_EQ(shell.CurrentPanel, "EXPLORER");
+}
+
+TEST_F(DispatchTest, SessionRequestsComeAfterTheBackgroundSoundIsClosed) {
+  RecordingSession session(media);
+  shell.services.session = &session;
+  const struct {
+    const char* word;
+    const char* request;
+  } cases[] = {{"ACTIONSHUTDOWN", "poweroff"}, {"actionreboot", "reboot"}, {"ACTIONRELOGON", "logoff"}};
+  for (const auto& c : cases) {
+    media.open = true;
+    media.calls.clear();
+    session.calls.clear();
+    Run(c.word);
+    EXPECT_EQ(media.calls, (std::vector<std::string>{"close"})) << c.word;
+    EXPECT_EQ(session.calls, (std::vector<std::string>{c.request})) << c.word;
+    EXPECT_TRUE(form->isVisible());  // the shell goes on until the session ends it
+  }
+  media.calls.clear();
+  session.calls.clear();
+  Run("LOCKTERMINAL");
+  EXPECT_EQ(session.calls, (std::vector<std::string>{"screensaver"}));
+  EXPECT_TRUE(media.calls.empty());
+
+  shell.services.session = nullptr;  // nobody to ask: nothing happens, nothing is said
+  Run("ACTIONSHUTDOWN");
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(DispatchTest, ExitClosesTheBackgroundSound) {
+  media.open = true;
+  Run("ACTIONEXIT");
+  EXPECT_EQ(media.calls, (std::vector<std::string>{"close"}));
+}
+
+TEST_F(DispatchTest, UnknownAndEmptyWordsDoNothing) {
+  for (const char* word : {"", "NOSUCHWORD", "EXPLORERSHOWX", " EXPLORERSHOW"}) Run(word);
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(media.calls.empty());
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+}  // namespace
+}  // namespace orvax

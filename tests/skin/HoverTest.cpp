@@ -1,0 +1,101 @@
+// Buttons light up under the pointer and go back to normal once it has left.
+
+#include <gtest/gtest.h>
+
+#include "skin/mod_Mouse.h"
+#include "support/StartedShell.h"
+
+namespace orvax {
+namespace {
+
+class HoverTest : public testing::StartedShell {
+ protected:
+  void SetUp() override {
+    // Two overlapping buttons and one apart; the window's top-left corner is at (10,20).
+    Start("button1=100,100,50,20,one,onelit,beep,click,1,X\n"
+          "button2=120,110,50,20,two,twolit,boop,click,1,X\n"
+          "button3=300,300,50,20,three,threelit,,click,1,X\n");
+    WriteWave("Themes/Default/beep.wav");
+    WriteWave("Themes/Default/boop.wav");
+  }
+  // The pointer at window coordinates.
+  void PointAt(int x, int y) { screen.cursor = QPoint(10 + x, 20 + y); }
+  void MouseEvent() { TrackHover(shell, form->HoverFamilies()); }
+  void Tick() { TrackLeave(shell, form->HoverFamilies()); }
+  QString Shown(int i) { return QFileInfo(form->picBut[i]->PictureFile()).fileName(); }
+  bool Lit(int i) { return form->picBut[i]->BackColor() == QColor(Qt::white); }
+  std::string Played(const char* name) { return "play:" + dir.Path(QString("Themes/Default/") + name + ".wav").toStdString() + ":1"; }
+};
+
+TEST_F(HoverTest, EnteringLightsOnceAndLeavingRestoresAtTheNextTick) {
+  PointAt(110, 105);
+  MouseEvent();
+  EXPECT_TRUE(Lit(0));
+  EXPECT_EQ(Shown(0), "onelit.bmp");
+  EXPECT_EQ(sound.calls, (std::vector<std::string>{"play::1", Played("beep")}));
+
+  PointAt(112, 106);  // moves inside do nothing more
+  MouseEvent();
+  Tick();
+  EXPECT_TRUE(Lit(0));
+  EXPECT_EQ(sound.calls.size(), 2u);
+
+  PointAt(500, 500);  // gone, with no mouse event over the window
+  Tick();
+  EXPECT_FALSE(Lit(0));
+  EXPECT_EQ(form->picBut[0]->BackColor(), QColor(Qt::black));
+  EXPECT_EQ(Shown(0), "one.bmp");
+  EXPECT_EQ(sound.calls.size(), 2u);  // leaving is silent
+}
+
+TEST_F(HoverTest, EdgesLightNothingAndKeepWhatIsLit) {
+  PointAt(100, 105);  // on the left edge
+  MouseEvent();
+  EXPECT_FALSE(Lit(0));
+  PointAt(101, 105);
+  MouseEvent();
+  ASSERT_TRUE(Lit(0));
+  PointAt(150, 120);  // the bottom-right corner still counts as over it
+  Tick();
+  EXPECT_TRUE(Lit(0));
+  PointAt(151, 120);
+  Tick();
+  EXPECT_FALSE(Lit(0));
+}
+
+TEST_F(HoverTest, OverlappingButtonsBothLight) {
+  PointAt(130, 115);
+  MouseEvent();
+  EXPECT_TRUE(Lit(0));
+  EXPECT_TRUE(Lit(1));
+  EXPECT_FALSE(Lit(2));
+  EXPECT_EQ(sound.calls, (std::vector<std::string>{"play::1", Played("beep"), "play::1", Played("boop")}));
+}
+
+TEST_F(HoverTest, AFreshButtonTurnsNormalAtTheFirstTick) {
+  EXPECT_NE(form->picBut[2]->BackColor(), QColor(Qt::black));
+  Tick();
+  EXPECT_EQ(form->picBut[2]->BackColor(), QColor(Qt::black));
+  EXPECT_EQ(Shown(2), "three.bmp");
+}
+
+TEST_F(HoverTest, OrganizerFamiliesOnlyWhileAModeIsShown) {
+  ButtonTable table(14);
+  table.count = 1;
+  table.Descriptor[0] = "0,0,50,50,o,olit,beep,,1,X";
+  PictureBox button(form.get());
+  const std::vector<HoverFamily> families = {{&table, {&button}, form.get(), true}};
+  PointAt(10, 10);
+  TrackHover(shell, families);
+  EXPECT_NE(button.BackColor(), QColor(Qt::white));
+  shell.PaddMode = "AGE";
+  TrackHover(shell, families);
+  EXPECT_EQ(button.BackColor(), QColor(Qt::white));
+  shell.PaddMode = "";
+  PointAt(500, 500);
+  TrackLeave(shell, families);
+  EXPECT_EQ(button.BackColor(), QColor(Qt::white));  // not restored either
+}
+
+}  // namespace
+}  // namespace orvax

@@ -1,0 +1,28 @@
+#pragma once
+// A main window started on a small theme: the desktop at (10,20), 800 by 600.
+
+#include <memory>
+
+#include "core/DigitCode.h"
+#include "core/frmMain.h"
+#include "support/ShellFixture.h"
+
+namespace orvax::testing {
+
+class StartedShell : public ShellFixture {
+ protected:
+  // `desktop` is the DESKTOP section's body; `general` is added to GENERAL.
+  void Start(const std::string& desktop, const std::string& general = "") {
+    WriteFile("Themes/Default1024.ini", "[GENERAL]\nbackground=back\nsize=10,20,800,600\nprogram=100,50,600,500\n" +
+                                            general + "[DESKTOP]\n" + desktop);
+    WriteFile("user.ini", "[GENERAL]\npassword=" + EncodeDigits("pw").toStdString() + "\n");
+    form = std::make_unique<frmMain>(shell, dir.Path(""));
+    ASSERT_TRUE(form->Load());
+    form->tmrMouse.stop();  // the test ticks it
+    sound.calls.clear();
+  }
+
+  std::unique_ptr<frmMain> form;
+};
+
+}  // namespace orvax::testing
