@@ -90,6 +90,15 @@ bool SdlSoundService::Play(const QString& path, int flags) {
   return true;
 }
 
+qint64 SdlSoundService::Length(const QString& path) {
+  if (!audio_.IsOpen() || path.isEmpty()) return 0;
+  Mix_Chunk* wave = LoadWave(path);
+  if (!wave) return 0;
+  const qint64 lengthMs = audio_.BytesToMs(wave->alen);
+  Mix_FreeChunk(wave);
+  return lengthMs;
+}
+
 void SdlSoundService::StopCurrent() {
   if (!current_) return;
   // The mixer reads the samples until the channel is halted.

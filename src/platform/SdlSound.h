@@ -69,6 +69,7 @@ class SdlSoundService : public SoundService {
   SdlSoundService& operator=(const SdlSoundService&) = delete;
 
   bool Play(const QString& path, int flags) override;
+  qint64 Length(const QString& path) override;
 
  private:
   void StopCurrent();

@@ -18,6 +18,8 @@ class SoundService {
   // Stops the sound that is playing (an empty path only stops), then plays the wave file.
   // Returns whether a sound was started. Never reports errors: no device or a bad file is silence.
   virtual bool Play(const QString& path, int flags) = 0;
+  // How long the wave file plays, in milliseconds; 0 when it cannot be played. Plays nothing.
+  virtual qint64 Length(const QString& path) = 0;
 };
 
 // The media device that plays the looping background sound and measures alarm lengths; it plays

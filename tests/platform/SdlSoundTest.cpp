@@ -203,6 +203,10 @@ TEST_P(SdlSoundUnplayableTest, PlaysNothing) {
   EXPECT_EQ(PeakOfTheNext(200), 0);
 }
 
+TEST_P(SdlSoundUnplayableTest, HasNoLength) {
+  EXPECT_EQ(sound.Length(Prepare()), 0);
+}
+
 TEST_P(SdlSoundUnplayableTest, MediaDeviceDoesNotOpenIt) {
   ASSERT_TRUE(media.Open(Tone("good.wav", 100)));
   EXPECT_FALSE(media.Open(Prepare()));
@@ -223,6 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
                       UnplayableFile{"NotAWave", "text.wav", std::string("just some text, no sound")},
                       UnplayableFile{"TruncatedWave", "cut.wav", kTruncatedWave}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SdlSoundDiskTest, LengthIsMeasuredWithoutPlaying) {
+  EXPECT_NEAR(sound.Length(Tone("tone.wav", 600)), 600, 2);
+  EXPECT_EQ(PeakOfTheNext(200), 0);
+}
 
 TEST_F(SdlSoundDiskTest, WaveWithoutSamplesPlaysNothing) {
   ASSERT_TRUE(WriteToneWave(dir.Path("silent.wav"), 0, 440));

@@ -2,6 +2,7 @@
 // Recording stand-ins for the sound service and the media device. Both write what they were asked
 // into `calls`, in order, so a test can check sequences such as "stop", "prev", "play".
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <string>
@@ -19,8 +20,10 @@ class FakeSoundService : public SoundService {
     calls.push_back("play:" + path.toStdString() + ":" + std::to_string(flags));
     return playable && !path.isEmpty();
   }
+  qint64 Length(const QString& path) override { return lengths.value(path, 0); }
 
   bool playable = true;
+  QHash<QString, qint64> lengths;  // by path; others are 0
   std::vector<std::string> calls;
 };
 
