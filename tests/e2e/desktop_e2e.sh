@@ -44,20 +44,28 @@ wait_window() {
   return 1
 }
 
+# Starts the shell on a fresh program directory at that screen size and presses Enter in the
+# first box it shows; sets dir and pid. $2 names the box for the failure message, $3 is a
+# screenshot to take of it.
+launch_and_answer() {
+  dir=$(mktemp -d)
+  "$prepare" "$theme_root" "$dir"
+  start_display "$1"
+  "$shell_bin" "$dir" >"$out/shell-$1.log" 2>&1 &
+  pid=$!
+  if box=$(wait_window "ORVAX Terminal"); then
+    sleep 0.5
+    [ -n "${3:-}" ] && import -window root "$3"
+    xdotool windowfocus "$box" key Return 2>/dev/null
+  else
+    fail "$1: no $2"
+  fi
+}
+
 check_desktop() {
   local size="$1" width="${1%x*}"
-  local dir; dir=$(mktemp -d)
-  "$prepare" "$theme_root" "$dir"
-  start_display "$size"
-  "$shell_bin" "$dir" >"$out/shell-$size.log" 2>&1 &
-  local pid=$!
   # First run: the password prompt comes before the desktop; Enter keeps the offered password.
-  if prompt=$(wait_window "ORVAX Terminal"); then
-    sleep 0.5
-    xdotool windowfocus "$prompt" key Return 2>/dev/null
-  else
-    fail "$size: no password prompt"
-  fi
+  launch_and_answer "$size" "password prompt"
   local layout="$dir/Themes/Default$width.ini"
   local background; background=$(sed -n 's/^background=//p' "$layout" | head -n 1)
   local program; program=$(sed -n 's/^program=//p' "$layout" | head -n 1)
@@ -108,18 +116,7 @@ check_desktop() {
 
 check_refused() {
   local size="$1"
-  local dir; dir=$(mktemp -d)
-  "$prepare" "$theme_root" "$dir"
-  start_display "$size"
-  "$shell_bin" "$dir" >"$out/shell-$size.log" 2>&1 &
-  local pid=$!
-  if box=$(wait_window "ORVAX Terminal"); then
-    sleep 0.5
-    import -window root "$out/refused-$size.png"
-    xdotool windowfocus "$box" key Return 2>/dev/null
-  else
-    fail "$size: no resolution message"
-  fi
+  launch_and_answer "$size" "resolution message" "$out/refused-$size.png"
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then
     fail "$size: the shell did not end"
