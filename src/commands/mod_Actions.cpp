@@ -6,6 +6,7 @@
 #include "commands/mod_ProgramArea.h"
 #include "core/Shell.h"
 #include "core/frmMain.h"
+#include "panels/security/mod_Password.h"
 #include "platform/SessionService.h"
 #include "platform/Sound.h"
 #include "skin/ButtonTable.h"
@@ -84,10 +85,9 @@ void RunCommand(Shell& shell, frmMain& form, const QString& word) {
 }
 
 void ClickButton(Shell& shell, frmMain& form, const ButtonTable& table, int i) {
-  // A secured button needs the password, and there is no way to ask for it yet: it stays shut.
-  if (i >= 0 && i < table.count && table.SecFlag[static_cast<size_t>(i)] == u"1") return;
   const std::optional<ElementRecord> record = Entry(table, i);
   if (!record) return;
+  if (table.SecFlag[static_cast<size_t>(i)] == u"1" && !CheckPassword(shell, form)) return;
   PlayWave(shell, record->Field(4), SoundMode(record->Field(5)));
   RunCommand(shell, form, record->Field(6));
 }

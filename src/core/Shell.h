@@ -56,6 +56,16 @@ class Shell {
   QString CurrentPanel;
   QString PaddMode;
 
+  // Dialog parameters and results: the caller sets the first, shows the dialog, reads the result.
+  QString RequesterText;  // the first character is the alignment code
+  qint16 RequesterLevel = 0;
+  qint16 RequesterAnswer = 0;
+  QString InputPrompt;
+  qint16 InputPassword = 0;  // 1: typed characters are shown as "#"
+  QString InputResult;
+  QString WaveHeader;
+  QString WaveResult;
+
   IniStore ini;
 
   // The files every module reads.

@@ -5,6 +5,7 @@
 #include "commands/mod_Actions.h"
 #include "core/Shell.h"
 #include "core/mod_Init.h"
+#include "dialogs/mod_Dialogs.h"
 #include "platform/Sound.h"
 
 namespace orvax {
@@ -16,7 +17,11 @@ frmMain::frmMain(Shell& shell, QString commandLine)
       picPADD(new PictureBox(picProg)),
       cmdfake(new QPushButton(this)),
       shell_(shell),
-      commandLine_(std::move(commandLine)) {
+      commandLine_(std::move(commandLine)),
+      dialogCommands_(std::make_unique<DialogCommands>(shell, *this)),
+      securityCommands_(std::make_unique<SecurityCommands>(shell, *this)) {
+  SetCommandOwner(Owner::Dialogs, dialogCommands_.get());
+  SetCommandOwner(Owner::Security, securityCommands_.get());
   setWindowFlags(Qt::FramelessWindowHint);
   setObjectName(QStringLiteral("frmMain"));
   for (size_t i = 0; i < picBut.size(); ++i) {
@@ -49,6 +54,8 @@ frmMain::frmMain(Shell& shell, QString commandLine)
   tmrAgenda.setInterval(500);
   if (MediaDevice* media = MMControl1()) media->SetNotify([this] { MMControl1_Notify(); });
 }
+
+frmMain::~frmMain() = default;
 
 MediaDevice* frmMain::MMControl1() const { return shell_.services.media; }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <map>
+#include <memory>
 
 #include "commands/CommandTable.h"
 #include "platform/PictureBox.h"
@@ -15,11 +16,14 @@ namespace orvax {
 
 class Shell;
 class MediaDevice;
+class DialogCommands;
+class SecurityCommands;
 
 class frmMain : public QWidget {
   Q_OBJECT
  public:
   frmMain(Shell& shell, QString commandLine);
+  ~frmMain() override;
 
   // The load event: paints the desktop from the theme, starts the sounds, shows the window and
   // starts its timers. False when the program has to end (the user has been told why).
@@ -31,6 +35,7 @@ class frmMain : public QWidget {
   // Panels and dialogs register here to receive their command words.
   void SetCommandOwner(Owner owner, CommandOwner* handler) { commandOwners_[owner] = handler; }
   CommandOwner* CommandOwnerOf(Owner owner) const;
+  DialogCommands& Dialogs() { return *dialogCommands_; }
 
   // The button families whose buttons light up under the pointer, in the order they are visited.
   std::vector<HoverFamily> HoverFamilies() const;
@@ -58,6 +63,8 @@ class frmMain : public QWidget {
   Shell& shell_;
   QString commandLine_;
   std::map<Owner, CommandOwner*> commandOwners_;
+  std::unique_ptr<DialogCommands> dialogCommands_;
+  std::unique_ptr<SecurityCommands> securityCommands_;
 };
 
 }  // namespace orvax

@@ -16,8 +16,8 @@ bool IsVisited(const Shell& shell, const HoverFamily& family) {
   return !family.organizerOnly || !shell.PaddMode.isEmpty();
 }
 
-// Calls `visit` with each button of the visited families, its record and the pointer relative
-// to the family's container.
+// Calls `visit` with each family, button, record and the pointer relative to the family's
+// container.
 template <typename Visit>
 void ForEachButton(Shell& shell, const std::vector<HoverFamily>& families, Visit visit) {
   if (shell.services.cursor == nullptr) return;
@@ -27,7 +27,7 @@ void ForEachButton(Shell& shell, const std::vector<HoverFamily>& families, Visit
     const int count = std::min(family.table->count, static_cast<int>(family.controls.size()));
     for (int i = 0; i < count; ++i) {
       const std::optional<ElementRecord> record = ParseElement(family.table->Descriptor[static_cast<size_t>(i)]);
-      if (record) visit(*family.controls[static_cast<size_t>(i)], *record, pointer);
+      if (record) visit(family, *family.controls[static_cast<size_t>(i)], *record, pointer);
     }
   }
 }
@@ -43,8 +43,9 @@ bool InsideOrOnBorder(const ElementRecord& r, QPoint p) {
 }  // namespace
 
 void TrackHover(Shell& shell, const std::vector<HoverFamily>& families) {
-  ForEachButton(shell, families, [&](PictureBox& button, const ElementRecord& r, QPoint pointer) {
-    if (button.BackColor() == kLit || !StrictlyInside(r, pointer)) return;
+  ForEachButton(shell, families, [&](const HoverFamily& family, PictureBox& button, const ElementRecord& r, QPoint pointer) {
+    const bool entered = family.borderEnters ? InsideOrOnBorder(r, pointer) : StrictlyInside(r, pointer);
+    if (button.BackColor() == kLit || !entered) return;
     button.LoadPicture(ThemePicture(shell, r.Field(2)));
     button.SetBackColor(kLit);
     PlayWave(shell, r.Field(3), SoundMode(r.Field(5)));
@@ -52,7 +53,7 @@ void TrackHover(Shell& shell, const std::vector<HoverFamily>& families) {
 }
 
 void TrackLeave(Shell& shell, const std::vector<HoverFamily>& families) {
-  ForEachButton(shell, families, [&](PictureBox& button, const ElementRecord& r, QPoint pointer) {
+  ForEachButton(shell, families, [&](const HoverFamily&, PictureBox& button, const ElementRecord& r, QPoint pointer) {
     if (button.BackColor() == kLit && InsideOrOnBorder(r, pointer)) return;
     if (button.BackColor() == kNormal) return;
     button.LoadPicture(ThemePicture(shell, r.Field(1)));

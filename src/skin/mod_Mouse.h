@@ -18,10 +18,11 @@ struct HoverFamily {
   std::vector<PictureBox*> controls;
   const QWidget* container;
   bool organizerOnly = false;  // visited only while an organizer mode is shown
+  bool borderEnters = false;   // the dialogs light a button with the pointer on its border too
 };
 
-// On every mouse event of the main window's controls: lights the buttons the pointer has
-// entered (strictly inside), with their hover sound, once.
+// On every mouse event over the controls: lights the buttons the pointer has entered (strictly
+// inside, unless the family's border enters), with their hover sound, once.
 void TrackHover(Shell& shell, const std::vector<HoverFamily>& families);
 
 // On every tick of the mouse timer: restores the lit buttons the pointer has left (the border

@@ -16,14 +16,13 @@ QString ThemeFolderFile(const Shell& shell, const QString& name, const QString& 
   return ResolvePath(shell.ProgramDir + shell.ThemeDir + u'/' + name + extension);
 }
 
-// The user's "hover,click,mode" replaces Field3 to Field5; with fewer parts the theme's sounds stay.
+}  // namespace
+
 void ApplySoundOverride(ElementRecord& record, const QString& soundButton) {
   const QStringList parts = soundButton.split(u',');
   if (parts.size() < 3) return;
   for (int i = 0; i < 3; ++i) record.Field(3 + i) = parts[i];
 }
-
-}  // namespace
 
 std::optional<QString> ThemeValue(Shell& shell, const QString& section, const QString& key) {
   return Value(shell, section, key, shell.ThemeFile());
@@ -42,6 +41,20 @@ QString ThemePicture(const Shell& shell, const QString& name) { return ThemeFold
 QString ThemeAnimation(const Shell& shell, const QString& name) { return ThemeFolderFile(shell, name, ".gif"); }
 QString ThemeMovie(const Shell& shell, const QString& name) { return ThemeFolderFile(shell, name, ".avi"); }
 QString ThemeSound(const Shell& shell, const QString& name) { return ThemeFolderFile(shell, name, ".wav"); }
+
+void StyleControl(QWidget& control, const ElementRecord& record) {
+  control.setGeometry(record.Rect());
+  QFont font(record.Field(1));
+  if (const double size = record.Field(2).toDouble(); size > 0) font.setPointSizeF(size);
+  control.setFont(font);
+  QPalette palette = control.palette();
+  const QColor text = ParseColour(record.Field(3));
+  const QColor back = ParseColour(record.Field(4));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) palette.setColor(role, text);
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) palette.setColor(role, back);
+  control.setPalette(palette);
+  control.setAutoFillBackground(true);
+}
 
 void LoadButtons(Shell& shell, const QString& section, int maxNumber, ButtonTable& table,
                  const std::function<void(int index, const ElementRecord& record)>& place) {

@@ -2,6 +2,7 @@
 // Theme files and the loading of a screen's buttons, the same for every screen.
 
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <optional>
 
@@ -24,6 +25,14 @@ QString ThemePicture(const Shell& shell, const QString& name);    // .bmp
 QString ThemeAnimation(const Shell& shell, const QString& name);  // .gif
 QString ThemeMovie(const Shell& shell, const QString& name);      // .avi
 QString ThemeSound(const Shell& shell, const QString& name);      // .wav
+
+// The user's "soundbutton"N value "hover,click,mode" replaces Field3 to Field5; with fewer parts
+// the theme's sounds stay.
+void ApplySoundOverride(ElementRecord& record, const QString& soundButton);
+
+// Places a text control at the record's rectangle and dresses it: font name Field1, size Field2,
+// text colour Field3, background colour Field4.
+void StyleControl(QWidget& control, const ElementRecord& record);
 
 // Reads "button"1 .. "button"maxNumber of `section`, skipping absent numbers, applies the user's
 // "soundbutton"N and "secbutton"N of the same section, fills `table` from entry 0 and calls

@@ -1,0 +1,77 @@
+#pragma once
+// The frame every dialog shares: a borderless modal window dressed from its own theme section,
+// shaped by an outline, with picture buttons that light under the pointer and carry command words.
+
+#include <QDialog>
+#include <QPolygon>
+#include <QTimer>
+#include <vector>
+
+#include "platform/PictureBox.h"
+#include "skin/ButtonTable.h"
+#include "skin/ElementRecord.h"
+
+namespace orvax {
+
+class Shell;
+class frmMain;
+
+// The "layout" outline "x,y:x,y:...": at most 201 points; the window takes the polygon of all but
+// the last point, so a list that ends where it began is the whole shape. Fewer than three
+// corners make no shape at all (an empty polygon): a broken outline never hides the dialog.
+QPolygon ParseOutline(const QString& text);
+
+class DialogFrame : public QDialog {
+  Q_OBJECT
+ public:
+  DialogFrame(Shell& shell, frmMain& main, QString section, int buttonSlots);
+
+  // Lays the dialog out anew and shows it modally; returns when it has closed. False when the
+  // theme cannot dress it (the program is then ending).
+  bool ShowModal();
+
+  // Runs the click on button slot i: the password gate, the click sound, then the form's word.
+  void HandleButton(int slot);
+  // The hover checks: on mouse events and on every tick of the mouse timer.
+  void CheckHover();
+  void HoverEnd();
+
+  PictureBox* picBack;
+  std::vector<PictureBox*> picBut;
+  QTimer tmrMouse;
+  ButtonTable buttons;
+
+ protected:
+  // The background; a form with its own picture overrides this.
+  virtual bool LoadBackground();
+  // What the form reads between the caption and the outline: its elements and its buttons.
+  virtual void LoadElements() { LoadButtonSlots(static_cast<int>(picBut.size())); }
+  // What the form does with a clicked button's word (upper case).
+  virtual void OnCommand(const QString& word) = 0;
+  // Escape: as the close button, without its sound.
+  virtual void OnEscape() { OnCommand(QStringLiteral("ACTIONCLOSE")); }
+
+  // Buttons "button"1 .. "button"last of the section with the user's overrides, packed from slot 0.
+  void LoadButtonSlots(int last);
+  // Shows button slot i at the record's rectangle with its normal picture.
+  void PlaceButton(int slot, const ElementRecord& record);
+  // Every mouse event over this control runs the hover check.
+  void WatchMouse(QWidget* control);
+  void SizeToBackground();
+  std::optional<ElementRecord> Element(const QString& key);
+
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  Shell& shell_;
+  frmMain& main_;
+  const QString section_;
+
+ private:
+  bool Load();
+  void ResetButtons();
+  void CentreOnMain();
+  void ApplyOutline();
+};
+
+}  // namespace orvax

@@ -1,0 +1,43 @@
+#pragma once
+// The requester: a message with one acknowledging button or a yes/no pair, a coloured movie
+// telling how serious it is, and a repeating alarm.
+
+#include <QLabel>
+
+#include "dialogs/DialogFrame.h"
+#include "platform/MovieControl.h"
+
+namespace orvax {
+
+class frmRequester : public DialogFrame {
+  Q_OBJECT
+ public:
+  frmRequester(Shell& shell, frmMain& main);
+
+  // The longest pause between two alarms (a timer's longest interval in the old days); an alarm
+  // longer than that repeats when it ends.
+  static constexpr qint64 kLongestAlarmPause = 32700;
+  // Twice the alarm's length, capped as above.
+  static qint64 AlarmInterval(qint64 lengthMs);
+
+  QLabel* Label1;
+  MovieControl* Animation1;
+  QTimer Timer1;
+  QString AlarmName() const { return alarm_; }
+
+ protected:
+  void LoadElements() override;
+  void OnCommand(const QString& word) override;
+
+ private:
+  void LoadMovie();
+  void StartAlarm();
+  void LoadSingleButton();
+
+  QString alarm_;
+};
+
+// Shows the requester with `text` (alignment code first) at `level`; returns RequesterAnswer.
+int ShowRequester(Shell& shell, frmMain& main, const QString& text, int level);
+
+}  // namespace orvax

@@ -1,0 +1,36 @@
+#include "dialogs/mod_Dialogs.h"
+
+#include "core/Shell.h"
+#include "dialogs/frmShutDown.h"
+#include "dialogs/frmWaveBox.h"
+#include "panels/security/mod_Password.h"
+#include "skin/mod_Theme.h"
+
+namespace orvax {
+
+void DialogCommands::Run(const Command& command) {
+  const QLatin1String word(command.word);
+  if (word == QLatin1String("ABOUTSHOW")) {
+    frmAbout(shell_, main_).ShowModal();
+  } else if (word == QLatin1String("SHUTDOWNSHOW")) {
+    frmShutDown(shell_, main_).ShowModal();
+  } else if (word == QLatin1String("WAVEBOXOK") && openWaveBox_ != nullptr) {
+    shell_.WaveResult = openWaveBox_->Label1->text();
+  }
+}
+
+QString DialogCommands::ShowWaveBox() {
+  shell_.WaveHeader = ThemeValue(shell_, QStringLiteral("WAVEBOX"), QStringLiteral("headerreg")).value_or(QString());
+  shell_.WaveResult.clear();
+  frmWaveBox box(shell_, main_);
+  openWaveBox_ = &box;
+  box.ShowModal();
+  openWaveBox_ = nullptr;
+  return shell_.WaveResult;
+}
+
+void SecurityCommands::Run(const Command& command) {
+  if (QLatin1String(command.word) == QLatin1String("SECURITYPASSWORD")) ChangePassword(shell_, main_);
+}
+
+}  // namespace orvax

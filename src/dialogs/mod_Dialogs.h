@@ -1,0 +1,38 @@
+#pragma once
+// The dialogs' own command words: opening the shutdown and about boxes, and taking the sound
+// chooser's answer.
+
+#include "commands/CommandTable.h"
+
+namespace orvax {
+
+class Shell;
+class frmMain;
+class frmWaveBox;
+
+class DialogCommands : public CommandOwner {
+ public:
+  DialogCommands(Shell& shell, frmMain& main) : shell_(shell), main_(main) {}
+  void Run(const Command& command) override;
+
+  // Shows the sound chooser with the theme's header; returns WaveResult ("" for no choice).
+  QString ShowWaveBox();
+
+ private:
+  Shell& shell_;
+  frmMain& main_;
+  frmWaveBox* openWaveBox_ = nullptr;
+};
+
+// The words of the security panel that exist so far: changing the password.
+class SecurityCommands : public CommandOwner {
+ public:
+  SecurityCommands(Shell& shell, frmMain& main) : shell_(shell), main_(main) {}
+  void Run(const Command& command) override;
+
+ private:
+  Shell& shell_;
+  frmMain& main_;
+};
+
+}  // namespace orvax

@@ -1,0 +1,313 @@
+// The skinned dialogs: frame, requester, input box, password gate, wave box, shutdown and about.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QKeyEvent>
+
+#include "commands/mod_Actions.h"
+#include "core/mod_Ini.h"
+#include "dialogs/frmInputBox.h"
+#include "dialogs/frmRequester.h"
+#include "dialogs/frmShutDown.h"
+#include "dialogs/frmWaveBox.h"
+#include "dialogs/mod_Dialogs.h"
+#include "panels/security/mod_Password.h"
+#include "platform/SessionService.h"
+#include "support/DialogDriver.h"
+#include "support/StartedShell.h"
+
+namespace orvax {
+namespace {
+
+const std::string kDialogs =
+    "[REQUESTER]\nbackground=dlg\n"
+    "button1=20,150,80,30,yes,yeslit,hov,clk,1,ACTIONOK\nbutton2=120,150,80,30,no,nolit,hov,clk,1,ACTIONCLOSE\n"
+    "button3=70,150,80,30,ok,oklit,hov,clk,1,ACTIONOK\n"
+    "moviegreen=10,10,64,64,green,alarmg\nmovieyellow=10,10,64,64,yellow,alarmy\nmoviered=10,10,64,64,red,alarmr\n"
+    "label1=80,10,300,100,DejaVu Sans,11,255255255,000000000\n"
+    "layout=0,0:400,0:400,200:0,200:0,0\n"
+    "[INPUTBOX]\nbackground=dlg\ninput1=20,100,300,24,DejaVu Sans,11,255255255,000000000\n"
+    "label1=20,10,300,60,DejaVu Sans,11,255255255,000000000\n"
+    "button1=20,150,80,30,ok,oklit,hov,boxclk,1,ACTIONOK\nbutton2=120,150,80,30,no,nolit,hov,boxclk,1,ACTIONCLOSE\n"
+    "[WAVEBOX]\nbackground=dlg\nheaderreg=PICK A SOUND\nfile=10,10,200,100,DejaVu Sans,10,255255255,000000000\n"
+    "label1=220,10,170,20,DejaVu Sans,10,255255255,000000000\nlabel2=220,40,170,20,DejaVu Sans,10,255255255,000000000\n"
+    "button1=10,150,60,30,p,pl,,,1,ACTIONPLAYWAVE\nbutton2=80,150,60,30,o,ol,,,1,WAVEBOXOK\n"
+    "button3=150,150,60,30,c,cl,,,1,ACTIONCLOSE\n"
+    "[SHUTDOWN]\nbackground=dlg\nbutton2=10,150,60,30,s,sl,,clk,1,ACTIONSHUTDOWN\n"
+    "button4=80,150,60,30,c,cl,,clk,1,ACTIONCLOSE\n"
+    "[SECURITY]\ninputstart=gatestart\ninputok=gateok\ninputfail=gatefail\n";
+
+class DialogTest : public testing::StartedShell {
+ protected:
+  void SetUp() override {
+    Start("button1=0,100,80,20,b,bl,hov,deskclk,1,ABOUTSHOW\n" + kDialogs);
+    QDir().mkpath(dir.Path("Themes/Default"));
+    QImage(400, 200, QImage::Format_RGB32).save(dir.Path("Themes/Default/dlg.bmp"));
+    for (const char* sound : {"clk", "boxclk", "deskclk", "hov", "beep", "gatestart", "gateok", "gatefail", "alarmg", "alarmy", "alarmr"}) {
+      WriteWave(QString("Themes/Default/%1.wav").arg(sound));
+    }
+    sound.lengths[Wave("alarmg")] = 700;
+    sound.lengths[Wave("alarmr")] = 500;
+    sound.lengths[Wave("alarmy")] = 20000;
+  }
+  QString Wave(const char* name) { return dir.Path(QString("Themes/Default/%1.wav").arg(name)); }
+  std::string Played(const char* name, int mode = 1) { return "play:" + Wave(name).toStdString() + ":" + std::to_string(mode); }
+  bool WasPlayed(const char* name) { return std::ranges::count(sound.calls, Played(name)) > 0; }
+
+  // Clicks slot i of the dialog as the user would.
+  static testing::DialogDriver::Action Click(int slot) {
+    return [slot](DialogFrame& d) { d.HandleButton(slot); };
+  }
+  static testing::DialogDriver::Action Type(const QString& text, int slot) {
+    return [text, slot](DialogFrame& d) {
+      static_cast<frmInputBox&>(d).Text1->setText(text);
+      d.HandleButton(slot);
+    };
+  }
+
+  testing::DialogDriver driver;
+};
+
+TEST(DialogOutline, ParsesPointsFromTheLeft) {
+  EXPECT_EQ(ParseOutline("0,0:10,0:10,10:0,10"), QPolygon({{0, 0}, {10, 0}, {10, 10}}));  // a triangle
+  EXPECT_EQ(ParseOutline("0,0:10,0:10,10:0,10:0,0"), QPolygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+  EXPECT_EQ(ParseOutline(" 5 , 6:x,7:8,y9:1,1"), QPolygon({{5, 6}, {0, 7}, {8, 0}}));  // junk reads 0
+  EXPECT_TRUE(ParseOutline("").isEmpty());
+  EXPECT_TRUE(ParseOutline("0,0:5,5:0,0").isEmpty());  // two corners shape nothing
+  QStringList many;
+  for (int i = 0; i < 300; ++i) many << QString("%1,%1").arg(i);
+  const QPolygon capped = ParseOutline(many.join(':'));
+  EXPECT_EQ(capped.size(), 200);  // 201 points read, the last one left out
+  EXPECT_EQ(capped.back(), QPoint(199, 199));
+}
+
+TEST_F(DialogTest, ButtonsArePackedFromSlotZeroAndTheWindowIsShaped) {
+  driver.Then([&](DialogFrame& d) {
+    EXPECT_EQ(d.buttons.count, 2);
+    EXPECT_EQ(d.buttons.Descriptor[0], "10,150,60,30,s,sl,,clk,1,ACTIONSHUTDOWN,");
+    EXPECT_EQ(d.buttons.Descriptor[1], "80,150,60,30,c,cl,,clk,1,ACTIONCLOSE,");
+    EXPECT_TRUE(d.picBut[1]->isVisible());
+    EXPECT_FALSE(d.picBut[2]->isVisible());
+    EXPECT_EQ(d.size(), QSize(400, 200));
+    EXPECT_EQ(d.geometry().center(), form->geometry().center());
+    EXPECT_EQ(d.windowTitle(), "ORVAX Terminal");
+    EXPECT_FALSE(static_cast<frmShutDown&>(d).Animation1->isVisible());  // no movie1: none, and no error
+    d.HandleButton(1);
+  });
+  RunCommand(shell, *form, "SHUTDOWNSHOW");
+  EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::frmShutDown"}));
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(DialogTest, ShutdownButtonsRunTheirWordsAndTheDialogStays) {
+  struct Session : SessionService {
+    void PowerOff() override { ++powerOffs; }
+    void Reboot() override {}
+    void LogOff() override {}
+    void StartScreenSaver() override {}
+    int powerOffs = 0;
+  } session;
+  shell.services.session = &session;
+  driver.Then([](DialogFrame& d) {
+    d.HandleButton(0);
+    EXPECT_TRUE(d.isVisible());
+    d.HandleButton(1);
+  });
+  RunCommand(shell, *form, "SHUTDOWNSHOW");
+  EXPECT_EQ(session.powerOffs, 1);
+  EXPECT_EQ(media.calls, (std::vector<std::string>{"close"}));
+}
+
+TEST_F(DialogTest, HoverCountsTheBorderAsInside) {
+  driver.Then([&](DialogFrame& d) {
+    const QPoint origin = d.mapToGlobal(QPoint(0, 0));
+    screen.cursor = origin + QPoint(140, 180);  // the bottom-right corner of button2
+    d.CheckHover();
+    EXPECT_EQ(d.picBut[1]->BackColor(), QColor(Qt::white));
+    d.CheckHover();
+    d.HoverEnd();
+    EXPECT_EQ(d.picBut[1]->BackColor(), QColor(Qt::white));
+    screen.cursor = origin + QPoint(141, 180);
+    d.HoverEnd();
+    EXPECT_EQ(d.picBut[1]->BackColor(), QColor(Qt::black));
+    d.HandleButton(1);
+  });
+  RunCommand(shell, *form, "SHUTDOWNSHOW");
+  EXPECT_EQ(std::ranges::count(sound.calls, Played("clk")), 1);  // the close click; no hover sound is set
+}
+
+TEST_F(DialogTest, RequesterLevels) {
+  const struct {
+    int level;
+    int buttons;
+    const char* movie;
+    const char* alarm;  // "" for none
+    int interval;
+  } cases[] = {{0, 2, "red", "alarmr", 1000},    {1, 2, "yellow", "alarmy", 32700},
+               {10, 1, "red", "alarmr", 1000},   {12, 1, "green", "alarmg", 1400},
+               {22, 1, "green", "", 0}};
+  for (const auto& c : cases) {
+    sound.calls.clear();
+    driver.Then([&](DialogFrame& d) {
+      auto& requester = static_cast<frmRequester&>(d);
+      EXPECT_EQ(d.buttons.count, c.buttons) << c.level;
+      EXPECT_TRUE(requester.Animation1->isVisible()) << c.level;
+      EXPECT_EQ(requester.AlarmName(), c.alarm) << c.level;
+      EXPECT_EQ(requester.Timer1.isActive(), c.interval > 0) << c.level;
+      if (c.interval > 0) EXPECT_EQ(requester.Timer1.interval(), c.interval) << c.level;
+      EXPECT_EQ(requester.Label1->text(), "\nDelete current item?");
+      EXPECT_EQ(requester.Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+      d.HandleButton(0);
+    });
+    EXPECT_EQ(ShowRequester(shell, *form, "1\r\nDelete current item?", c.level), 1) << c.level;
+    if (*c.alarm) EXPECT_TRUE(WasPlayed(c.alarm)) << c.level;
+  }
+  EXPECT_EQ(frmRequester::AlarmInterval(40000), 40000);  // longer than the cap: repeats when it ends
+}
+
+TEST_F(DialogTest, RequesterAnswers) {
+  driver.Then(Click(1));  // ACTIONCLOSE
+  EXPECT_EQ(ShowRequester(shell, *form, "1\r\nSure?", 1), 0);
+  driver.Then(Click(0));  // ACTIONOK, which the dispatcher does not know: still a yes
+  EXPECT_EQ(ShowRequester(shell, *form, "1\r\nSure?", 1), 1);
+}
+
+TEST_F(DialogTest, MissingAlarmIsSilence) {
+  sound.lengths.clear();
+  driver.Then([](DialogFrame& d) {
+    EXPECT_FALSE(static_cast<frmRequester&>(d).Timer1.isActive());
+    d.HandleButton(0);
+  });
+  ShowRequester(shell, *form, "0Gone", 12);
+  EXPECT_FALSE(WasPlayed("alarmg"));
+}
+
+TEST_F(DialogTest, InputBox) {
+  driver.Then([](DialogFrame& d) {
+    auto& box = static_cast<frmInputBox&>(d);
+    EXPECT_EQ(box.Text1->echoMode(), QLineEdit::Password);
+    box.Text1->setText("abc");
+    EXPECT_EQ(box.Text1->displayText(), "###");
+    box.HandleButton(0);
+  });
+  EXPECT_EQ(ShowInputBox(shell, *form, "1Word?", true), "abc");  // the real text, not the mask
+
+  driver.Then(Type("typed", 1));  // the close button drops what was typed
+  EXPECT_EQ(ShowInputBox(shell, *form, "1Word?", false), "");
+
+  driver.Then([](DialogFrame& d) {
+    auto& box = static_cast<frmInputBox&>(d);
+    EXPECT_EQ(box.Text1->echoMode(), QLineEdit::Normal);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box.Text1, &release);  // Enter in the empty field
+  });
+  shell.InputResult = "stale";
+  EXPECT_EQ(ShowInputBox(shell, *form, "1Word?", false), "");
+}
+
+TEST_F(DialogTest, PasswordGate) {
+  shell.Password = "Secret";
+  driver.Then(Type("secret", 0));
+  EXPECT_FALSE(CheckPassword(shell, *form));  // letter case counts
+  EXPECT_TRUE(WasPlayed("gatestart"));
+  EXPECT_TRUE(WasPlayed("gatefail"));
+  driver.Then(Type("Secret", 0));
+  EXPECT_TRUE(CheckPassword(shell, *form));
+  EXPECT_TRUE(WasPlayed("gateok"));
+  shell.Password = "";
+  driver.Then(Type("whatever", 1));  // closing the box gives the empty entry
+  EXPECT_TRUE(CheckPassword(shell, *form));
+}
+
+TEST_F(DialogTest, SecuredButtonsAskFirst) {
+  shell.Password = "pw";
+  shell.DesktopButtons.SecFlag[0] = "1";
+  driver.Then(Type("wrong", 0));
+  sound.calls.clear();
+  ClickButton(shell, *form, shell.DesktopButtons, 0);
+  EXPECT_FALSE(WasPlayed("deskclk"));  // refused: no click sound, no about box
+  EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::frmInputBox"}));
+
+  driver.Then(Type("pw", 0));
+  driver.Then([](DialogFrame& d) { d.accept(); });  // the theme gives the about box no buttons here
+  ClickButton(shell, *form, shell.DesktopButtons, 0);
+  EXPECT_TRUE(WasPlayed("deskclk"));
+  EXPECT_EQ(driver.opened.back(), "orvax::frmAbout");
+}
+
+TEST_F(DialogTest, SecuredDialogButtonRefusedPlaysNoClick) {
+  WriteFile("user.ini", "[GENERAL]\npassword=\n[SHUTDOWN]\nsecbutton2=1\n");
+  shell.Password = "pw";
+  driver.Then([](DialogFrame& d) {
+    d.HandleButton(0);  // button2 sits in slot 0 and is secured
+    d.HandleButton(1);
+  });
+  driver.Then(Type("nope", 0));
+  sound.calls.clear();
+  RunCommand(shell, *form, "SHUTDOWNSHOW");
+  EXPECT_EQ(media.calls, std::vector<std::string>{});  // ACTIONSHUTDOWN never ran
+  EXPECT_EQ(std::ranges::count(sound.calls, Played("clk")), 1);  // only the close button's click
+}
+
+TEST_F(DialogTest, ChangingThePassword) {
+  const struct {
+    const char* label;
+    std::vector<testing::DialogDriver::Action> script;
+    const char* password;  // afterwards
+    const char* notice;    // the requester's text, "" for none
+  } cases[] = {
+      {"WrongOldPassword", {Type("bad", 0), Click(0)}, "old", "1\r\nACCESS DENIED, WRONG PASSWORD"},
+      {"EntriesDiffer", {Type("old", 0), Type("new1", 0), Type("new2", 0)}, "old", ""},
+      {"BothClosed", {Type("old", 0), Click(1), Click(1), Click(0)}, "", "1\r\nPassword Changed and Saved"},
+      {"Changed", {Type("old", 0), Type("AB", 0), Type("AB", 0), Click(0)}, "AB", "1\r\nPassword Changed and Saved"},
+  };
+  for (const auto& c : cases) {
+    shell.Password = "old";
+    WriteIni(shell, "GENERAL", "password", EncodeDigits("old"), shell.UserFile());
+    shell.RequesterText.clear();
+    for (const auto& action : c.script) driver.Then(action);
+    RunCommand(shell, *form, "SECURITYPASSWORD");
+    EXPECT_EQ(shell.Password, c.password) << c.label;
+    ReadIni(shell, "GENERAL", "password", shell.UserFile());
+    EXPECT_EQ(shell.IniValue, EncodeDigits(c.password)) << c.label;
+    EXPECT_EQ(shell.RequesterText, c.notice) << c.label;
+  }
+  EXPECT_EQ(EncodeDigits("AB"), "065066");
+}
+
+TEST_F(DialogTest, WaveBoxPlaysAndReturnsTheChoice) {
+  driver.Then([&](DialogFrame& d) {
+    auto& box = static_cast<frmWaveBox&>(d);
+    EXPECT_EQ(box.Label2->text(), "PICK A SOUND");
+    const QList<QListWidgetItem*> beep = box.File1->findItems("beep.wav", Qt::MatchExactly);
+    ASSERT_EQ(beep.size(), 1);
+    box.File1->setCurrentItem(beep[0]);
+    EXPECT_EQ(box.Label1->text(), "BEEP.WAV");
+    sound.calls.clear();
+    box.HandleButton(0);  // ACTIONPLAYWAVE: plays, stays open
+    // The button's own click sound is empty: it only stops; then the chosen sound.
+    EXPECT_EQ(sound.calls, (std::vector<std::string>{"play::1", "play::1", Played("beep")}));
+    box.HandleButton(1);  // WAVEBOXOK
+  });
+  EXPECT_EQ(form->Dialogs().ShowWaveBox(), "BEEP.WAV");
+
+  driver.Then([](DialogFrame& d) {
+    auto& box = static_cast<frmWaveBox&>(d);
+    box.File1->setCurrentRow(0);
+    box.HandleButton(2);  // ACTIONCLOSE after choosing: no answer
+  });
+  EXPECT_EQ(form->Dialogs().ShowWaveBox(), "");
+}
+
+TEST_F(DialogTest, MissingBackgroundEndsTheProgram) {
+  WriteFile("Themes/Default1024.ini", "[GENERAL]\nbackground=back\n[SHUTDOWN]\nbutton1=0,0,1,1,a,b,,,1,X\n");
+  RunCommand(shell, *form, "SHUTDOWNSHOW");
+  EXPECT_TRUE(driver.opened.empty());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "Background not available in ini file");
+  EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
+}
+
+}  // namespace
+}  // namespace orvax
