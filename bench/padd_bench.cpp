@@ -1,0 +1,76 @@
+// The organizer's load and save of a whole section: run with 1,000 and with 10,000 records, the
+// times should grow about tenfold (a list loaded by sorted insertion would grow a hundredfold).
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "core/Shell.h"
+#include "panels/organizer/mod_PaddStore.h"
+#include "platform/StockDialogs.h"
+
+namespace {
+
+class SilentDialogs : public orvax::StockDialogs {
+ public:
+  void Message(const QString&, const QString&, orvax::MessageIcon) override {}
+  std::optional<QString> Input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+};
+
+// A dated agenda entry: begin, end, a 40-character text, kind, priority, seven weekday flags.
+QString AgendaRecord(int i, QChar textFill) {
+  const QString day = QStringLiteral("2024%1%2").arg(1 + i % 12, 2, 10, QChar('0')).arg(1 + i % 28, 2, 10, QChar('0'));
+  const QString hour = QStringLiteral("%1").arg(i % 24, 2, 10, QChar('0'));
+  const QStringList fields{day + hour + "00", day + hour + "30", QString(40, textFill), "0", "3",
+                           "0", "0", "0", "0", "0", "0", "0"};
+  return fields.join(orvax::kFieldSeparator) + orvax::kFieldSeparator;
+}
+
+orvax::RecordList Agenda(int count, QChar textFill) {
+  std::vector<orvax::RecordEntry> entries;
+  entries.reserve(count);
+  for (int i = 0; i < count; ++i) entries.push_back({AgendaRecord(i, textFill), i});
+  orvax::RecordList list;
+  list.Assign(std::move(entries));
+  return list;
+}
+
+// A program directory whose padd.ini holds `count` agenda records, and a shell that has read it
+// once, as the organizer's shell has by the time it saves.
+struct AgendaFile {
+  explicit AgendaFile(int count) : shell(orvax::ShellServices{dialogs}) {
+    shell.ProgramDir = dir.path() + "/";
+    orvax::WriteSection(shell, QStringLiteral("AGENDA"), Agenda(count, u'a'));
+  }
+  QTemporaryDir dir;
+  SilentDialogs dialogs;
+  orvax::Shell shell;
+};
+
+void BM_LoadSection(benchmark::State& state) {
+  AgendaFile file(static_cast<int>(state.range(0)));
+  orvax::RecordList list;
+  for (auto _ : state) {
+    orvax::LoadSection(file.shell, QStringLiteral("AGENDA"), list);
+    benchmark::DoNotOptimize(list.Count());
+  }
+  state.SetComplexityN(state.range(0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoadSection)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_WriteSection(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  AgendaFile file(count);
+  const orvax::RecordList generations[2] = {Agenda(count, u'b'), Agenda(count, u'c')};
+  int round = 0;
+  for (auto _ : state) orvax::WriteSection(file.shell, QStringLiteral("AGENDA"), generations[++round % 2]);
+  state.SetComplexityN(state.range(0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_WriteSection)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
+
+BENCHMARK_MAIN();

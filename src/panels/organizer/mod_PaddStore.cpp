@@ -1,0 +1,113 @@
+#include "panels/organizer/mod_PaddStore.h"
+
+#include <algorithm>
+
+#include "core/DigitCode.h"
+#include "core/Shell.h"
+#include "core/mod_Ini.h"
+
+namespace orvax {
+namespace {
+
+const QString kCountKey = QStringLiteral("ID");
+const QString kCalendarSection = QStringLiteral("CALENDER");
+
+bool IsBook(const QString& section) {
+  return section.trimmed().compare(u"BOOK", Qt::CaseInsensitive) == 0;
+}
+
+bool EntryBefore(const RecordEntry& a, const RecordEntry& b) { return SortsBefore(a.text, b.text); }
+
+// A count that is missing, negative or not a number is a damaged section: no records. One past
+// the list's limit could never have been written, so the rest is not looked for.
+int ReadRecordCount(Shell& shell, const QString& section) {
+  if (!ReadIni(shell, section, kCountKey, PaddFile(shell))) return 0;
+  bool isNumber = false;
+  const int count = shell.IniValue.toInt(&isNumber);
+  return isNumber ? std::clamp(count, 0, kMaxRecords) : 0;
+}
+
+QString CalendarKey(int month, int day) { return QString::asprintf("%02d%02d", month, day); }
+
+}  // namespace
+
+bool SortsBefore(const QString& a, const QString& b) {
+  const int order = QString::compare(a, b, Qt::CaseInsensitive);
+  return order != 0 ? order < 0 : a < b;
+}
+
+int RecordList::Add(const QString& text, int data) {
+  const RecordEntry entry{text, data};
+  const auto place = std::upper_bound(entries_.begin(), entries_.end(), entry, EntryBefore);
+  const auto inserted = entries_.insert(place, entry);
+  return static_cast<int>(inserted - entries_.begin());
+}
+
+void RecordList::Assign(std::vector<RecordEntry> entries) {
+  std::stable_sort(entries.begin(), entries.end(), EntryBefore);
+  entries_ = std::move(entries);
+}
+
+void RecordList::RemoveAt(int index) {
+  if (Holds(index)) entries_.erase(entries_.begin() + index);
+}
+
+QString RecordList::At(int index) const { return Holds(index) ? entries_[index].text : QString(); }
+
+int RecordList::DataAt(int index) const { return Holds(index) ? entries_[index].data : -1; }
+
+QString PaddFile(const Shell& shell) { return shell.ProgramDir + QStringLiteral("padd.ini"); }
+
+void LoadSection(Shell& shell, const QString& section, RecordList& list) {
+  list.Clear();
+  const int count = ReadRecordCount(shell, section);
+  const bool book = IsBook(section);
+  const QString file = PaddFile(shell);
+  std::vector<RecordEntry> entries;
+  entries.reserve(count);
+  for (int key = 1; key <= count; ++key) {
+    if (!ReadIni(shell, section, QString::number(key), file)) continue;
+    const QString record = DecodeDigits(shell.IniValue);
+    entries.push_back({book ? BookEntry(record) : record, key - 1});
+  }
+  list.Assign(std::move(entries));
+}
+
+bool WriteSection(Shell& shell, const QString& section, const RecordList& list) {
+  const bool book = IsBook(section);
+  std::vector<IniEdit> edits;
+  edits.reserve(list.Count() + 1);
+  edits.push_back({section, kCountKey, QString::number(list.Count())});
+  int key = 0;
+  for (const RecordEntry& entry : list) {
+    edits.push_back({section, QString::number(++key), EncodeDigits(book ? BookRecord(entry.text) : entry.text)});
+  }
+  return WriteIniBatch(shell, edits, PaddFile(shell));
+}
+
+QString ReadCalendarDay(Shell& shell, int month, int day) {
+  if (!ReadIni(shell, kCalendarSection, CalendarKey(month, day), PaddFile(shell))) return QString();
+  return DecodeDigits(shell.IniValue);
+}
+
+bool WriteCalendarDay(Shell& shell, int month, int day, const QString& text) {
+  return WriteIni(shell, kCalendarSection, CalendarKey(month, day), EncodeDigits(text), PaddFile(shell));
+}
+
+QString BookEntry(const QString& record) {
+  const QString name = record.section(kFieldSeparator, 2, 2);
+  return name.leftJustified(kBookSortKeyWidth, u' ', true) + kFieldSeparator + record;
+}
+
+QString BookRecord(const QString& entry) { return entry.mid(entry.indexOf(kFieldSeparator) + 1); }
+
+QString StripSeparators(const QString& text) {
+  QString stripped = text;
+  return stripped.remove(kFieldSeparator);
+}
+
+QString LogRecord(const QDateTime& stamp, const QString& text) {
+  return stamp.toString(QStringLiteral("yyyyMMddHHmmss")) + u'\r' + text;
+}
+
+}  // namespace orvax

@@ -1,0 +1,85 @@
+#pragma once
+// padd.ini, the organizer's one data file: a numbered section per kind of record plus the
+// calendar notes. Every view loads its section into a record list, changes the list and writes
+// the whole section back, so the key numbers always follow the list's order.
+
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+namespace orvax {
+
+class Shell;
+
+// Separates the fields of address, agenda, note and to-do records.
+inline constexpr QChar kFieldSeparator{char16_t{1}};
+
+// Record lists are addressed with 16-bit indices.
+inline constexpr int kMaxRecords = 32767;
+
+// Address entries sort by name: the name padded or cut to this width leads the entry.
+inline constexpr int kBookSortKeyWidth = 80;
+
+struct RecordEntry {
+  QString text;
+  int data = 0;  // the key number the entry was loaded from, minus one
+};
+
+// The system's list order: case-insensitive from the first character on, so digits come before
+// letters; texts that differ only in case order by their exact code units, which keeps the
+// order of a list independent of the order its entries were added in.
+bool SortsBefore(const QString& a, const QString& b);
+
+// Entry texts kept in sorted order, each with its item data. Equal texts keep the order in
+// which they were added.
+class RecordList {
+ public:
+  using const_iterator = std::vector<RecordEntry>::const_iterator;
+
+  // Puts the entry at its sorted place and returns that place.
+  int Add(const QString& text, int data);
+  // Replaces every entry at once, sorting them in one go rather than one insertion each.
+  void Assign(std::vector<RecordEntry> entries);
+  void RemoveAt(int index);
+  void Clear() { entries_.clear(); }
+
+  // An index outside the list reads as an empty entry with item data -1: a display line of a
+  // section with a missing key may point past the end of its list.
+  QString At(int index) const;
+  int DataAt(int index) const;
+  int Count() const { return static_cast<int>(entries_.size()); }
+
+  const_iterator begin() const { return entries_.begin(); }
+  const_iterator end() const { return entries_.end(); }
+
+ private:
+  bool Holds(int index) const { return index >= 0 && index < Count(); }
+
+  std::vector<RecordEntry> entries_;
+};
+
+QString PaddFile(const Shell& shell);
+
+// Fills `list` from the numbered `section` of padd.ini; a missing or damaged count means no
+// records, a missing key is skipped.
+void LoadSection(Shell& shell, const QString& section, RecordList& list);
+
+// Writes the count and every entry of `list` in order as keys 1 to N, in one commit. Keys above
+// N stay in the file; nothing reads them.
+bool WriteSection(Shell& shell, const QString& section, const RecordList& list);
+
+// The calendar note of a day of any year; a day without a note reads as "".
+QString ReadCalendarDay(Shell& shell, int month, int day);
+bool WriteCalendarDay(Shell& shell, int month, int day, const QString& text);
+
+// An address record's entry in its list (sort key, separator, record) and back.
+QString BookEntry(const QString& record);
+QString BookRecord(const QString& entry);
+
+// User text never holds the field separator: it would split the record when read back.
+QString StripSeparators(const QString& text);
+
+// A log-book record: the 14-digit time stamp, CR, then the text.
+QString LogRecord(const QDateTime& stamp, const QString& text);
+
+}  // namespace orvax
