@@ -7,13 +7,15 @@
 namespace orvax {
 
 QString EncodeDigits(const QString& text) {
-  QString out;
   const QList<uint> chars = text.toUcs4();
-  out.reserve(chars.size() * 3);
+  QString out(chars.size() * 3, Qt::Uninitialized);
+  QChar* digit = out.data();
   for (char32_t ch : chars) {
     int code = UnicodeToWindows1252(ch);
     if (code < 0) code = '?';
-    out += QString::asprintf("%03d", code);
+    *digit++ = QChar(u'0' + code / 100);
+    *digit++ = QChar(u'0' + code / 10 % 10);
+    *digit++ = QChar(u'0' + code % 10);
   }
   return out;
 }
