@@ -1,0 +1,75 @@
+#pragma once
+// The session service over D-Bus: logind for power off, restart and the last resort of log off;
+// the desktop's own session manager for log off where one runs; the freedesktop screen saver.
+// Requests are sent without waiting for their answers, so a slow or missing peer never blocks the
+// user interface; only the bus daemon itself is asked and waited for, when log off looks for the
+// desktop's session manager. A request nobody takes is dropped without a word.
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
+
+#include "platform/SessionService.h"
+
+namespace orvax {
+
+class DBusSessionService : public QObject, public SessionService {
+ public:
+  // Well-known bus names of the peers; a test may own them, or others, on a private bus.
+  struct ServiceNames {
+    QString login1 = QStringLiteral("org.freedesktop.login1");
+    QString screenSaver = QStringLiteral("org.freedesktop.ScreenSaver");
+    QString gnomeSession = QStringLiteral("org.gnome.SessionManager");
+    QString kdeShutdown = QStringLiteral("org.kde.Shutdown");
+    QString ksmServer = QStringLiteral("org.kde.ksmserver");
+    QString xfceSession = QStringLiteral("org.xfce.SessionManager");
+  };
+
+  struct Config {
+    Config(QDBusConnection systemBus, QDBusConnection sessionBus)
+        : systemBus(std::move(systemBus)), sessionBus(std::move(sessionBus)) {}
+    // The machine's system and session buses, and our logind session as the login set it.
+    static Config Desktop();
+
+    QDBusConnection systemBus;
+    QDBusConnection sessionBus;
+    ServiceNames names;
+    // Our logind session; when empty, logind is asked which session this process belongs to.
+    QString sessionId;
+    // Run with "activate" when no screen saver answers on the session bus.
+    QString screenSaverProgram = QStringLiteral("xdg-screensaver");
+    // How long an answer that decides the next step is awaited.
+    int replyTimeoutMs = 3000;
+  };
+
+  DBusSessionService();
+  explicit DBusSessionService(Config config);
+
+  void PowerOff() override;
+  void Reboot() override;
+  void LogOff() override;
+  void StartScreenSaver() override;
+
+ private:
+  using ReplyHandler = std::function<void(const QDBusMessage& reply)>;
+
+  QDBusMessage LogindManagerCall(const QString& method) const;
+  bool AskDesktopSessionManager();
+  void TerminateOwnSession();
+  void TerminateSessionAt(const QString& sessionPath);
+  void SetScreenSaverActive(const QStringList& remainingPaths);
+  void RunScreenSaverProgram();
+
+  // Sends without waiting for the answer.
+  void Send(const QDBusConnection& bus, const QDBusMessage& call);
+  // Sends and hands the answer, or the error standing for it, to `onReply` on this thread.
+  void Send(const QDBusConnection& bus, const QDBusMessage& call, ReplyHandler onReply);
+
+  Config config_;
+};
+
+}  // namespace orvax
