@@ -2,6 +2,7 @@
 // The process-wide state of the shell, owned by main and handed by reference to every form and
 // module. Tests make a fresh one with fake services.
 
+#include <QDateTime>
 #include <QString>
 
 #include "core/IniStore.h"
@@ -15,6 +16,7 @@ class MediaDevice;
 class ScreenService;
 class CursorService;
 class SessionService;
+class Clock;
 
 // The platform behind the shell: real on the desktop, recording fakes in tests.
 struct ShellServices {
@@ -24,6 +26,7 @@ struct ShellServices {
   ScreenService* screen = nullptr;
   CursorService* cursor = nullptr;    // none: the hover feedback stays still
   SessionService* session = nullptr;  // none: power and lock requests go nowhere
+  const Clock* clock = nullptr;        // none: the system clock
 };
 
 class Shell {
@@ -67,6 +70,9 @@ class Shell {
   QString WaveResult;
 
   IniStore ini;
+
+  // Now, by the shell's clock.
+  QDateTime Now() const;
 
   // The files every module reads.
   QString ThemeFile() const { return ProgramDir + ThemeIni + QStringLiteral(".ini"); }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/Shell.h"
+#include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeScreen.h"
 #include "support/FakeSound.h"
@@ -30,7 +31,8 @@ class ShellFixture : public ::testing::Test {
   FakeScreen screen;
   FakeSoundService sound;
   FakeMediaDevice media;
-  Shell shell{{dialogs, &sound, &media, &screen, &screen}};
+  FakeClock clock;
+  Shell shell{{dialogs, &sound, &media, &screen, &screen, nullptr, &clock}};
 };
 
 }  // namespace orvax::testing
