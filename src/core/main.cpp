@@ -3,6 +3,8 @@
 
 #include "core/Shell.h"
 #include "core/frmMain.h"
+#include "platform/Clock.h"
+#include "platform/DBusSessionService.h"
 #include "platform/ScreenService.h"
 #include "platform/SdlSound.h"
 #include "platform/StockDialogs.h"
@@ -16,7 +18,9 @@ int main(int argc, char** argv) {
   orvax::SdlAudio audio;
   orvax::SdlSoundService sound(audio);
   orvax::SdlMediaDevice media(audio);
-  orvax::Shell shell({dialogs, &sound, &media, &screen, &screen});
+  orvax::DBusSessionService session;
+  orvax::SystemClock clock;
+  orvax::Shell shell({dialogs, &sound, &media, &screen, &screen, &session, &clock});
 
   // The whole command line, when there is one, names the program directory.
   const QString programDir = QApplication::arguments().mid(1).join(u' ');
