@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPolygon>
+#include <QRegularExpression>
 #include <QRect>
 #include <QSet>
 #include <QtEndian>
@@ -14,6 +16,8 @@
 #include <vector>
 
 #include "core/IniStore.h"
+#include "platform/AviMovie.h"
+#include "skin/ElementRecord.h"
 
 namespace orvax {
 namespace {
@@ -26,6 +30,9 @@ struct Screen {
   int width;
   int height;
 };
+const Screen kAllScreens[] = {{800, 600}, {1024, 768}, {1152, 864}};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
 
 struct Element {
   QRect rect;
@@ -90,10 +97,36 @@ double MeanBrightness(const QImage& image) {
   return sum / (double(image.width()) * image.height());
 }
 
-class DefaultThemeLayout : public ::testing::TestWithParam<Screen> {
+void ExpectPlayableSound(const QString& name) {
+  const std::optional<Wave> wave = ReadWave(kThemeFolder + name + ".wav");
+  ASSERT_TRUE(wave) << name.toStdString() << ".wav is missing or not a RIFF WAVE file";
+  EXPECT_EQ(wave->format, 1) << name.toStdString() << ": not PCM";
+  EXPECT_EQ(wave->bitsPerSample, 16) << name.toStdString();
+  EXPECT_GE(wave->channels, 1) << name.toStdString();
+  EXPECT_GT(wave->sampleRate, 0) << name.toStdString();
+}
+
+QImage Picture(const QString& name) { return QImage(kThemeFolder + name + ".bmp", "BMP"); }
+
+// A button's pictures fill its rectangle, and the lit one is plain to see.
+void ExpectButtonPictures(const Element& button) {
+  ASSERT_GE(button.fields.size(), 2);
+  const std::string name = button.fields[0].toStdString();
+  const QImage normal = Picture(button.fields[0]);
+  const QImage lit = Picture(button.fields[1]);
+  ASSERT_FALSE(normal.isNull()) << name;
+  ASSERT_FALSE(lit.isNull()) << name << " lit";
+  EXPECT_EQ(normal.size(), button.rect.size()) << name;
+  EXPECT_EQ(lit.size(), button.rect.size()) << name;
+  EXPECT_GT(MeanBrightness(lit), MeanBrightness(normal) + 20) << name << ": the lit picture should be clearly brighter";
+}
+
+// Reads the layout file of one screen width.
+class LayoutFileTest : public ::testing::Test {
  protected:
-  QString LayoutFile() const { return kThemesDir + QStringLiteral("Default%1.ini").arg(GetParam().width); }
-  QRect ScreenRect() const { return {0, 0, GetParam().width, GetParam().height}; }
+  virtual Screen CurrentScreen() const = 0;
+  QString LayoutFile() const { return kThemesDir + QStringLiteral("Default%1.ini").arg(CurrentScreen().width); }
+  QRect ScreenRect() const { return {0, 0, CurrentScreen().width, CurrentScreen().height}; }
 
   std::optional<QString> Value(const QString& section, const QString& key) {
     QString value;
@@ -113,24 +146,18 @@ class DefaultThemeLayout : public ::testing::TestWithParam<Screen> {
     return element.value_or(Element{});
   }
 
+  IniStore ini_;
+};
+
+class DefaultThemeLayout : public LayoutFileTest, public ::testing::WithParamInterface<Screen> {
+ protected:
+  Screen CurrentScreen() const override { return GetParam(); }
+
   std::vector<Element> DesktopButtons() {
     std::vector<Element> buttons;
     for (int n = 1; n <= kDesktopButtons; ++n) buttons.push_back(ElementOf("DESKTOP", QStringLiteral("button%1").arg(n)));
     return buttons;
   }
-
-  void ExpectPlayableSound(const QString& name) {
-    const std::optional<Wave> wave = ReadWave(kThemeFolder + name + ".wav");
-    ASSERT_TRUE(wave) << name.toStdString() << ".wav is missing or not a RIFF WAVE file";
-    EXPECT_EQ(wave->format, 1) << name.toStdString() << ": not PCM";
-    EXPECT_EQ(wave->bitsPerSample, 16) << name.toStdString();
-    EXPECT_GE(wave->channels, 1) << name.toStdString();
-    EXPECT_GT(wave->sampleRate, 0) << name.toStdString();
-  }
-
-  QImage Picture(const QString& name) { return QImage(kThemeFolder + name + ".bmp", "BMP"); }
-
-  IniStore ini_;
 };
 
 TEST(DefaultThemeIndex, NamesItsPictureFolder) {
@@ -183,15 +210,8 @@ TEST_P(DefaultThemeLayout, DesktopMovieIsALoopingAnimationOfItsRectangle) {
 TEST_P(DefaultThemeLayout, ButtonsShowTheirPicturesAndLightUp) {
   for (const Element& button : DesktopButtons()) {
     ASSERT_GE(button.fields.size(), 6);
-    const std::string name = button.fields[0].toStdString();
-    const QImage normal = Picture(button.fields[0]);
-    const QImage lit = Picture(button.fields[1]);
-    ASSERT_FALSE(normal.isNull()) << name;
-    ASSERT_FALSE(lit.isNull()) << name << " lit";
-    EXPECT_EQ(normal.size(), button.rect.size()) << name;
-    EXPECT_EQ(lit.size(), button.rect.size()) << name;
-    EXPECT_GT(MeanBrightness(lit), MeanBrightness(normal) + 20) << name << ": the lit picture should be clearly brighter";
-    EXPECT_EQ(button.fields[4], "1") << name << ": sounds should play asynchronously";
+    ExpectButtonPictures(button);
+    EXPECT_EQ(button.fields[4], "1") << button.fields[0].toStdString() << ": sounds should play asynchronously";
   }
 }
 
@@ -222,10 +242,172 @@ TEST_P(DefaultThemeLayout, DesktopReachesEveryMainCommand) {
   EXPECT_EQ(commands, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeLayout,
-                         ::testing::Values(Screen{800, 600}, Screen{1024, 768}, Screen{1152, 864}),
+TEST_P(DefaultThemeLayout, GateSoundsAndWaveBoxHeader) {
+  QSet<QString> gate;
+  for (const char* key : {"inputstart", "inputok", "inputfail"}) {
+    const QString sound = Value("SECURITY", key).value_or("");
+    ExpectPlayableSound(sound);
+    gate << sound;
+  }
+  EXPECT_EQ(gate.size(), 3) << "the gate's three moments should sound different";
+  EXPECT_EQ(Value("WAVEBOX", "headerreg"), "SELECT A SOUND");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeLayout, ::testing::ValuesIn(kAllScreens),
                          [](const ::testing::TestParamInfo<Screen>& info) {
                            return "Width" + std::to_string(info.param.width);
+                         });
+
+// What a dialog's section must hold. Texts are label, entry and list lines: position, font, size,
+// text colour, background colour; movies are position, movie and, for the requester, its alarm.
+struct Dialog {
+  const char* section;
+  std::vector<std::pair<const char*, const char*>> commands;  // button key, command
+  std::vector<const char*> texts;
+  std::vector<const char*> movies;
+  bool alarms;
+  bool pictureInProgram;  // the about box: 420x280, drawn by the program
+};
+
+void PrintTo(const Dialog& dialog, std::ostream* out) { *out << dialog.section; }
+
+const Dialog kDialogs[] = {
+    {"REQUESTER",
+     {{"button1", "ACTIONOK"}, {"button2", "ACTIONCLOSE"}, {"button3", "ACTIONOK"}},
+     {"label1"},
+     {"moviegreen", "movieyellow", "moviered"},
+     true,
+     false},
+    {"INPUTBOX", {{"button1", "ACTIONOK"}, {"button2", "ACTIONCLOSE"}}, {"label1", "input1"}, {}, false, false},
+    {"WAVEBOX",
+     {{"button1", "ACTIONPLAYWAVE"}, {"button2", "WAVEBOXOK"}, {"button3", "ACTIONCLOSE"}},
+     {"file", "label1", "label2"},
+     {},
+     false,
+     false},
+    {"SHUTDOWN",
+     {{"button1", "ACTIONRELOGON"},
+      {"button2", "ACTIONSHUTDOWN"},
+      {"button3", "ACTIONREBOOT"},
+      {"button4", "ACTIONCLOSE"}},
+     {},
+     {"movie1"},
+     false,
+     false},
+    {"ABOUT", {{"button1", "ACTIONCLOSE"}}, {}, {}, false, true},
+};
+
+class DefaultThemeDialog : public LayoutFileTest, public ::testing::WithParamInterface<std::tuple<Screen, Dialog>> {
+ protected:
+  Screen CurrentScreen() const override { return std::get<0>(GetParam()); }
+  const Dialog& Expected() const { return std::get<1>(GetParam()); }
+  QString Section() const { return QString::fromLatin1(Expected().section); }
+
+  // The dialog is as large as its background picture.
+  QRect DialogRect() {
+    if (Expected().pictureInProgram) return {0, 0, 420, 280};
+    return {QPoint(0, 0), Picture(Value(Section(), "background").value_or("")).size()};
+  }
+
+  std::vector<std::pair<std::string, Element>> Elements(const std::vector<const char*>& keys) {
+    std::vector<std::pair<std::string, Element>> elements;
+    for (const char* key : keys) elements.emplace_back(key, ElementOf(Section(), key));
+    return elements;
+  }
+
+  std::vector<std::pair<std::string, Element>> AllElements() {
+    std::vector<const char*> keys = Expected().texts;
+    keys.insert(keys.end(), Expected().movies.begin(), Expected().movies.end());
+    for (const auto& [button, command] : Expected().commands) keys.push_back(button);
+    return Elements(keys);
+  }
+
+  // The window's outline: x,y:x,y:...
+  QPolygon Outline() {
+    QPolygon outline;
+    for (const QString& point : Value(Section(), "layout").value_or("").split(QLatin1Char(':'))) {
+      const QStringList xy = point.split(QLatin1Char(','));
+      if (xy.size() == 2) outline << QPoint(xy[0].toInt(), xy[1].toInt());
+    }
+    return outline;
+  }
+};
+
+TEST_P(DefaultThemeDialog, ButtonsCarryTheirCommandsAndLightUp) {
+  for (const auto& [key, command] : Expected().commands) {
+    const Element button = ElementOf(Section(), key);
+    ASSERT_GE(button.fields.size(), 6) << key;
+    EXPECT_EQ(button.fields[5], command) << key;
+    EXPECT_EQ(button.fields[4], "1") << key << ": sounds should play asynchronously";
+    ExpectButtonPictures(button);
+    ExpectPlayableSound(button.fields[2]);
+    ExpectPlayableSound(button.fields[3]);
+  }
+}
+
+TEST_P(DefaultThemeDialog, BackgroundAndMoviesLoad) {
+  const std::optional<QString> background = Value(Section(), "background");
+  if (Expected().pictureInProgram) {
+    EXPECT_FALSE(background) << "the program draws this dialog's picture";
+  } else {
+    ASSERT_TRUE(background);
+    EXPECT_FALSE(Picture(*background).isNull()) << background->toStdString();
+  }
+  QSet<QString> alarms;
+  for (const auto& [key, movieLine] : Elements(Expected().movies)) {
+    ASSERT_GE(movieLine.fields.size(), Expected().alarms ? 2 : 1) << key;
+    std::optional<AviMovie> movie = AviMovie::Read(kThemeFolder + movieLine.fields[0] + ".avi");
+    ASSERT_TRUE(movie) << key << ": " << movieLine.fields[0].toStdString() << ".avi does not load";
+    EXPECT_GT(movie->FrameCount(), 1) << key;
+    EXPECT_EQ(movie->FrameSize(), movieLine.rect.size()) << key;
+    for (int frame = 0; frame < movie->FrameCount(); ++frame) EXPECT_FALSE(movie->Frame(frame).isNull()) << key;
+    if (!Expected().alarms) continue;
+    ExpectPlayableSound(movieLine.fields[1]);
+    alarms << movieLine.fields[1];
+  }
+  if (Expected().alarms) {
+    EXPECT_EQ(alarms.size(), qsizetype(Expected().movies.size())) << "each kind of message has its own alarm";
+  }
+}
+
+// The outline masks the window: whatever lies outside it would be cut away.
+TEST_P(DefaultThemeDialog, EverythingLiesInsideTheDialogAndItsOutline) {
+  const QRect dialog = DialogRect();
+  ASSERT_FALSE(dialog.isEmpty());
+  const QPolygon outline = Outline();
+  ASSERT_GE(outline.size(), 4) << "layout";
+  EXPECT_EQ(outline.first(), outline.last()) << "the outline should close on its first point";
+  for (const QPoint& point : outline)  // outlines run along pixel edges: the far edges count as inside
+    EXPECT_TRUE(point.x() >= 0 && point.y() >= 0 && point.x() <= dialog.width() && point.y() <= dialog.height())
+        << point.x() << "," << point.y();
+  for (const auto& [key, element] : AllElements()) {
+    const QRect& r = element.rect;
+    EXPECT_FALSE(r.isEmpty()) << key;
+    EXPECT_TRUE(dialog.contains(r)) << key;
+    for (const QPoint& corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+      EXPECT_TRUE(outline.containsPoint(corner, Qt::OddEvenFill)) << key << " is cut by the outline";
+  }
+}
+
+TEST_P(DefaultThemeDialog, TextsAreLightOnDark) {
+  for (const auto& [key, text] : Elements(Expected().texts)) {
+    ASSERT_GE(text.fields.size(), 4) << key;
+    EXPECT_EQ(text.fields[0], "DejaVu Sans") << key;
+    bool isNumber = false;
+    EXPECT_GT(text.fields[1].toInt(&isNumber), 0) << key;
+    EXPECT_TRUE(isNumber) << key;
+    static const QRegularExpression kColour(QStringLiteral("^\\d{9}$"));
+    ASSERT_TRUE(kColour.match(text.fields[2]).hasMatch()) << key << " text colour " << text.fields[2].toStdString();
+    ASSERT_TRUE(kColour.match(text.fields[3]).hasMatch()) << key << " back colour " << text.fields[3].toStdString();
+    EXPECT_GT(qGray(ParseColour(text.fields[2]).rgb()), qGray(ParseColour(text.fields[3]).rgb()) + 128) << key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DefaultThemeDialog,
+                         ::testing::Combine(::testing::ValuesIn(kAllScreens), ::testing::ValuesIn(kDialogs)),
+                         [](const ::testing::TestParamInfo<std::tuple<Screen, Dialog>>& info) {
+                           return std::string(std::get<1>(info.param).section) + "Width" +
+                                  std::to_string(std::get<0>(info.param).width);
                          });
 
 // The background sound restarts from its beginning whenever it ends. Carried on past its last

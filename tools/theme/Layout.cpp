@@ -8,7 +8,7 @@ namespace {
 
 // The design screen and its frame. Buttons hang in a column on the left, under the scanner;
 // the program area fills the rest between the top and bottom bands.
-constexpr int kDesignWidth = 1024;
+constexpr int kDesignWidth = kDesignScreen.width;
 constexpr int kMargin = 16;
 constexpr int kColumnWidth = 172;
 constexpr int kBarThickness = 28;

@@ -14,6 +14,9 @@ struct Screen {
   int height;
 };
 
+// The screen the desktop is designed for; the others scale it.
+inline constexpr Screen kDesignScreen{1024, 768};
+
 // The screens the shell has layout files for.
 inline constexpr std::array<Screen, 3> kScreens{{{800, 600}, {1024, 768}, {1152, 864}}};
 

@@ -15,6 +15,11 @@ inline const QColor kSky{110, 160, 240};
 inline const QColor kTeal{64, 190, 180};
 inline const QColor kCoral{232, 104, 92};
 
+// The requester's signal lights: how serious a message is, at a glance.
+inline const QColor kSignalGreen{70, 215, 105};
+inline const QColor kSignalYellow{250, 208, 60};
+inline const QColor kSignalRed{240, 64, 52};
+
 // Quiet tones for the empty program area, so panels stand out when they slide in.
 inline const QColor kGridLine{20, 26, 40};
 inline const QColor kFrameLine{56, 74, 118};

@@ -97,19 +97,6 @@ void PaintGrid(QPainter& painter, const QPainterPath& clip, const QRect& area, i
   painter.restore();
 }
 
-void PaintCornerBrackets(QPainter& painter, const QRectF& box, double length) {
-  struct Corner {
-    QPointF at;
-    double dx, dy;  // towards the inside of the box
-  };
-  const Corner corners[] = {{box.topLeft(), 1, 1}, {box.topRight(), -1, 1},
-                            {box.bottomLeft(), 1, -1}, {box.bottomRight(), -1, -1}};
-  for (const Corner& c : corners) {
-    const QPointF bracket[] = {c.at + QPointF(0, c.dy * length), c.at, c.at + QPointF(c.dx * length, 0)};
-    painter.drawPolyline(bracket, 3);
-  }
-}
-
 // The program area while no panel is shown: a quiet framed grid with the shell's name.
 void PaintProgramArea(QPainter& painter, const Layout& layout) {
   const QRect area = layout.ProgramArea();
@@ -137,6 +124,19 @@ void PaintProgramArea(QPainter& painter, const Layout& layout) {
 }
 
 }  // namespace
+
+void PaintCornerBrackets(QPainter& painter, const QRectF& box, double length) {
+  struct Corner {
+    QPointF at;
+    double dx, dy;  // towards the inside of the box
+  };
+  const Corner corners[] = {{box.topLeft(), 1, 1}, {box.topRight(), -1, 1},
+                            {box.bottomLeft(), 1, -1}, {box.bottomRight(), -1, -1}};
+  for (const Corner& c : corners) {
+    const QPointF bracket[] = {c.at + QPointF(0, c.dy * length), c.at, c.at + QPointF(c.dx * length, 0)};
+    painter.drawPolyline(bracket, 3);
+  }
+}
 
 QFont FittedFont(const QStringList& texts, const QSize& box, int maxPixelSize) {
   QFont font;

@@ -24,6 +24,9 @@ void PaintCaption(QPainter& painter, const QRect& box, const QString& text, cons
 void PaintCaption(QPainter& painter, const QRect& box, const QString& text, const QColor& colour,
                   Qt::Alignment horizontal, const QFont& font);
 
+// Right-angled brackets of `length` at the four corners of `box`, drawn with the painter's pen.
+void PaintCornerBrackets(QPainter& painter, const QRectF& box, double length);
+
 // The size and label font shared by a set of buttons, so that their labels match: the font is
 // the largest at which the longest label still fits.
 struct ButtonStyle {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "GifWriter.h"
+#include "platform/AviWriter.h"
 
 namespace orvax::theme {
 
@@ -19,6 +20,14 @@ QString ThemeFolder::SavePicture(const QString& name, const QImage& picture) con
 
 QString ThemeFolder::SaveMovie(const QString& name, const Movie& movie) const {
   WriteAnimatedGif(FilePath(name, ".gif"), movie);
+  return name;
+}
+
+QString ThemeFolder::SaveAviMovie(const QString& name, const Movie& movie) const {
+  const QString file = FilePath(name, ".avi");
+  const double framesPerSecond = 100.0 / movie.frameDelayCentiseconds;
+  if (!WriteAviFile(file, movie.frames, framesPerSecond))
+    throw std::runtime_error("cannot write " + file.toStdString());
   return name;
 }
 

@@ -17,7 +17,10 @@ class ThemeFolder {
 
   // Each throws std::runtime_error when the file cannot be written.
   QString SavePicture(const QString& name, const QImage& picture) const;
+  // An animated GIF, for the picture controls.
   QString SaveMovie(const QString& name, const Movie& movie) const;
+  // An uncompressed 24-bit AVI, for the movie control.
+  QString SaveAviMovie(const QString& name, const Movie& movie) const;
   QString SaveSound(const QString& name, const Samples& samples) const;
 
  private:

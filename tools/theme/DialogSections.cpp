@@ -1,0 +1,204 @@
+// The dialogs of the Default theme. Each is designed once for the 1024 screen, in pixels from its
+// top-left corner, and scaled by the screen width like the desktop; only the about box keeps its
+// size, because its picture is the program's own.
+
+#include <QPolygon>
+#include <vector>
+
+#include "DialogPictures.h"
+#include "Palette.h"
+#include "Sections.h"
+
+namespace orvax::theme {
+
+namespace {
+
+constexpr int kChamfer = 18;
+constexpr int kTextPoints = 11;
+const QString kTextFont = QStringLiteral("DejaVu Sans");
+const QColor kReadout{222, 230, 242};
+
+struct DialogButton {
+  const char* key;
+  ButtonLook look;
+  QPoint at;
+};
+
+struct DialogPlan {
+  const char* section;
+  const char* pictureName;
+  const char* title;
+  QColor accent;
+  QSize size;
+  QSize buttonSize;  // shared by all its buttons, so that their labels match
+  std::vector<DialogButton> buttons;
+  std::vector<QRect> wells;
+  std::vector<QRect> bays;
+};
+
+// Rectangles whose size must stay that of a picture or a movie: the size scales as a whole, so
+// that pictures drawn at one size fit every rectangle that shares it.
+QRect Placed(const Layout& layout, const QRect& design) {
+  return {layout.Scaled(design.x()), layout.Scaled(design.y()), layout.Scaled(design.width()),
+          layout.Scaled(design.height())};
+}
+
+QString ColourText(const QColor& colour) {
+  return QStringLiteral("%1%2%3")
+      .arg(colour.red(), 3, 10, QLatin1Char('0'))
+      .arg(colour.green(), 3, 10, QLatin1Char('0'))
+      .arg(colour.blue(), 3, 10, QLatin1Char('0'));
+}
+
+QString OutlineText(const QPolygon& outline) {
+  QStringList points;
+  for (const QPoint& point : outline) points << QStringLiteral("%1,%2").arg(point.x()).arg(point.y());
+  return points.join(QLatin1Char(':'));
+}
+
+// A label, entry field or list: position, font, size, text colour and background colour.
+QString TextLine(const Layout& layout, const QRect& design, const QColor& background) {
+  return ElementLine(layout.Scaled(design), {kTextFont, QString::number(layout.Scaled(kTextPoints)),
+                                             ColourText(kReadout), ColourText(background)});
+}
+
+DialogLook LookOf(const DialogPlan& plan, const Layout& layout) {
+  DialogLook look{layout.Scaled(QRect(QPoint(), plan.size)).size(), layout.Scaled(kChamfer), plan.accent,
+                  QString::fromLatin1(plan.title), {}, {}};
+  for (const QRect& well : plan.wells) look.wells.push_back(layout.Scaled(well));
+  for (const QRect& bay : plan.bays) look.bays.push_back(Placed(layout, bay));
+  return look;
+}
+
+void WriteButtons(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds,
+                  const DialogPlan& plan, const QString& pictureName) {
+  QStringList labels;
+  for (const DialogButton& button : plan.buttons) labels << QString::fromLatin1(button.look.label);
+  const ButtonStyle style = ButtonStyleFor(Placed(layout, QRect(QPoint(), plan.buttonSize)).size(), labels);
+  for (const DialogButton& button : plan.buttons) {
+    const QString part = QString::fromLatin1(button.look.label).toLower().remove(QLatin1Char(' '));
+    const QRect rect = Placed(layout, QRect(button.at, plan.buttonSize));
+    ini.AddKey(QString::fromLatin1(button.key),
+               ButtonLine(folder, pictureName + QLatin1Char('_') + part, rect, button.look, style, sounds));
+  }
+}
+
+void WriteOutline(ThemeWriter& ini, const Layout& layout, const QSize& designSize) {
+  const QSize size = layout.Scaled(QRect(QPoint(), designSize)).size();
+  ini.AddKey(QStringLiteral("layout"), OutlineText(DialogOutline(size, layout.Scaled(kChamfer))));
+}
+
+// Opens the dialog's section with what every dialog has: the background picture, the buttons and
+// the window's outline.
+void WriteDialogFrame(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds,
+                      const DialogPlan& plan) {
+  const QString name = PerScreenName(QString::fromLatin1(plan.pictureName), layout);
+  ini.AddSection(QString::fromLatin1(plan.section));
+  ini.AddKey(QStringLiteral("background"), folder.SavePicture(name, DialogBackground(LookOf(plan, layout))));
+  WriteButtons(ini, folder, layout, sounds, plan, name);
+  WriteOutline(ini, layout, plan.size);
+}
+
+// A question with YES and NO, or a notice with one OK: the message sits right of a signal light
+// whose colour, with its alarm, tells how serious it is.
+void WriteRequester(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
+  const QRect message(114, 48, 280, 96);
+  const QRect light(28, 64, 64, 64);
+  const DialogPlan plan{"REQUESTER", "requester", "SYSTEM MESSAGE", kSky, {420, 220}, {112, 32},
+                        {{"button1", {"YES", "ACTIONOK", kTeal}, {86, 168}},
+                         {"button2", {"NO", "ACTIONCLOSE", kCoral}, {222, 168}},
+                         {"button3", {"OK", "ACTIONOK", kSky}, {154, 168}}},
+                        {message.adjusted(-4, -4, 4, 4)}, {light}};
+  WriteDialogFrame(ini, folder, layout, sounds, plan);
+
+  const struct {
+    const char* key;
+    const char* movie;
+    QColor colour;
+    QString alarm;
+  } lights[] = {{"moviegreen", "signalgreen", kSignalGreen, sounds.alarmGreen},
+                {"movieyellow", "signalyellow", kSignalYellow, sounds.alarmYellow},
+                {"moviered", "signalred", kSignalRed, sounds.alarmRed}};
+  const QRect lightRect = Placed(layout, light);
+  for (const auto& l : lights) {
+    const QString movie = folder.SaveAviMovie(PerScreenName(QString::fromLatin1(l.movie), layout),
+                                              SignalLightMovie(lightRect.width(), l.colour));
+    ini.AddKey(QString::fromLatin1(l.key), ElementLine(lightRect, {movie, l.alarm}));
+  }
+  ini.AddKey(QStringLiteral("label1"), TextLine(layout, message, WellColour()));
+}
+
+void WriteInputBox(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
+  const QRect prompt(24, 42, 372, 40);
+  const QRect entry(28, 94, 364, 26);
+  const DialogPlan plan{"INPUTBOX", "inputbox", "DATA ENTRY", kTeal, {420, 196}, {112, 32},
+                        {{"button1", {"OK", "ACTIONOK", kTeal}, {86, 142}},
+                         {"button2", {"CANCEL", "ACTIONCLOSE", kCoral}, {222, 142}}},
+                        {entry.adjusted(-4, -4, 4, 4)}, {}};
+  WriteDialogFrame(ini, folder, layout, sounds, plan);
+  ini.AddKey(QStringLiteral("label1"), TextLine(layout, prompt, kConsoleBlack));
+  ini.AddKey(QStringLiteral("input1"), TextLine(layout, entry, WellColour()));
+}
+
+// The theme's sounds in a list on the left, the chosen one and the buttons on the right.
+void WriteWaveBox(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
+  const QRect header(24, 40, 392, 22);
+  const QRect list(28, 72, 228, 210);
+  const QRect chosen(276, 72, 136, 24);
+  const DialogPlan plan{"WAVEBOX", "wavebox", "SOUND LIBRARY", kLilac, {440, 310}, {136, 32},
+                        {{"button1", {"PLAY", "ACTIONPLAYWAVE", kAmber}, {276, 116}},
+                         {"button2", {"OK", "WAVEBOXOK", kTeal}, {276, 206}},
+                         {"button3", {"CLOSE", "ACTIONCLOSE", kLilac}, {276, 250}}},
+                        {list.adjusted(-4, -4, 4, 4), chosen.adjusted(-4, -4, 4, 4)}, {}};
+  WriteDialogFrame(ini, folder, layout, sounds, plan);
+  ini.AddKey(QStringLiteral("headerreg"), QStringLiteral("SELECT A SOUND"));
+  ini.AddKey(QStringLiteral("file"), TextLine(layout, list, WellColour()));
+  ini.AddKey(QStringLiteral("label1"), TextLine(layout, chosen, WellColour()));
+  ini.AddKey(QStringLiteral("label2"), TextLine(layout, header, kConsoleBlack));
+}
+
+void WriteShutdown(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
+  const QRect power(48, 90, 96, 96);
+  const DialogPlan plan{"SHUTDOWN", "shutdown", "POWER CONTROL", kCoral, {420, 250}, {200, 34},
+                        {{"button1", {"LOG OFF", "ACTIONRELOGON", kSky}, {190, 48}},
+                         {"button2", {"SHUT DOWN", "ACTIONSHUTDOWN", kCoral}, {190, 90}},
+                         {"button3", {"RESTART", "ACTIONREBOOT", kAmber}, {190, 132}},
+                         {"button4", {"CLOSE", "ACTIONCLOSE", kLilac}, {190, 192}}},
+                        {}, {power}};
+  WriteDialogFrame(ini, folder, layout, sounds, plan);
+  const QRect powerRect = Placed(layout, power);
+  const QString movie =
+      folder.SaveAviMovie(PerScreenName(QStringLiteral("power"), layout), PowerMovie(powerRect.width(), kCoral));
+  ini.AddKey(QStringLiteral("movie1"), ElementLine(powerRect, {movie}));
+}
+
+// The program brings the about box's picture, at one size on every screen: only the button and
+// the outline come from the theme, unscaled.
+void WriteAbout(ThemeWriter& ini, const ThemeFolder& folder, const ThemeSounds& sounds) {
+  const Layout unscaled(kDesignScreen);
+  const DialogPlan plan{"ABOUT", "about", "", {}, {420, 280}, {112, 32},
+                        {{"button1", {"CLOSE", "ACTIONCLOSE", kLilac}, {292, 234}}}, {}, {}};
+  ini.AddSection(QString::fromLatin1(plan.section));
+  WriteButtons(ini, folder, unscaled, sounds, plan, QString::fromLatin1(plan.pictureName));
+  WriteOutline(ini, unscaled, plan.size);
+}
+
+void WriteSecurity(ThemeWriter& ini, const ThemeSounds& sounds) {
+  ini.AddSection(QStringLiteral("SECURITY"));
+  ini.AddKey(QStringLiteral("inputstart"), sounds.gateStart);
+  ini.AddKey(QStringLiteral("inputok"), sounds.gateOk);
+  ini.AddKey(QStringLiteral("inputfail"), sounds.gateFail);
+}
+
+}  // namespace
+
+void WriteDialogSections(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
+  WriteRequester(ini, folder, layout, sounds);
+  WriteInputBox(ini, folder, layout, sounds);
+  WriteWaveBox(ini, folder, layout, sounds);
+  WriteShutdown(ini, folder, layout, sounds);
+  WriteAbout(ini, folder, sounds);
+  WriteSecurity(ini, sounds);
+}
+
+}  // namespace orvax::theme
