@@ -58,18 +58,23 @@ void StyleControl(QWidget& control, const ElementRecord& record) {
 
 void LoadButtons(Shell& shell, const QString& section, int maxNumber, ButtonTable& table,
                  const std::function<void(int index, const ElementRecord& record)>& place) {
+  LoadButtons(shell, section, QStringLiteral("button"), maxNumber, table, place);
+}
+
+void LoadButtons(Shell& shell, const QString& section, const QString& kind, int maxNumber, ButtonTable& table,
+                 const std::function<void(int index, const ElementRecord& record)>& place) {
   table.count = 0;
   for (int n = 1; n <= maxNumber && table.count < table.Capacity(); ++n) {
-    std::optional<ElementRecord> record = ThemeElement(shell, section, QStringLiteral("button%1").arg(n));
+    std::optional<ElementRecord> record = ThemeElement(shell, section, kind + QString::number(n));
     if (!record) continue;
-    if (std::optional<QString> sounds = UserValue(shell, section, QStringLiteral("soundbutton%1").arg(n))) {
+    if (std::optional<QString> sounds = UserValue(shell, section, QStringLiteral("sound") + kind + QString::number(n))) {
       ApplySoundOverride(*record, *sounds);
     }
     const int i = table.count++;
     table.Descriptor[static_cast<size_t>(i)] = JoinElement(*record);
     place(i, *record);
     table.SecFlag[static_cast<size_t>(i)] =
-        UserValue(shell, section, QStringLiteral("secbutton%1").arg(n)).value_or(QStringLiteral("0"));
+        UserValue(shell, section, QStringLiteral("sec") + kind + QString::number(n)).value_or(QStringLiteral("0"));
   }
 }
 

@@ -39,5 +39,8 @@ void StyleControl(QWidget& control, const ElementRecord& record);
 // `place` with each entry's index and record so the screen can show the control.
 void LoadButtons(Shell& shell, const QString& section, int maxNumber, ButtonTable& table,
                  const std::function<void(int index, const ElementRecord& record)>& place);
+// The same for another kind of button key: `kind`N with the user's "sound"`kind`N and "sec"`kind`N.
+void LoadButtons(Shell& shell, const QString& section, const QString& kind, int maxNumber, ButtonTable& table,
+                 const std::function<void(int index, const ElementRecord& record)>& place);
 
 }  // namespace orvax
