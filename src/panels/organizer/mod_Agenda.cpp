@@ -1,0 +1,343 @@
+#include "panels/organizer/mod_Agenda.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <algorithm>
+
+#include "core/Shell.h"
+
+namespace orvax {
+namespace {
+
+const QString kWeeklyDate = QStringLiteral("00000000");
+const QString kDayFormat = QStringLiteral("yyyyMMdd");
+const QString kStampFormat = QStringLiteral("yyyyMMddHHmm");
+constexpr int kDateLength = 8;
+constexpr int kMaxPriority = 7;
+constexpr int kDaysAhead = 7;
+
+// Record fields, counted from zero.
+constexpr int kBeginField = 0;
+constexpr int kEndField = 1;
+constexpr int kTextField = 2;
+constexpr int kKindField = 3;
+constexpr int kPriorityField = 4;
+constexpr int kFirstWeekdayField = 5;
+
+QString Field(const QStringList& fields, int index) { return index < fields.size() ? fields[index] : QString(); }
+
+// A flag field is set unless it reads "0"; a field the record lacks is not set.
+bool IsSet(const QString& field) { return !field.isEmpty() && field != u"0"; }
+
+bool IsWeeklyStored(const QString& record) { return record.startsWith(kWeeklyDate); }
+
+// The date a record begins on as the number YYYYMMDD; 0 when it is not a number.
+int DayNumber(const QString& record) { return record.left(kDateLength).toInt(); }
+
+int DayNumber(const QDate& day) { return day.year() * 10000 + day.month() * 100 + day.day(); }
+
+// 1 for Sunday to 7 for Saturday, from Qt's 1 for Monday to 7 for Sunday.
+int SundayFirstDigit(int dayOfWeek) { return dayOfWeek % 7 + 1; }
+
+int ValidPriority(int priority) { return priority >= 0 && priority <= kMaxPriority ? priority : 0; }
+
+// A begin or end field: a damaged date falls back to today, a damaged time to midnight, so a
+// hand-edited record still shows up somewhere the user can fix it.
+QDateTime StampTime(const QString& field, const QDate& today) {
+  QDate day = DayNumber(field) == 0 ? today : QDate::fromString(field.left(kDateLength), kDayFormat);
+  if (!day.isValid()) day = today;
+  QTime time(field.mid(8, 2).toInt(), field.mid(10, 2).toInt());
+  if (!time.isValid()) time = QTime(0, 0);
+  return QDateTime(day, time);
+}
+
+QDate BeginDay(const QString& record, const QDate& today) {
+  return StampTime(record.section(kFieldSeparator, 0, 0), today).date();
+}
+
+// The record with the date part of its begin and end replaced by `day`.
+QString WithDay(const QString& record, const QString& day) {
+  QStringList fields = record.split(kFieldSeparator);
+  if (fields.size() <= kTextField) return record;
+  fields[kBeginField] = day + fields[kBeginField].mid(kDateLength);
+  fields[kEndField] = day + fields[kEndField].mid(kDateLength);
+  return fields.join(kFieldSeparator);
+}
+
+// The section in key order, as the user's hand or the last write left it.
+std::vector<RecordEntry> ReadAgenda(Shell& shell) {
+  RecordList list;
+  LoadSection(shell, kAgendaSection, list);
+  std::vector<RecordEntry> records(list.begin(), list.end());
+  std::sort(records.begin(), records.end(), [](const RecordEntry& a, const RecordEntry& b) { return a.data < b.data; });
+  return records;
+}
+
+void AddTickedWeekdays(const RecordEntry& record, const AgendaEntry& parsed, std::vector<RecordEntry>& weekly) {
+  for (int monday = 0; monday < 7; ++monday) {
+    if (!parsed.weekdays[monday]) continue;
+    const int digit = SundayFirstDigit(monday + 1);
+    weekly.push_back({QString::number(digit) + kFieldSeparator + record.text, record.data});
+  }
+}
+
+// The weekly entry's occurrence on the next day of its weekday, today included.
+RecordEntry Occurrence(const RecordEntry& weekdayEntry, const QDate& today) {
+  const int digit = weekdayEntry.text.left(1).toInt();
+  const int offset = (digit - SundayFirstDigit(today.dayOfWeek()) + 7) % 7;
+  const QString record = weekdayEntry.text.mid(2);
+  return {WithDay(record, today.addDays(offset).toString(kDayFormat)), weekdayEntry.data};
+}
+
+std::vector<AgendaLine> WithDayHeadings(const RecordList& weekList, const QDate& today) {
+  std::vector<AgendaLine> lines;
+  QDate lastDay;
+  for (const RecordEntry& entry : weekList) {
+    const QDate day = BeginDay(entry.text, today);
+    if (day != lastDay) lines.push_back({AgendaDayHeading(day), -1, true});
+    lastDay = day;
+    lines.push_back({entry.text, entry.data, false});
+  }
+  return lines;
+}
+
+std::vector<AgendaLine> VisibleLines(const RecordList& records, bool present, const QDateTime& now) {
+  std::vector<AgendaLine> lines;
+  const int today = DayNumber(now.date());
+  const int count = records.Count();
+  QDate lastShownDay;
+  QString previous;
+  for (int step = 0; step < count; ++step) {
+    const int index = present ? step : count - 1 - step;
+    const QString& text = (records.begin() + index)->text;
+    const bool repeated = step > 0 && text == previous;
+    previous = text;
+    if (repeated || (DayNumber(text) >= today) != present) continue;
+
+    const AgendaEntry entry = ParseAgendaRecord(text, now);
+    if (entry.begin.date() != lastShownDay) lines.push_back({AgendaDayHeading(entry.begin.date()), -1, true});
+    lastShownDay = entry.begin.date();
+    lines.push_back({AgendaEntryLine(entry), index, false});
+  }
+  return lines;
+}
+
+// Sorted, each text once, as the section is written.
+RecordList Distinct(std::vector<RecordEntry> entries) {
+  RecordList sorted;
+  sorted.Assign(std::move(entries));
+  std::vector<RecordEntry> distinct;
+  distinct.reserve(sorted.Count());
+  for (const RecordEntry& entry : sorted) {
+    if (distinct.empty() || distinct.back().text != entry.text) distinct.push_back(entry);
+  }
+  RecordList list;
+  list.Assign(std::move(distinct));
+  return list;
+}
+
+// Writes the record list back in stored form, without `dropped` and with `added`. The record
+// list holds weekly records only as this week's occurrences, so the weekly records themselves
+// are carried over from the section: one with no weekday ticked would otherwise be lost.
+void RewriteAgenda(Shell& shell, const RecordList& records, const QString& dropped, const std::optional<QString>& added) {
+  std::vector<RecordEntry> kept;
+  kept.reserve(records.Count() + 1);
+  if (added) kept.push_back({*added, -1});
+  const auto keep = [&](const QString& stored) {
+    if (stored != dropped) kept.push_back({stored, -1});
+  };
+  for (const RecordEntry& entry : records) keep(StoredForm(entry.text));
+  for (const RecordEntry& record : ReadAgenda(shell)) {
+    if (IsWeeklyStored(record.text)) keep(record.text);
+  }
+  WriteSection(shell, kAgendaSection, Distinct(std::move(kept)));
+}
+
+// The editor's time steps.
+enum class Moves { Both, EndOnly };
+enum class Unit { Minute, Hour, Day, Month, Year };
+
+struct TimeCommand {
+  const char16_t* word;
+  Moves moves;
+  Unit unit;
+  int step;
+};
+
+constexpr TimeCommand kTimeCommands[] = {
+    {u"PADDAGENDABEGINHOURUP", Moves::Both, Unit::Hour, 1},    {u"PADDAGENDABEGINHOURDOWN", Moves::Both, Unit::Hour, -1},
+    {u"PADDAGENDABEGINMINUP", Moves::Both, Unit::Minute, 1},   {u"PADDAGENDABEGINMINDOWN", Moves::Both, Unit::Minute, -1},
+    {u"PADDAGENDAENDHOURUP", Moves::EndOnly, Unit::Hour, 1},   {u"PADDAGENDAENDHOURDOWN", Moves::EndOnly, Unit::Hour, -1},
+    {u"PADDAGENDAENDMINUP", Moves::EndOnly, Unit::Minute, 1},  {u"PADDAGENDAENDMINDOWN", Moves::EndOnly, Unit::Minute, -1},
+    {u"PADDAGENDADAYUP", Moves::Both, Unit::Day, 1},           {u"PADDAGENDADAYDOWN", Moves::Both, Unit::Day, -1},
+    {u"PADDAGENDAMONTHUP", Moves::Both, Unit::Month, 1},       {u"PADDAGENDAMONTHDOWN", Moves::Both, Unit::Month, -1},
+    {u"PADDAGENDAYEARUP", Moves::Both, Unit::Year, 1},         {u"PADDAGENDAYEARDOWN", Moves::Both, Unit::Year, -1},
+};
+
+// Steps on the wall clock, as the stored digits count: an hour up from 01:30 is 02:30 even on
+// the night the clocks change.
+QDateTime Shifted(const QDateTime& time, Unit unit, int step) {
+  const QDateTime wall(time.date(), time.time(), Qt::UTC);
+  QDateTime moved;
+  switch (unit) {
+    case Unit::Minute: moved = wall.addSecs(60 * step); break;
+    case Unit::Hour: moved = wall.addSecs(3600 * step); break;
+    case Unit::Day: moved = wall.addDays(step); break;
+    case Unit::Month: moved = wall.addMonths(step); break;
+    case Unit::Year: moved = wall.addYears(step); break;
+  }
+  QDateTime shifted = time;
+  shifted.setDate(moved.date());
+  shifted.setTime(moved.time());
+  return shifted;
+}
+
+const TimeCommand* FindTimeCommand(const QString& word) {
+  for (const TimeCommand& command : kTimeCommands) {
+    if (word.compare(QStringView(command.word), Qt::CaseInsensitive) == 0) return &command;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+AgendaEntry ParseAgendaRecord(const QString& record, const QDateTime& now) {
+  if (record.isEmpty()) return {now, now.addSecs(3600), QString(), false, 0, {}};
+  const QStringList fields = record.split(kFieldSeparator);
+  AgendaEntry entry;
+  entry.begin = StampTime(Field(fields, kBeginField), now.date());
+  entry.end = StampTime(Field(fields, kEndField), now.date());
+  entry.text = Field(fields, kTextField);
+  entry.weekly = IsSet(Field(fields, kKindField));
+  entry.priority = Field(fields, kPriorityField).toInt();
+  for (int monday = 0; monday < 7; ++monday) entry.weekdays[monday] = IsSet(Field(fields, kFirstWeekdayField + monday));
+  return entry;
+}
+
+void RebuildWeek(Shell& shell, AgendaWeek& week) {
+  const QDateTime now = shell.Now();
+  const QDate today = now.date();
+  const int first = DayNumber(today);
+  const int last = DayNumber(today.addDays(kDaysAhead));
+
+  week.unsorted = ReadAgenda(shell);
+  std::vector<RecordEntry> weekList;
+  std::vector<RecordEntry> weekdays;
+  for (const RecordEntry& record : week.unsorted) {
+    const int day = DayNumber(record.text);
+    if (!IsWeeklyStored(record.text) && day >= first && day <= last) {
+      weekList.push_back(record);
+      continue;
+    }
+    const AgendaEntry parsed = ParseAgendaRecord(record.text, now);
+    if (parsed.weekly) AddTickedWeekdays(record, parsed, weekdays);
+  }
+  week.weekly.Assign(std::move(weekdays));
+  for (const RecordEntry& entry : week.weekly) weekList.push_back(Occurrence(entry, today));
+  week.sorted.Assign(std::move(weekList));
+  week.withHeadings = WithDayHeadings(week.sorted, today);
+}
+
+std::vector<AgendaLine> FillAgendaList(Shell& shell, const AgendaWeek& week, bool present, RecordList& records) {
+  std::vector<RecordEntry> entries;
+  for (RecordEntry& record : ReadAgenda(shell)) {
+    if (!IsWeeklyStored(record.text)) entries.push_back(std::move(record));
+  }
+  entries.insert(entries.end(), week.sorted.begin(), week.sorted.end());
+  records.Assign(std::move(entries));
+  return VisibleLines(records, present, shell.Now());
+}
+
+QString AgendaDayHeading(const QDate& day) {
+  return day.toString(QStringLiteral("yyyyMM.dd ")) + QLocale::system().dayName(day.dayOfWeek(), QLocale::LongFormat);
+}
+
+QString AgendaEntryLine(const AgendaEntry& entry) {
+  const QString hours = QStringLiteral("HH:mm");
+  return QStringLiteral("    %1-%2 %3   %4")
+      .arg(entry.begin.toString(hours), entry.end.toString(hours), QString::number(entry.priority), entry.text);
+}
+
+QString BuildAgendaRecord(const AgendaEditor& editor) {
+  const QString stampFormat = editor.weekly ? QStringLiteral("HHmm") : kStampFormat;
+  const QString datePart = editor.weekly ? kWeeklyDate : QString();
+  QStringList fields{datePart + editor.begin.toString(stampFormat), datePart + editor.end.toString(stampFormat),
+                     StripSeparators(editor.text), editor.weekly ? QStringLiteral("1") : QStringLiteral("0"),
+                     QString::number(ValidPriority(editor.priority))};
+  for (const bool ticked : editor.weekdays) fields << (editor.weekly && ticked ? QStringLiteral("1") : QStringLiteral("0"));
+  return fields.join(kFieldSeparator) + kFieldSeparator;
+}
+
+AgendaEditor EditorFor(const QString& recordOrEmpty, const QDateTime& now) {
+  const AgendaEntry entry = ParseAgendaRecord(recordOrEmpty, now);
+  return {entry.begin,
+          entry.end,
+          entry.text,
+          entry.weekly,
+          ValidPriority(entry.priority),
+          entry.weekly ? entry.weekdays : AgendaWeekdays{}};
+}
+
+bool ApplyAgendaTimeCommand(const QString& word, QDateTime& begin, QDateTime& end) {
+  const TimeCommand* command = FindTimeCommand(word);
+  if (command == nullptr) return false;
+  if (command->moves == Moves::Both) begin = Shifted(begin, command->unit, command->step);
+  end = Shifted(end, command->unit, command->step);
+  // Only stepping the end back can put it before the begin.
+  if (command->moves == Moves::EndOnly && end < begin) end = begin;
+  return true;
+}
+
+QString MonthLabel(const QDateTime& when) {
+  const QLocale locale = QLocale::system();
+  return locale.toUpper(locale.standaloneMonthName(when.date().month(), QLocale::LongFormat));
+}
+
+QString StoredForm(const QString& entry) {
+  const bool weekly = IsSet(entry.section(kFieldSeparator, kKindField, kKindField));
+  return weekly ? WithDay(entry, kWeeklyDate) : entry;
+}
+
+SaveOutcome SaveAgendaEntry(Shell& shell, const RecordList& records, const std::optional<QString>& oldEntry,
+                            const QString& newRecord) {
+  const QString dropped = oldEntry ? StoredForm(*oldEntry) : QString();
+  // An occurrence compares in stored form, so saving an unchanged weekly entry writes nothing.
+  if (oldEntry && dropped == newRecord) return SaveOutcome::Unchanged;
+  RewriteAgenda(shell, records, dropped, newRecord);
+  return SaveOutcome::Written;
+}
+
+void DeleteAgendaEntry(Shell& shell, const RecordList& records, const QString& oldEntry) {
+  if (oldEntry.isEmpty()) return;
+  RewriteAgenda(shell, records, StoredForm(oldEntry), std::nullopt);
+}
+
+std::optional<int> AlarmLevel(int priority) {
+  switch (priority) {
+    case 1:
+    case 2: return 22;
+    case 3: return 12;
+    case 4: return 21;
+    case 5: return 11;
+    case 6: return 20;
+    case 7: return 10;
+    default: return std::nullopt;
+  }
+}
+
+std::vector<AgendaAlarm> DueAlarms(const AgendaWeek& week, const QDateTime& now) {
+  const QString beginsNow = now.toString(kStampFormat) + kFieldSeparator;
+  std::vector<AgendaAlarm> alarms;
+  for (const RecordEntry& entry : week.sorted) {
+    if (!entry.text.startsWith(beginsNow)) continue;
+    const AgendaEntry parsed = ParseAgendaRecord(entry.text, now);
+    if (const std::optional<int> level = AlarmLevel(parsed.priority)) alarms.push_back({parsed.text, *level});
+  }
+  return alarms;
+}
+
+QString AlarmMessage(const QString& text) { return QStringLiteral("1\r\nMessage from Korvalith:\r\n") + text; }
+
+int MsToNextMinute(const QDateTime& now) { return (60 - now.time().second()) * 1000; }
+
+}  // namespace orvax
