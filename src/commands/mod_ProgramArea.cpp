@@ -5,6 +5,8 @@
 
 #include "core/Shell.h"
 #include "core/frmMain.h"
+#include "panels/organizer/mod_ShowPadd.h"
+#include "platform/MultiLineList.h"
 
 namespace orvax {
 namespace {
@@ -50,6 +52,7 @@ void HideOrganizerPanel(Shell& shell, frmMain& form) {
 void HidePadd(Shell& shell, frmMain& form) {
   static const QString kModes[] = {"ADR", "AGE", "CAL", "LOG", "NOT", "TOD"};
   if (std::ranges::find(kModes, shell.PaddMode) == std::end(kModes)) return;
+  form.Organizer().HideSubviewControls();
   form.picPADD->hide();
 }
 
@@ -61,6 +64,12 @@ void ShowPadd(frmMain& form) {
 void ClearProgramArea(frmMain& form) {
   form.TimerProgs.stop();
   for (PictureBox* button : form.progBut) button->hide();
+  for (QLabel* label : form.txtLabel) {
+    label->clear();
+    label->hide();
+  }
+  form.lstHiLi->Clear();
+  form.picHiLi->hide();
 }
 
 void SlideIn(Shell& shell, frmMain& form) {

@@ -15,7 +15,7 @@ void HideGenericPanel(Shell& shell, frmMain& form);
 // As the generic hide, after hiding the organizer's picture; PaddMode keeps its value.
 void HideOrganizerPanel(Shell& shell, frmMain& form);
 
-// Hides the organizer's picture when a mode is shown.
+// Hides the organizer's sub-view and its controls when a mode is shown.
 void HidePadd(Shell& shell, frmMain& form);
 // Shows the organizer's picture.
 void ShowPadd(frmMain& form);

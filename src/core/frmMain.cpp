@@ -6,6 +6,8 @@
 #include "core/Shell.h"
 #include "core/mod_Init.h"
 #include "dialogs/mod_Dialogs.h"
+#include "panels/organizer/mod_ShowPadd.h"
+#include "platform/MultiLineList.h"
 #include "platform/Sound.h"
 
 namespace orvax {
@@ -14,6 +16,8 @@ frmMain::frmMain(Shell& shell, QString commandLine)
     : picBack(new PictureBox(this)),
       gif1(new AnimatedPicture(this)),
       picProg(new PictureBox(this)),
+      picHiLi(new PictureBox(picProg)),
+      lstHiLi(new MultiLineList(picHiLi)),
       picPADD(new PictureBox(picProg)),
       cmdfake(new QPushButton(this)),
       shell_(shell),
@@ -36,22 +40,34 @@ frmMain::frmMain(Shell& shell, QString commandLine)
     connect(progBut[i], &PictureBox::clicked, this,
             [this, i] { ClickButton(shell_, *this, shell_.PanelButtons, static_cast<int>(i)); });
   }
+  for (QLabel*& label : txtLabel) {
+    label = new QLabel(picProg);
+    label->hide();
+  }
   gif1->hide();
+  picHiLi->hide();
   picPADD->hide();
+  // Built after the controls it places itself among.
+  organizer_ = std::make_unique<PaddPanel>(shell, *this);
+  SetCommandOwner(Owner::Organizer, organizer_.get());
+  connect(lstHiLi, &MultiLineList::itemClicked, this, [this] { lstHiLi_Click(); });
   picProg->hide();
   // The program area slides over the desktop.
   picBack->lower();
   picProg->raise();
 
-  for (QWidget* control : {static_cast<QWidget*>(picBack), static_cast<QWidget*>(picProg), static_cast<QWidget*>(picPADD)}) {
+  for (QWidget* control : {static_cast<QWidget*>(picBack), static_cast<QWidget*>(picProg), static_cast<QWidget*>(picPADD),
+                           static_cast<QWidget*>(picHiLi), static_cast<QWidget*>(lstHiLi)}) {
     WatchMouse(control);
   }
+  for (QWidget* control : picPADD->findChildren<QWidget*>()) WatchMouse(control);
   for (PictureBox* button : picBut) WatchMouse(button);
   for (PictureBox* button : progBut) WatchMouse(button);
 
   tmrMouse.setInterval(100);
   connect(&tmrMouse, &QTimer::timeout, this, [this] { TrackLeave(shell_, HoverFamilies()); });
   tmrAgenda.setInterval(500);
+  connect(&tmrAgenda, &QTimer::timeout, this, [this] { organizer_->AgendaTick(); });
   if (MediaDevice* media = MMControl1()) media->SetNotify([this] { MMControl1_Notify(); });
 }
 
@@ -65,16 +81,23 @@ CommandOwner* frmMain::CommandOwnerOf(Owner owner) const {
 }
 
 std::vector<HoverFamily> frmMain::HoverFamilies() const {
-  return {
+  std::vector<HoverFamily> families = {
       {&shell_.DesktopButtons, {picBut.begin(), picBut.end()}, this},
       {&shell_.PanelButtons, {progBut.begin(), progBut.end()}, picProg},
   };
+  for (HoverFamily& family : organizer_->HoverFamilies()) families.push_back(std::move(family));
+  return families;
+}
+
+void frmMain::lstHiLi_Click() {
+  if (shell_.CurrentPanel == u"PADD") organizer_->OverviewClick();
 }
 
 bool frmMain::Load() {
   picBack->SetBackColor(Qt::black);
   picProg->SetBackColor(Qt::black);
   if (!StartUp(shell_, *this, commandLine_)) return false;
+  organizer_->RebuildWeek();
   show();
   tmrAgenda.start();
   tmrMouse.start();

@@ -18,6 +18,8 @@ class Shell;
 class MediaDevice;
 class DialogCommands;
 class SecurityCommands;
+class PaddPanel;
+class MultiLineList;
 
 class frmMain : public QWidget {
   Q_OBJECT
@@ -36,6 +38,7 @@ class frmMain : public QWidget {
   void SetCommandOwner(Owner owner, CommandOwner* handler) { commandOwners_[owner] = handler; }
   CommandOwner* CommandOwnerOf(Owner owner) const;
   DialogCommands& Dialogs() { return *dialogCommands_; }
+  PaddPanel& Organizer() { return *organizer_; }
 
   // The button families whose buttons light up under the pointer, in the order they are visited.
   std::vector<HoverFamily> HoverFamilies() const;
@@ -45,6 +48,9 @@ class frmMain : public QWidget {
   AnimatedPicture* gif1;
   PictureBox* picProg;
   std::array<PictureBox*, 21> progBut;
+  std::array<QLabel*, 6> txtLabel;
+  PictureBox* picHiLi;
+  MultiLineList* lstHiLi;  // the highlight list, shared by the panels
   PictureBox* picPADD;
   QPushButton* cmdfake;
   QTimer tmrMouse;
@@ -59,12 +65,15 @@ class frmMain : public QWidget {
   void WatchMouse(QWidget* control);
   // Restarts the background sound whenever it has played to its end.
   void MMControl1_Notify();
+  // A click in the highlight list goes to the panel that filled it.
+  void lstHiLi_Click();
 
   Shell& shell_;
   QString commandLine_;
   std::map<Owner, CommandOwner*> commandOwners_;
   std::unique_ptr<DialogCommands> dialogCommands_;
   std::unique_ptr<SecurityCommands> securityCommands_;
+  std::unique_ptr<PaddPanel> organizer_;
 };
 
 }  // namespace orvax

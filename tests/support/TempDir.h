@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "support/QtPrinters.h"
+
 namespace orvax::testing {
 
 // A scratch folder for one test, with byte-exact file helpers.

@@ -1,0 +1,162 @@
+// The organizer panel: its overview, the way into the sub-views, and the agenda view with alarms.
+
+#include <gtest/gtest.h>
+
+#include "commands/mod_Actions.h"
+#include "core/DigitCode.h"
+#include "core/mod_Ini.h"
+#include "dialogs/frmRequester.h"
+#include "panels/organizer/mod_ShowPadd.h"
+#include "platform/MultiLineList.h"
+#include "support/DialogDriver.h"
+#include "support/StartedShell.h"
+
+namespace orvax {
+namespace {
+
+const std::string kOrganizerTheme =
+    "[PADD]\nbackground=paddback\nlabel1=10,5,200,20,DejaVu Sans,10,255255255,000000000,ORGANIZER\n"
+    "bigview=10,30,250,400,DejaVu Sans,9,255255255,000000000\ninlay=270,30,320,420\n"
+    "button1=10,440,60,20,a,al,,,1,PADDSHOWAGENDA\n"
+    "[PADDAGENDA]\nbackground=agendaback\ntitle=5,5,100,20,DejaVu Sans,10,255255255,000000000,AGENDA\n"
+    "button1=5,380,50,20,n,nl,,,1,PADDAGENDANEW\nbutton2=60,380,50,20,s,sl,,,1,PADDAGENDASAVE\n"
+    "button3=115,380,50,20,d,dl,,,1,PADDAGENDADEL\n"
+    "label1=5,30,20,16,DejaVu Sans,9,255255255,000000000\nlabel2=30,30,20,16,DejaVu Sans,9,255255255,000000000\n"
+    "label3=60,30,20,16,DejaVu Sans,9,255255255,000000000\nlabel4=85,30,20,16,DejaVu Sans,9,255255255,000000000\n"
+    "label5=120,30,20,16,DejaVu Sans,9,255255255,000000000\nlabel6=145,30,90,16,DejaVu Sans,9,255255255,000000000\n"
+    "label7=240,30,40,16,DejaVu Sans,9,255255255,000000000\n"
+    "priority1=5,60,30,16,DejaVu Sans,9,255255255,000000000,1\npriority3=75,60,30,16,DejaVu Sans,9,255255255,000000000,3\n"
+    "mode0=5,80,80,16,DejaVu Sans,9,255255255,000000000,DATED\nmode1=90,80,80,16,DejaVu Sans,9,255255255,000000000,WEEKLY\n"
+    "day0=5,100,40,16,DejaVu Sans,9,255255255,000000000,MO\n"
+    "overview=5,200,300,170,DejaVu Sans,9,255255255,000000000\n"
+    "input1=5,120,100,20,DejaVu Sans,9,255255255,000000000\ninput2=5,145,300,50,DejaVu Sans,9,255255255,000000000\n"
+    "[REQUESTER]\nbackground=dlg\nbutton3=10,10,50,20,ok,okl,,,1,ACTIONOK\n";
+
+class PaddPanelTest : public testing::StartedShell {
+ protected:
+  void SetUp() override {
+    clock.now = QDateTime(QDate(2026, 12, 9), QTime(10, 30, 15));  // a Wednesday
+    Start("button1=0,100,80,20,b,bl,,,1,PADDSHOW\n" + kOrganizerTheme);
+  }
+  PaddPanel& Padd() { return form->Organizer(); }
+  QStringList Overview() {
+    QStringList lines;
+    for (int i = 0; i < form->lstHiLi->Count(); ++i) lines << form->lstHiLi->ItemText(i);
+    return lines;
+  }
+  void WritePadd(const std::string& text) { WriteFile("padd.ini", text); }
+  static std::string Encoded(const QString& text) { return EncodeDigits(text).toStdString(); }
+  // An agenda record as stored: begin, end, text, kind, priority, seven weekday flags.
+  static QString Record(const QString& begin, const QString& end, const QString& text, int priority,
+                        const QString& kind = "0", const QString& days = "0000000") {
+    QStringList fields = {begin, end, text, kind, QString::number(priority)};
+    for (QChar day : days) fields << QString(day);
+    return fields.join(QChar(1)) + QChar(1);
+  }
+
+  testing::DialogDriver driver;
+};
+
+TEST_F(PaddPanelTest, EmptyOrganizerShowsSixHeadings) {
+  RunCommand(shell, *form, "PADDSHOW");
+  EXPECT_EQ(shell.CurrentPanel, "PADD");
+  EXPECT_EQ(Overview(), QStringList({"AGENDA  (0)", "CALENDER  (0)", "TODO  (0)", "ADDRESSES  (0)", "LOG-BOOK  (0)",
+                                     "NOTES  (0)"}));
+  EXPECT_TRUE(form->picProg->isVisible());
+}
+
+TEST_F(PaddPanelTest, OverviewSummarisesEveryKind) {
+  WritePadd("[CALENDER]\n1218=" + Encoded("nine days ahead") + "\n1219=" + Encoded("ten days ahead") +
+            "\n1209=\n[TODO]\nID=3\n1=" + Encoded(QString("0") + QChar(1) + "first line\rsecond line") +
+            "\n2=" + Encoded(QString("1") + QChar(1) + "done already") + "\n3=" + Encoded(QString("0") + QChar(1) + "buy") +
+            "\n[BOOK]\nID=4\n2=" + Encoded("x") + "\n[NOTES]\nID=2\n[AGENDA]\nID=1\n1=" +
+            Encoded(Record("202612091200", "202612091300", "Lunch", 3)) + "\n");
+  Padd().RebuildWeek();
+  RunCommand(shell, *form, "PADDSHOW");
+  const QStringList lines = Overview();
+  ASSERT_EQ(lines.size(), 11);
+  EXPECT_EQ(lines[0], "AGENDA  (1)");
+  EXPECT_TRUE(lines[1].startsWith("  202612.09 "));
+  EXPECT_EQ(lines[2], "    12:00-13:00 3   Lunch");
+  EXPECT_EQ(lines[3], "CALENDER  (1)");
+  EXPECT_EQ(lines[4], "  202612.18 nine days ahead");
+  EXPECT_EQ(lines[5], "TODO  (2)");
+  EXPECT_EQ(lines[6], "  first line");
+  EXPECT_EQ(lines[7], "  buy");
+  EXPECT_EQ(lines[8], "ADDRESSES  (4)");  // the stored count, missing keys and all
+  EXPECT_EQ(lines[10], "NOTES  (2)");
+}
+
+TEST_F(PaddPanelTest, ClickingALineOpensItsSection) {
+  struct Recorder : CommandOwner {
+    void Run(const Command& command) override { words.push_back(command.word); }
+    std::vector<std::string> words;
+  } recorder;
+  WritePadd("[NOTES]\nID=2\n[AGENDA]\nID=1\n1=" + Encoded(Record("202612091200", "202612091300", "Lunch", 3)) + "\n");
+  Padd().RebuildWeek();
+  RunCommand(shell, *form, "PADDSHOW");
+  form->SetCommandOwner(Owner::Organizer, &recorder);
+  for (int line : {2, 1, 0, 7}) {  // an entry, its day, the heading, and NOTES  (2)
+    form->lstHiLi->SetSelectedIndex(line);
+    Padd().OverviewClick();
+    EXPECT_EQ(form->lstHiLi->SelectedIndex(), -1);
+  }
+  EXPECT_EQ(recorder.words, (std::vector<std::string>{"PADDSHOWAGENDA", "PADDSHOWAGENDA", "PADDSHOWAGENDA", "PADDSHOWNOTES"}));
+  form->SetCommandOwner(Owner::Organizer, &Padd());
+}
+
+TEST_F(PaddPanelTest, AgendaViewSavesAnAppointment) {
+  RunCommand(shell, *form, "PADDSHOW");
+  RunCommand(shell, *form, "PADDSHOWAGENDA");
+  EXPECT_EQ(shell.PaddMode, "AGE");
+  EXPECT_TRUE(form->picPADD->isVisible());
+  EXPECT_EQ(Padd().lblPadd[1]->text(), "10");
+  EXPECT_EQ(Padd().lblPadd[3]->text(), "11");
+  RunCommand(shell, *form, "PADDAGENDABEGINMINUP");
+  RunCommand(shell, *form, "PADDAGENDAENDMINDOWN");
+  EXPECT_EQ(Padd().lblPadd[2]->text(), "31");
+  Padd().txtPaddMulti->setPlainText("Call home");
+  Padd().optPriority[3]->setChecked(true);
+  RunCommand(shell, *form, "PADDAGENDASAVE");
+  ReadIni(shell, "AGENDA", "1", shell.ProgramDir + "padd.ini");
+  EXPECT_EQ(DecodeDigits(shell.IniValue), Record("202612091031", "202612091130", "Call home", 3));
+  ASSERT_EQ(Padd().MLpadd->Count(), 2);  // the day and the entry
+  EXPECT_EQ(Padd().MLpadd->ItemText(1), "    10:31-11:30 3   Call home");
+  EXPECT_EQ(Overview()[0], "AGENDA  (1)");
+
+  RunCommand(shell, *form, "PADDSHOWAGENDA");  // shown already: nothing happens
+  RunCommand(shell, *form, "EXPLORERSHOW");
+  EXPECT_EQ(shell.PaddMode, "AGE");  // hiding the organizer keeps its mode
+  RunCommand(shell, *form, "PADDSHOW");
+  EXPECT_EQ(shell.PaddMode, "");
+}
+
+TEST_F(PaddPanelTest, AlarmsComeAtTheirMinuteOnceEach) {
+  WritePadd("[AGENDA]\nID=4\n1=" + Encoded(Record("202612091031", "202612091100", "Green", 3)) + "\n2=" +
+            Encoded(Record("202612091031", "202612091100", "Red", 7)) + "\n3=" +
+            Encoded(Record("202612091031", "202612091100", "Quiet", 0)) + "\n4=" +
+            Encoded(Record("202612091000", "202612091100", "Gone", 3)) + "\n");
+  Padd().RebuildWeek();
+  std::vector<std::pair<int, QString>> shown;
+  for (int i = 0; i < 2; ++i) {
+    driver.Then([&](DialogFrame& d) {
+      shown.emplace_back(shell.RequesterLevel, shell.RequesterText);
+      d.reject();
+    });
+  }
+  Padd().AgendaTick();  // 10:30: nothing due
+  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(form->tmrAgenda.isActive());
+
+  clock.now = QDateTime(QDate(2026, 12, 9), QTime(10, 31, 20));
+  Padd().AgendaTick();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], std::make_pair(12, QString("1\r\nMessage from Korvalith:\r\nGreen")));
+  EXPECT_EQ(shown[1].first, 10);
+  EXPECT_FALSE(form->tmrAgenda.isActive());  // the scan waits for the next minute
+  EXPECT_TRUE(Padd().tmrWait.isActive());
+  EXPECT_EQ(Padd().tmrWait.interval(), 40000);
+}
+
+}  // namespace
+}  // namespace orvax
