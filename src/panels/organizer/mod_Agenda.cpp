@@ -174,22 +174,25 @@ constexpr TimeCommand kTimeCommands[] = {
     {u"PADDAGENDAYEARUP", Moves::Both, Unit::Year, 1},         {u"PADDAGENDAYEARDOWN", Moves::Both, Unit::Year, -1},
 };
 
-// Steps on the wall clock, as the stored digits count: an hour up from 01:30 is 02:30 even on
-// the night the clocks change.
-QDateTime Shifted(const QDateTime& time, Unit unit, int step) {
-  const QDateTime wall(time.date(), time.time(), Qt::UTC);
-  QDateTime moved;
-  switch (unit) {
-    case Unit::Minute: moved = wall.addSecs(60 * step); break;
-    case Unit::Hour: moved = wall.addSecs(3600 * step); break;
-    case Unit::Day: moved = wall.addDays(step); break;
-    case Unit::Month: moved = wall.addMonths(step); break;
-    case Unit::Year: moved = wall.addYears(step); break;
-  }
+// Hours and minutes count on the wall clock, as the stored digits do: an hour up from 01:30 is
+// 02:30 and then 03:30 even on the night the clocks go back. A time the clocks skip is passed over.
+QDateTime OnTheWallClock(const QDateTime& time, int seconds) {
+  const QDateTime wall = QDateTime(time.date(), time.time(), Qt::UTC).addSecs(seconds);
   QDateTime shifted = time;
-  shifted.setDate(moved.date());
-  shifted.setTime(moved.time());
-  return shifted;
+  shifted.setDate(wall.date());
+  shifted.setTime(wall.time());
+  return shifted.isValid() ? shifted : time.addSecs(seconds);
+}
+
+QDateTime Shifted(const QDateTime& time, Unit unit, int step) {
+  switch (unit) {
+    case Unit::Minute: return OnTheWallClock(time, 60 * step);
+    case Unit::Hour: return OnTheWallClock(time, 3600 * step);
+    case Unit::Day: return time.addDays(step);
+    case Unit::Month: return time.addMonths(step);
+    case Unit::Year: return time.addYears(step);
+  }
+  return time;
 }
 
 const TimeCommand* FindTimeCommand(const QString& word) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -319,6 +320,42 @@ TEST(AgendaEditorTest, OtherWordsLeaveTheTimesAlone) {
   EXPECT_FALSE(ApplyAgendaTimeCommand("PADDAGENDASAVE", begin, end));
   EXPECT_EQ(begin, At(2026, 12, 9, 10, 0));
   EXPECT_EQ(end, At(2026, 12, 9, 11, 0));
+}
+
+// Local time in a zone whose clocks change, for the length of a test.
+class ZoneWithSummerTime {
+ public:
+  ZoneWithSummerTime() : saved_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ")) {
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+  }
+  ~ZoneWithSummerTime() {
+    if (had_) qputenv("TZ", saved_);
+    else qunsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  QByteArray saved_;
+  bool had_;
+};
+
+// 2026's clocks go forward at 02:00 on 29 March and back at 03:00 on 25 October.
+TEST(AgendaEditorTest, HourStepsFollowTheWallClockWhenTheClocksChange) {
+  const ZoneWithSummerTime zone;
+  const struct {
+    QDate day;
+    QTime expected;
+  } nights[] = {{QDate(2026, 10, 25), QTime(3, 30)}, {QDate(2026, 3, 29), QTime(4, 30)}};
+  for (const auto& night : nights) {
+    QDateTime begin(night.day, QTime(1, 30));
+    QDateTime end = begin;
+    ASSERT_TRUE(ApplyAgendaTimeCommand("PADDAGENDABEGINHOURUP", begin, end));
+    ASSERT_TRUE(ApplyAgendaTimeCommand("PADDAGENDABEGINHOURUP", begin, end));
+    EXPECT_TRUE(begin.isValid());
+    EXPECT_EQ(begin.time(), night.expected) << night.day.toString().toStdString();
+    EXPECT_EQ(end, begin);
+  }
 }
 
 TEST(AgendaEditorTest, DatedRecordToTheMinuteWithoutWeekdays) {
