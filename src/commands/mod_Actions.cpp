@@ -1,6 +1,5 @@
 #include "commands/mod_Actions.h"
 
-#include <QCoreApplication>
 
 #include "commands/CommandTable.h"
 #include "commands/mod_ProgramArea.h"
@@ -55,7 +54,7 @@ void RunCommand(Shell& shell, frmMain& form, const QString& word) {
   switch (command->op) {
     case Op::Exit:
       CloseBackgroundSound(form);
-      QCoreApplication::exit(0);
+      shell.EndProgram(0);
       break;
     case Op::Reboot:
       AskSession(shell, form, &SessionService::Reboot);

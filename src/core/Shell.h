@@ -17,6 +17,7 @@ class ScreenService;
 class CursorService;
 class SessionService;
 class Clock;
+class ProgramControl;
 
 // The platform behind the shell: real on the desktop, recording fakes in tests.
 struct ShellServices {
@@ -27,6 +28,7 @@ struct ShellServices {
   CursorService* cursor = nullptr;    // none: the hover feedback stays still
   SessionService* session = nullptr;  // none: power and lock requests go nowhere
   const Clock* clock = nullptr;        // none: the system clock
+  ProgramControl* program = nullptr;   // none: the application's event loop
 };
 
 class Shell {
@@ -73,6 +75,8 @@ class Shell {
 
   // Now, by the shell's clock.
   QDateTime Now() const;
+  // Ends the program once control returns to the event loop.
+  void EndProgram(int code);
 
   // The files every module reads.
   QString ThemeFile() const { return ProgramDir + ThemeIni + QStringLiteral(".ini"); }

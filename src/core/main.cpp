@@ -5,6 +5,7 @@
 #include "core/frmMain.h"
 #include "platform/Clock.h"
 #include "platform/DBusSessionService.h"
+#include "platform/ProgramControl.h"
 #include "platform/ScreenService.h"
 #include "platform/SdlSound.h"
 #include "platform/StockDialogs.h"
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
   orvax::SdlMediaDevice media(audio);
   orvax::DBusSessionService session;
   orvax::SystemClock clock;
-  orvax::Shell shell({dialogs, &sound, &media, &screen, &screen, &session, &clock});
+  orvax::QtProgramControl program;
+  orvax::Shell shell({dialogs, &sound, &media, &screen, &screen, &session, &clock, &program});
 
   // The whole command line, when there is one, names the program directory.
   const QString programDir = QApplication::arguments().mid(1).join(u' ');

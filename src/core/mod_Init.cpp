@@ -197,7 +197,7 @@ bool StartUp(Shell& shell, frmMain& form, const QString& commandLine) {
   if (!background) {
     shell.services.dialogs.Message(QStringLiteral("Background not available in ini file"), shell.AppTitle,
                                    MessageIcon::Critical);
-    return false;
+    return false;  // before the event loop runs, ending is returning
   }
   form.picBack->setGeometry(0, 0, form.width(), form.height());
   form.picBack->LoadPicture(ThemePicture(shell, *background));

@@ -1,6 +1,5 @@
 #include "dialogs/DialogFrame.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QRegion>
 
@@ -79,9 +78,7 @@ bool DialogFrame::ShowModal() {
 bool DialogFrame::Load() {
   ResetButtons();
   if (!LoadBackground()) {
-    shell_.services.dialogs.Message(QStringLiteral("Background not available in ini file"), shell_.AppTitle,
-                                    MessageIcon::Critical);
-    QCoreApplication::exit(1);
+    EndWithoutBackground(shell_, QStringLiteral("Background not available in ini file"));
     return false;
   }
   SizeToBackground();

@@ -3,6 +3,7 @@
 #include "core/Shell.h"
 #include "core/mod_Ini.h"
 #include "platform/PathResolver.h"
+#include "platform/StockDialogs.h"
 
 namespace orvax {
 namespace {
@@ -35,6 +36,11 @@ std::optional<QString> UserValue(Shell& shell, const QString& section, const QSt
 std::optional<ElementRecord> ThemeElement(Shell& shell, const QString& section, const QString& key) {
   const std::optional<QString> line = ThemeValue(shell, section, key);
   return line ? ParseElement(*line) : std::nullopt;
+}
+
+void EndWithoutBackground(Shell& shell, const QString& message) {
+  shell.services.dialogs.Message(message, shell.AppTitle, MessageIcon::Critical);
+  shell.EndProgram(1);
 }
 
 QString ThemePicture(const Shell& shell, const QString& name) { return ThemeFolderFile(shell, name, ".bmp"); }

@@ -20,6 +20,10 @@ std::optional<QString> UserValue(Shell& shell, const QString& section, const QSt
 // A theme key holding an element line; absent or malformed lines are nothing.
 std::optional<ElementRecord> ThemeElement(Shell& shell, const QString& section, const QString& key);
 
+// A screen without its background cannot be drawn: says so (critical, titled AppTitle) and ends
+// the program.
+void EndWithoutBackground(Shell& shell, const QString& message);
+
 // Files of the theme folder, found without regard to letter case.
 QString ThemePicture(const Shell& shell, const QString& name);    // .bmp
 QString ThemeAnimation(const Shell& shell, const QString& name);  // .gif

@@ -189,6 +189,7 @@ TEST_F(DispatchTest, ExitClosesTheBackgroundSound) {
   media.open = true;
   Run("ACTIONEXIT");
   EXPECT_EQ(media.calls, (std::vector<std::string>{"close"}));
+  EXPECT_EQ(program.ends, std::vector<int>{0});
 }
 
 TEST_F(DispatchTest, UnknownAndEmptyWordsDoNothing) {

@@ -307,6 +307,7 @@ TEST_F(DialogTest, MissingBackgroundEndsTheProgram) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, "Background not available in ini file");
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
+  EXPECT_EQ(program.ends, std::vector<int>{1});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/Shell.h"
+#include "platform/ProgramControl.h"
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeScreen.h"
@@ -14,6 +15,13 @@
 #include "support/TempDir.h"
 
 namespace orvax::testing {
+
+// Notes the exit codes the program would have ended with.
+class FakeProgram : public ProgramControl {
+ public:
+  void End(int code) override { ends.push_back(code); }
+  std::vector<int> ends;
+};
 
 class ShellFixture : public ::testing::Test {
  protected:
@@ -32,7 +40,8 @@ class ShellFixture : public ::testing::Test {
   FakeSoundService sound;
   FakeMediaDevice media;
   FakeClock clock;
-  Shell shell{{dialogs, &sound, &media, &screen, &screen, nullptr, &clock}};
+  FakeProgram program;
+  Shell shell{{dialogs, &sound, &media, &screen, &screen, nullptr, &clock, &program}};
 };
 
 }  // namespace orvax::testing

@@ -1,7 +1,6 @@
 #include "panels/organizer/mod_ShowPadd.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 
 #include "commands/mod_Actions.h"
 #include "commands/mod_ProgramArea.h"
@@ -136,9 +135,7 @@ void PaddPanel::HideSubviewControls() {
 void PaddPanel::ShowPaddPanel() {
   const std::optional<QString> background = ThemeValue(shell_, kPadd, QStringLiteral("background"));
   if (!background) {
-    shell_.services.dialogs.Message(QStringLiteral("Background not available in INI-file"), shell_.AppTitle,
-                                    MessageIcon::Critical);
-    QCoreApplication::exit(1);
+    EndWithoutBackground(shell_, QStringLiteral("Background not available in INI-file"));
     return;
   }
   form_.picProg->LoadPicture(ThemePicture(shell_, *background));
@@ -230,9 +227,7 @@ void PaddPanel::OverviewClick() {
 bool PaddPanel::LoadSubview(const QString& section) {
   const std::optional<QString> background = ThemeValue(shell_, section, QStringLiteral("background"));
   if (!background) {
-    shell_.services.dialogs.Message(QStringLiteral("Background not available in INI-file"), shell_.AppTitle,
-                                    MessageIcon::Critical);
-    QCoreApplication::exit(1);
+    EndWithoutBackground(shell_, QStringLiteral("Background not available in INI-file"));
     return false;
   }
   form_.picPADD->LoadPicture(ThemePicture(shell_, *background));
