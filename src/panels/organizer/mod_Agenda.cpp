@@ -24,15 +24,26 @@ constexpr int kKindField = 3;
 constexpr int kPriorityField = 4;
 constexpr int kFirstWeekdayField = 5;
 
-QString Field(const QStringList& fields, int index) { return index < fields.size() ? fields[index] : QString(); }
+using Fields = QList<QStringView>;
+
+QStringView Field(const Fields& fields, int index) { return index < fields.size() ? fields[index] : QStringView(); }
+
+QStringView FieldOf(const QString& record, int index) {
+  return Field(QStringView(record).split(kFieldSeparator), index);
+}
 
 // A flag field is set unless it reads "0"; a field the record lacks is not set.
-bool IsSet(const QString& field) { return !field.isEmpty() && field != u"0"; }
+bool IsSet(QStringView field) { return !field.isEmpty() && field != u"0"; }
 
 bool IsWeeklyStored(const QString& record) { return record.startsWith(kWeeklyDate); }
 
-// The date a record begins on as the number YYYYMMDD; 0 when it is not a number.
-int DayNumber(const QString& record) { return record.left(kDateLength).toInt(); }
+// The characters [from, from + count) of `text` as a number; 0 when they are missing or no number.
+int NumberAt(QStringView text, qsizetype from, qsizetype count) {
+  return text.size() >= from + count ? text.sliced(from, count).toInt() : 0;
+}
+
+// The date a record begins on as the number YYYYMMDD; 0 when it is no number.
+int DayNumber(QStringView record) { return NumberAt(record, 0, kDateLength); }
 
 int DayNumber(const QDate& day) { return day.year() * 10000 + day.month() * 100 + day.day(); }
 
@@ -43,25 +54,29 @@ int ValidPriority(int priority) { return priority >= 0 && priority <= kMaxPriori
 
 // A begin or end field: a damaged date falls back to today, a damaged time to midnight, so a
 // hand-edited record still shows up somewhere the user can fix it.
-QDateTime StampTime(const QString& field, const QDate& today) {
-  QDate day = DayNumber(field) == 0 ? today : QDate::fromString(field.left(kDateLength), kDayFormat);
+QDateTime StampTime(QStringView field, const QDate& today) {
+  const int number = DayNumber(field);
+  QDate day = number == 0 ? today : QDate(number / 10000, number / 100 % 100, number % 100);
   if (!day.isValid()) day = today;
-  QTime time(field.mid(8, 2).toInt(), field.mid(10, 2).toInt());
+  QTime time(NumberAt(field, 8, 2), NumberAt(field, 10, 2));
   if (!time.isValid()) time = QTime(0, 0);
   return QDateTime(day, time);
 }
 
 QDate BeginDay(const QString& record, const QDate& today) {
-  return StampTime(record.section(kFieldSeparator, 0, 0), today).date();
+  return StampTime(FieldOf(record, kBeginField), today).date();
 }
 
 // The record with the date part of its begin and end replaced by `day`.
 QString WithDay(const QString& record, const QString& day) {
-  QStringList fields = record.split(kFieldSeparator);
+  const Fields fields = QStringView(record).split(kFieldSeparator);
   if (fields.size() <= kTextField) return record;
-  fields[kBeginField] = day + fields[kBeginField].mid(kDateLength);
-  fields[kEndField] = day + fields[kEndField].mid(kDateLength);
-  return fields.join(kFieldSeparator);
+  QString changed;
+  changed.reserve(record.size());
+  changed.append(day).append(fields[kBeginField].mid(kDateLength)).append(kFieldSeparator);
+  changed.append(day).append(fields[kEndField].mid(kDateLength));
+  for (qsizetype index = kTextField; index < fields.size(); ++index) changed.append(kFieldSeparator).append(fields[index]);
+  return changed;
 }
 
 // The section in key order, as the user's hand or the last write left it.
@@ -206,11 +221,11 @@ const TimeCommand* FindTimeCommand(const QString& word) {
 
 AgendaEntry ParseAgendaRecord(const QString& record, const QDateTime& now) {
   if (record.isEmpty()) return {now, now.addSecs(3600), QString(), false, 0, {}};
-  const QStringList fields = record.split(kFieldSeparator);
+  const Fields fields = QStringView(record).split(kFieldSeparator);
   AgendaEntry entry;
   entry.begin = StampTime(Field(fields, kBeginField), now.date());
   entry.end = StampTime(Field(fields, kEndField), now.date());
-  entry.text = Field(fields, kTextField);
+  entry.text = Field(fields, kTextField).toString();
   entry.weekly = IsSet(Field(fields, kKindField));
   entry.priority = Field(fields, kPriorityField).toInt();
   for (int monday = 0; monday < 7; ++monday) entry.weekdays[monday] = IsSet(Field(fields, kFirstWeekdayField + monday));
@@ -232,8 +247,7 @@ void RebuildWeek(Shell& shell, AgendaWeek& week) {
       weekList.push_back(record);
       continue;
     }
-    const AgendaEntry parsed = ParseAgendaRecord(record.text, now);
-    if (parsed.weekly) AddTickedWeekdays(record, parsed, weekdays);
+    if (IsSet(FieldOf(record.text, kKindField))) AddTickedWeekdays(record, ParseAgendaRecord(record.text, now), weekdays);
   }
   week.weekly.Assign(std::move(weekdays));
   for (const RecordEntry& entry : week.weekly) weekList.push_back(Occurrence(entry, today));
@@ -297,8 +311,7 @@ QString MonthLabel(const QDateTime& when) {
 }
 
 QString StoredForm(const QString& entry) {
-  const bool weekly = IsSet(entry.section(kFieldSeparator, kKindField, kKindField));
-  return weekly ? WithDay(entry, kWeeklyDate) : entry;
+  return IsSet(FieldOf(entry, kKindField)) ? WithDay(entry, kWeeklyDate) : entry;
 }
 
 SaveOutcome SaveAgendaEntry(Shell& shell, const RecordList& records, const std::optional<QString>& oldEntry,
