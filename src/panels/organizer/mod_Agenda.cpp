@@ -127,7 +127,8 @@ std::vector<AgendaLine> VisibleLines(const RecordList& records, bool present, co
     const QString& text = (records.begin() + index)->text;
     const bool repeated = step > 0 && text == previous;
     previous = text;
-    if (repeated || (DayNumber(text) >= today) != present) continue;
+    const bool todayOrLater = DayNumber(text) >= today;
+    if (repeated || todayOrLater != present) continue;
 
     const AgendaEntry entry = ParseAgendaRecord(text, now);
     if (entry.begin.date() != lastShownDay) lines.push_back({AgendaDayHeading(entry.begin.date()), -1, true});
