@@ -155,13 +155,17 @@ TEST_F(DialogTest, RequesterLevels) {
       EXPECT_TRUE(requester.Animation1->isVisible()) << c.level;
       EXPECT_EQ(requester.AlarmName(), c.alarm) << c.level;
       EXPECT_EQ(requester.Timer1.isActive(), c.interval > 0) << c.level;
-      if (c.interval > 0) EXPECT_EQ(requester.Timer1.interval(), c.interval) << c.level;
+      if (c.interval > 0) {
+        EXPECT_EQ(requester.Timer1.interval(), c.interval) << c.level;
+      }
       EXPECT_EQ(requester.Label1->text(), "\nDelete current item?");
       EXPECT_EQ(requester.Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
       d.HandleButton(0);
     });
     EXPECT_EQ(ShowRequester(shell, *form, "1\r\nDelete current item?", c.level), 1) << c.level;
-    if (*c.alarm) EXPECT_TRUE(WasPlayed(c.alarm)) << c.level;
+    if (*c.alarm) {
+      EXPECT_TRUE(WasPlayed(c.alarm)) << c.level;
+    }
   }
   EXPECT_EQ(frmRequester::AlarmInterval(40000), 40000);  // longer than the cap: repeats when it ends
 }
