@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
 #include <QPolygon>
@@ -119,6 +120,28 @@ void ExpectButtonPictures(const Element& button) {
   EXPECT_EQ(normal.size(), button.rect.size()) << name;
   EXPECT_EQ(lit.size(), button.rect.size()) << name;
   EXPECT_GT(MeanBrightness(lit), MeanBrightness(normal) + 20) << name << ": the lit picture should be clearly brighter";
+}
+
+// A button that works: its pictures, its sounds, played without waiting.
+void ExpectWorkingButton(const std::string& key, const Element& button) {
+  ASSERT_GE(button.fields.size(), 6) << key;
+  EXPECT_EQ(button.fields[4], "1") << key << ": sounds should play asynchronously";
+  ExpectButtonPictures(button);
+  ExpectPlayableSound(button.fields[2]);
+  ExpectPlayableSound(button.fields[3]);
+}
+
+// A label, entry field or list: a font the machine has, a size, and light text on a dark ground.
+void ExpectLightTextOnDark(const std::string& key, const Element& text) {
+  ASSERT_GE(text.fields.size(), 4) << key;
+  EXPECT_EQ(text.fields[0], "DejaVu Sans") << key;
+  bool isNumber = false;
+  EXPECT_GT(text.fields[1].toInt(&isNumber), 0) << key;
+  EXPECT_TRUE(isNumber) << key;
+  static const QRegularExpression kColour(QStringLiteral("^\\d{9}$"));
+  ASSERT_TRUE(kColour.match(text.fields[2]).hasMatch()) << key << " text colour " << text.fields[2].toStdString();
+  ASSERT_TRUE(kColour.match(text.fields[3]).hasMatch()) << key << " back colour " << text.fields[3].toStdString();
+  EXPECT_GT(qGray(ParseColour(text.fields[2]).rgb()), qGray(ParseColour(text.fields[3]).rgb()) + 128) << key;
 }
 
 // Reads the layout file of one screen width.
@@ -336,12 +359,8 @@ class DefaultThemeDialog : public LayoutFileTest, public ::testing::WithParamInt
 TEST_P(DefaultThemeDialog, ButtonsCarryTheirCommandsAndLightUp) {
   for (const auto& [key, command] : Expected().commands) {
     const Element button = ElementOf(Section(), key);
-    ASSERT_GE(button.fields.size(), 6) << key;
-    EXPECT_EQ(button.fields[5], command) << key;
-    EXPECT_EQ(button.fields[4], "1") << key << ": sounds should play asynchronously";
-    ExpectButtonPictures(button);
-    ExpectPlayableSound(button.fields[2]);
-    ExpectPlayableSound(button.fields[3]);
+    ExpectWorkingButton(key, button);
+    EXPECT_EQ(button.fields.value(5), command) << key;
   }
 }
 
@@ -390,17 +409,7 @@ TEST_P(DefaultThemeDialog, EverythingLiesInsideTheDialogAndItsOutline) {
 }
 
 TEST_P(DefaultThemeDialog, TextsAreLightOnDark) {
-  for (const auto& [key, text] : Elements(Expected().texts)) {
-    ASSERT_GE(text.fields.size(), 4) << key;
-    EXPECT_EQ(text.fields[0], "DejaVu Sans") << key;
-    bool isNumber = false;
-    EXPECT_GT(text.fields[1].toInt(&isNumber), 0) << key;
-    EXPECT_TRUE(isNumber) << key;
-    static const QRegularExpression kColour(QStringLiteral("^\\d{9}$"));
-    ASSERT_TRUE(kColour.match(text.fields[2]).hasMatch()) << key << " text colour " << text.fields[2].toStdString();
-    ASSERT_TRUE(kColour.match(text.fields[3]).hasMatch()) << key << " back colour " << text.fields[3].toStdString();
-    EXPECT_GT(qGray(ParseColour(text.fields[2]).rgb()), qGray(ParseColour(text.fields[3]).rgb()) + 128) << key;
-  }
+  for (const auto& [key, text] : Elements(Expected().texts)) ExpectLightTextOnDark(key, text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DefaultThemeDialog,
@@ -408,6 +417,179 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DefaultThemeDialog,
                          [](const ::testing::TestParamInfo<std::tuple<Screen, Dialog>>& info) {
                            return std::string(std::get<1>(info.param).section) + "Width" +
                                   std::to_string(std::get<0>(info.param).width);
+                         });
+
+QStringList Numbered(const QString& prefix, int first, int last) {
+  QStringList keys;
+  for (int n = first; n <= last; ++n) keys << prefix + QString::number(n);
+  return keys;
+}
+
+std::string Describe(const QRect& r) {
+  return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// The organizer's keys by what they are. The panel lies on the program area, its agenda view on
+// the panel's sub-view area (inlay), and the agenda's date keys on their tray (modeback).
+const QStringList kPanelTexts{"label1", "bigview"};
+const QStringList kPanelButtons = Numbered("button", 1, 7);
+const QStringList kAgendaTexts = QStringList{"title", "overview", "input1", "input2", "mode0", "mode1"} +
+                                 Numbered("label", 1, 7) + Numbered("priority", 1, 7) + Numbered("day", 0, 6);
+const QStringList kAgendaButtons = Numbered("button", 1, 14);
+const QStringList kDateKeys = Numbered("modebut", 1, 6);
+
+// Elements with the section and key they were read from.
+using NamedElements = std::vector<std::pair<std::string, Element>>;
+
+class DefaultThemeOrganizer : public LayoutFileTest, public ::testing::WithParamInterface<Screen> {
+ protected:
+  Screen CurrentScreen() const override { return GetParam(); }
+
+  NamedElements Read(const QString& section, const QStringList& keys) {
+    NamedElements elements;
+    for (const QString& key : keys) elements.emplace_back((section + "/" + key).toStdString(), ElementOf(section, key));
+    return elements;
+  }
+
+  QRect ProgramArea() { return ElementOf("GENERAL", "program").rect; }
+  QRect Inlay() { return ElementOf("PADD", "inlay").rect; }
+  QRect DateTray() { return ElementOf("PADDAGENDA", "modeback").rect; }
+  QSize PictureSize(const QString& section, const QString& key) {
+    return Picture(ElementOf(section, key).fields.value(0)).size();
+  }
+};
+
+TEST_P(DefaultThemeOrganizer, PicturesFillTheirAreas) {
+  const std::optional<QString> panel = Value("PADD", "background");
+  const std::optional<QString> agenda = Value("PADDAGENDA", "background");
+  ASSERT_TRUE(panel && agenda);
+  EXPECT_EQ(Picture(*panel).size(), ProgramArea().size()) << "the panel's picture stands in for the program area";
+  EXPECT_EQ(Picture(*agenda).size(), Inlay().size()) << "the agenda's picture fills the sub-view area";
+  EXPECT_EQ(PictureSize("PADDAGENDA", "modeback"), DateTray().size()) << "the date keys' tray";
+}
+
+TEST_P(DefaultThemeOrganizer, ButtonsShowTheirPicturesLightUpAndSound) {
+  for (const auto& [key, button] : Read("PADD", kPanelButtons)) ExpectWorkingButton(key, button);
+  for (const auto& [key, button] : Read("PADDAGENDA", kAgendaButtons + kDateKeys)) ExpectWorkingButton(key, button);
+}
+
+TEST_P(DefaultThemeOrganizer, ButtonsCarryEveryCommandOnce) {
+  const struct {
+    const char* section;
+    QStringList keys;
+    QSet<QString> commands;
+  } sets[] = {
+      {"PADD",
+       kPanelButtons,
+       {"PADDSHOWAGENDA", "PADDSHOWADDRESS", "PADDSHOWCALENDER", "PADDSHOWTODO", "PADDSHOWLOGBOOK", "PADDSHOWNOTES",
+        "EXPLORERHIDE"}},
+      {"PADDAGENDA",
+       kAgendaButtons,
+       {"PADDAGENDANEW", "PADDAGENDASAVE", "PADDAGENDADEL", "PADDAGENDACANCEL", "PADDAGENDAPAST", "PADDAGENDAPRESENT",
+        "PADDAGENDABEGINHOURUP", "PADDAGENDABEGINHOURDOWN", "PADDAGENDABEGINMINUP", "PADDAGENDABEGINMINDOWN",
+        "PADDAGENDAENDHOURUP", "PADDAGENDAENDHOURDOWN", "PADDAGENDAENDMINUP", "PADDAGENDAENDMINDOWN"}},
+      {"PADDAGENDA",
+       kDateKeys,
+       {"PADDAGENDADAYUP", "PADDAGENDADAYDOWN", "PADDAGENDAMONTHUP", "PADDAGENDAMONTHDOWN", "PADDAGENDAYEARUP",
+        "PADDAGENDAYEARDOWN"}},
+  };
+  for (const auto& set : sets) {
+    QSet<QString> found;
+    for (const QString& key : set.keys) found << ElementOf(set.section, key).fields.value(5);
+    EXPECT_EQ(found, set.commands) << set.section << " " << set.keys.first().toStdString() << "..";
+  }
+}
+
+// Each element inside its container and clear of every other one, so that nothing hides a button
+// or a value.
+void ExpectInsideAndApart(const QSize& container, const NamedElements& elements) {
+  const QRect area(QPoint(), container);
+  for (size_t i = 0; i < elements.size(); ++i) {
+    const auto& [key, element] = elements[i];
+    EXPECT_FALSE(element.rect.isEmpty()) << key;
+    EXPECT_TRUE(area.contains(element.rect)) << key << " " << Describe(element.rect) << " leaves " << Describe(area);
+    for (size_t j = i + 1; j < elements.size(); ++j)
+      EXPECT_FALSE(element.rect.intersects(elements[j].second.rect))
+          << key << " " << Describe(element.rect) << " and " << elements[j].first << " "
+          << Describe(elements[j].second.rect);
+  }
+}
+
+TEST_P(DefaultThemeOrganizer, PanelElementsLieInsideTheProgramAreaApart) {
+  const QRect program = ProgramArea();
+  EXPECT_TRUE(ScreenRect().contains(program));
+  ExpectInsideAndApart(program.size(), Read("PADD", kPanelTexts + kPanelButtons + QStringList{"inlay"}));
+}
+
+TEST_P(DefaultThemeOrganizer, AgendaElementsLieInsideTheSubviewAreaApart) {
+  ExpectInsideAndApart(Inlay().size(), Read("PADDAGENDA", kAgendaTexts + kAgendaButtons + QStringList{"modeback"}));
+}
+
+TEST_P(DefaultThemeOrganizer, DateKeysLieOnTheirTrayApart) {
+  ExpectInsideAndApart(DateTray().size(), Read("PADDAGENDA", kDateKeys));
+}
+
+TEST_P(DefaultThemeOrganizer, TextsAreLightOnDarkWithTheirCaptions) {
+  for (const auto& [key, text] : Read("PADD", kPanelTexts)) ExpectLightTextOnDark(key, text);
+  for (const auto& [key, text] : Read("PADDAGENDA", kAgendaTexts)) ExpectLightTextOnDark(key, text);
+
+  std::vector<std::tuple<QString, QString, QString>> captions{{"PADD", "label1", "ORGANIZER"},
+                                                              {"PADDAGENDA", "title", "AGENDA"},
+                                                              {"PADDAGENDA", "mode0", "DATED"},
+                                                              {"PADDAGENDA", "mode1", "WEEKLY"}};
+  const QStringList weekdays{"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
+  for (int i = 0; i < 7; ++i) {
+    captions.emplace_back("PADDAGENDA", QStringLiteral("priority%1").arg(i + 1), QString::number(i + 1));
+    captions.emplace_back("PADDAGENDA", QStringLiteral("day%1").arg(i), weekdays[i]);
+  }
+  for (const auto& [section, key, caption] : captions)
+    EXPECT_EQ(ElementOf(section, key).fields.value(4), caption) << section.toStdString() << "/" << key.toStdString();
+}
+
+// Room for what each text shows at its own font: a value label its widest value, an option or a
+// check box its caption beside an indicator as tall as the box, a list or entry field its lines.
+TEST_P(DefaultThemeOrganizer, TextsFitTheirBoxes) {
+  const struct {
+    const char* section;
+    const char* key;
+    const char* widest;
+    int lines;
+    bool indicator;
+  } fits[] = {
+      {"PADD", "label1", "ORGANIZER", 1, false},
+      {"PADD", "bigview", "    00:00-00:00 7   Text", 20, false},
+      {"PADDAGENDA", "title", "AGENDA", 1, false},
+      {"PADDAGENDA", "label1", "00", 1, false},
+      {"PADDAGENDA", "label2", "00", 1, false},
+      {"PADDAGENDA", "label3", "00", 1, false},
+      {"PADDAGENDA", "label4", "00", 1, false},
+      {"PADDAGENDA", "label5", "30", 1, false},
+      {"PADDAGENDA", "label6", "SEPTEMBER", 1, false},
+      {"PADDAGENDA", "label7", "2025", 1, false},
+      {"PADDAGENDA", "mode0", "DATED", 1, true},
+      {"PADDAGENDA", "mode1", "WEEKLY", 1, true},
+      {"PADDAGENDA", "priority7", "7", 1, true},
+      {"PADDAGENDA", "day2", "WE", 1, true},
+      {"PADDAGENDA", "overview", "00:00-00:00 7   Text", 6, false},
+      {"PADDAGENDA", "input1", "Text", 1, false},
+      {"PADDAGENDA", "input2", "Text", 3, false},
+  };
+  for (const auto& fit : fits) {
+    const Element text = ElementOf(fit.section, fit.key);
+    QFont font(text.fields.value(0));
+    font.setPointSizeF(text.fields.value(1).toDouble());
+    const QFontMetrics metrics(font);
+    const int room = text.rect.width() - (fit.indicator ? text.rect.height() : 0);
+    EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(fit.widest)), room)
+        << fit.section << "/" << fit.key << ": " << fit.widest << " does not fit";
+    EXPECT_GE(text.rect.height(), fit.lines * metrics.height())
+        << fit.section << "/" << fit.key << ": " << fit.lines << " lines do not fit";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeOrganizer, ::testing::ValuesIn(kAllScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return "Width" + std::to_string(info.param.width);
                          });
 
 // The background sound restarts from its beginning whenever it ends. Carried on past its last

@@ -49,8 +49,8 @@ ButtonStyle DesktopButtonStyle(const Layout& layout) {
 QString DesktopButtonLine(const ThemeFolder& folder, const Layout& layout, const ButtonStyle& style, int index,
                           const ThemeSounds& sounds) {
   const ButtonLook& look = kDesktopButtons[index];
-  const QString part = QString::fromLatin1(look.label).toLower().remove(QLatin1Char(' '));
-  return ButtonLine(folder, PerScreenName(kDesktop, layout, part), layout.DesktopButton(index), look, style, sounds);
+  return ButtonLine(folder, PerScreenName(kDesktop, layout, LabelPart(look.label)), layout.DesktopButton(index), look,
+                    style, sounds);
 }
 
 void WriteDesktop(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
@@ -70,6 +70,7 @@ void WriteLayoutFile(const QString& themesDir, const ThemeFolder& folder, Screen
   ini.AddComment(QStringLiteral("Drawn by orvax-theme at build time: change tools/theme, not this file."));
   WriteGeneral(ini, folder, layout, sounds);
   WriteDesktop(ini, folder, layout, sounds);
+  WriteOrganizerSections(ini, folder, layout, sounds);
   WriteDialogSections(ini, folder, layout, sounds);
   ini.Save(themesDir + QLatin1Char('/') + kThemeName + QString::number(screen.width) + QStringLiteral(".ini"));
 }

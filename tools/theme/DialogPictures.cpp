@@ -88,10 +88,7 @@ void PaintBands(QPainter& painter, const DialogLook& look, const FrameMetrics& m
 }
 
 void PaintWells(QPainter& painter, const DialogLook& look, const FrameMetrics& m) {
-  painter.setPen(QPen(kFrameLine, 1));
-  painter.setBrush(kWell);
-  for (const QRect& well : look.wells)
-    painter.drawRoundedRect(QRectF(well).adjusted(0.5, 0.5, -0.5, -0.5), m.gap / 2, m.gap / 2);
+  for (const QRect& well : look.wells) PaintWell(painter, well, m.gap / 2);
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(look.accent, std::max(1.0, m.line * 0.7), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
   for (const QRect& bay : look.bays)
@@ -167,6 +164,14 @@ QImage PowerFrame(int side, const QColor& colour, int frame) {
 }  // namespace
 
 QColor WellColour() { return kWell; }
+
+void PaintWell(QPainter& painter, const QRect& well, double radius) {
+  painter.save();
+  painter.setPen(QPen(kFrameLine, 1));
+  painter.setBrush(kWell);
+  painter.drawRoundedRect(QRectF(well).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  painter.restore();
+}
 
 QImage DialogBackground(const DialogLook& look) {
   QImage image(look.size, QImage::Format_RGB32);

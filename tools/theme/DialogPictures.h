@@ -11,6 +11,8 @@
 
 #include "Movie.h"
 
+class QPainter;
+
 namespace orvax::theme {
 
 // Dark panels framed in the dialog's colour: lists and texts sit on wells, movies in bays.
@@ -25,6 +27,9 @@ struct DialogLook {
 
 // The colour of a well, and so the background of the texts that sit on one.
 QColor WellColour();
+
+// A well: a dark rounded panel with a quiet rim, for a list or a text to sit on.
+void PaintWell(QPainter& painter, const QRect& well, double radius);
 
 // An octagon: the rectangle with its corners cut, double frame in the accent colour, the title
 // in a band along the top that follows the cut corners.

@@ -15,14 +15,6 @@ namespace {
 
 constexpr int kChamfer = 18;
 constexpr int kTextPoints = 11;
-const QString kTextFont = QStringLiteral("DejaVu Sans");
-const QColor kReadout{222, 230, 242};
-
-struct DialogButton {
-  const char* key;
-  ButtonLook look;
-  QPoint at;
-};
 
 struct DialogPlan {
   const char* section;
@@ -31,35 +23,15 @@ struct DialogPlan {
   QColor accent;
   QSize size;
   QSize buttonSize;  // shared by all its buttons, so that their labels match
-  std::vector<DialogButton> buttons;
+  std::vector<PlacedButton> buttons;
   std::vector<QRect> wells;
   std::vector<QRect> bays;
 };
-
-// Rectangles whose size must stay that of a picture or a movie: the size scales as a whole, so
-// that pictures drawn at one size fit every rectangle that shares it.
-QRect Placed(const Layout& layout, const QRect& design) {
-  return {layout.Scaled(design.x()), layout.Scaled(design.y()), layout.Scaled(design.width()),
-          layout.Scaled(design.height())};
-}
-
-QString ColourText(const QColor& colour) {
-  return QStringLiteral("%1%2%3")
-      .arg(colour.red(), 3, 10, QLatin1Char('0'))
-      .arg(colour.green(), 3, 10, QLatin1Char('0'))
-      .arg(colour.blue(), 3, 10, QLatin1Char('0'));
-}
 
 QString OutlineText(const QPolygon& outline) {
   QStringList points;
   for (const QPoint& point : outline) points << QStringLiteral("%1,%2").arg(point.x()).arg(point.y());
   return points.join(QLatin1Char(':'));
-}
-
-// A label, entry field or list: position, font, size, text colour and background colour.
-QString TextLine(const Layout& layout, const QRect& design, const QColor& background) {
-  return ElementLine(layout.Scaled(design), {kTextFont, QString::number(layout.Scaled(kTextPoints)),
-                                             ColourText(kReadout), ColourText(background)});
 }
 
 DialogLook LookOf(const DialogPlan& plan, const Layout& layout) {
@@ -68,19 +40,6 @@ DialogLook LookOf(const DialogPlan& plan, const Layout& layout) {
   for (const QRect& well : plan.wells) look.wells.push_back(layout.Scaled(well));
   for (const QRect& bay : plan.bays) look.bays.push_back(Placed(layout, bay));
   return look;
-}
-
-void WriteButtons(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds,
-                  const DialogPlan& plan, const QString& pictureName) {
-  QStringList labels;
-  for (const DialogButton& button : plan.buttons) labels << QString::fromLatin1(button.look.label);
-  const ButtonStyle style = ButtonStyleFor(Placed(layout, QRect(QPoint(), plan.buttonSize)).size(), labels);
-  for (const DialogButton& button : plan.buttons) {
-    const QString part = QString::fromLatin1(button.look.label).toLower().remove(QLatin1Char(' '));
-    const QRect rect = Placed(layout, QRect(button.at, plan.buttonSize));
-    ini.AddKey(QString::fromLatin1(button.key),
-               ButtonLine(folder, pictureName + QLatin1Char('_') + part, rect, button.look, style, sounds));
-  }
 }
 
 void WriteOutline(ThemeWriter& ini, const Layout& layout, const QSize& designSize) {
@@ -95,7 +54,7 @@ void WriteDialogFrame(ThemeWriter& ini, const ThemeFolder& folder, const Layout&
   const QString name = PerScreenName(QString::fromLatin1(plan.pictureName), layout);
   ini.AddSection(QString::fromLatin1(plan.section));
   ini.AddKey(QStringLiteral("background"), folder.SavePicture(name, DialogBackground(LookOf(plan, layout))));
-  WriteButtons(ini, folder, layout, sounds, plan, name);
+  WriteButtonSet(ini, folder, layout, sounds, plan.buttonSize, plan.buttons, name);
   WriteOutline(ini, layout, plan.size);
 }
 
@@ -125,7 +84,7 @@ void WriteRequester(ThemeWriter& ini, const ThemeFolder& folder, const Layout& l
                                               SignalLightMovie(lightRect.width(), l.colour));
     ini.AddKey(QString::fromLatin1(l.key), ElementLine(lightRect, {movie, l.alarm}));
   }
-  ini.AddKey(QStringLiteral("label1"), TextLine(layout, message, WellColour()));
+  ini.AddKey(QStringLiteral("label1"), TextLine(layout, message, kTextPoints, WellColour()));
 }
 
 void WriteInputBox(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
@@ -136,8 +95,8 @@ void WriteInputBox(ThemeWriter& ini, const ThemeFolder& folder, const Layout& la
                          {"button2", {"CANCEL", "ACTIONCLOSE", kCoral}, {222, 142}}},
                         {entry.adjusted(-4, -4, 4, 4)}, {}};
   WriteDialogFrame(ini, folder, layout, sounds, plan);
-  ini.AddKey(QStringLiteral("label1"), TextLine(layout, prompt, kConsoleBlack));
-  ini.AddKey(QStringLiteral("input1"), TextLine(layout, entry, WellColour()));
+  ini.AddKey(QStringLiteral("label1"), TextLine(layout, prompt, kTextPoints, kConsoleBlack));
+  ini.AddKey(QStringLiteral("input1"), TextLine(layout, entry, kTextPoints, WellColour()));
 }
 
 // The theme's sounds in a list on the left, the chosen one and the buttons on the right.
@@ -152,9 +111,9 @@ void WriteWaveBox(ThemeWriter& ini, const ThemeFolder& folder, const Layout& lay
                         {list.adjusted(-4, -4, 4, 4), chosen.adjusted(-4, -4, 4, 4)}, {}};
   WriteDialogFrame(ini, folder, layout, sounds, plan);
   ini.AddKey(QStringLiteral("headerreg"), QStringLiteral("SELECT A SOUND"));
-  ini.AddKey(QStringLiteral("file"), TextLine(layout, list, WellColour()));
-  ini.AddKey(QStringLiteral("label1"), TextLine(layout, chosen, WellColour()));
-  ini.AddKey(QStringLiteral("label2"), TextLine(layout, header, kConsoleBlack));
+  ini.AddKey(QStringLiteral("file"), TextLine(layout, list, kTextPoints, WellColour()));
+  ini.AddKey(QStringLiteral("label1"), TextLine(layout, chosen, kTextPoints, WellColour()));
+  ini.AddKey(QStringLiteral("label2"), TextLine(layout, header, kTextPoints, kConsoleBlack));
 }
 
 void WriteShutdown(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
@@ -179,7 +138,7 @@ void WriteAbout(ThemeWriter& ini, const ThemeFolder& folder, const ThemeSounds& 
   const DialogPlan plan{"ABOUT", "about", "", {}, {420, 280}, {112, 32},
                         {{"button1", {"CLOSE", "ACTIONCLOSE", kLilac}, {292, 234}}}, {}, {}};
   ini.AddSection(QString::fromLatin1(plan.section));
-  WriteButtons(ini, folder, unscaled, sounds, plan, QString::fromLatin1(plan.pictureName));
+  WriteButtonSet(ini, folder, unscaled, sounds, plan.buttonSize, plan.buttons, QString::fromLatin1(plan.pictureName));
   WriteOutline(ini, unscaled, plan.size);
 }
 

@@ -46,7 +46,7 @@ QRect Layout::DesktopButton(int index) const {
 
 Band Layout::TopBand() const {
   const int y = kMargin;
-  return {ScaledElbow(QRect(kMargin, y, 504, 80), false),
+  return {ScaledElbow(QRect(kMargin, y, 504, 80), kColumnWidth, kBarThickness, false),
           {Scaled(QRect(524, y, 136, kBarThickness)), Scaled(QRect(664, y, 72, kBarThickness))},
           Scaled(QRect(740, y, 240, kBarThickness)),
           Scaled(QRect(984, y, 24, kBarThickness))};
@@ -54,16 +54,16 @@ Band Layout::TopBand() const {
 
 Band Layout::BottomBand() const {
   const int y = 724;
-  return {ScaledElbow(QRect(kMargin, 688, 344, 64), true),
+  return {ScaledElbow(QRect(kMargin, 688, 344, 64), kColumnWidth, kBarThickness, true),
           {Scaled(QRect(364, y, 196, kBarThickness)), Scaled(QRect(564, y, 56, kBarThickness))},
           Scaled(QRect(628, y, 352, kBarThickness)),
           Scaled(QRect(984, y, 24, kBarThickness))};
 }
 
-Elbow Layout::ScaledElbow(const QRect& design, bool bendsAtBottom) const {
+Elbow Layout::ScaledElbow(const QRect& design, int columnWidth, int barThickness, bool bendsAtBottom) const {
   // Scale the column and the bar where they really sit, so they meet the buttons and segments.
-  const int barTop = bendsAtBottom ? design.bottom() + 1 - kBarThickness : design.top();
-  const QRect column = Scaled(QRect(design.left(), barTop, kColumnWidth, kBarThickness));
+  const int barTop = bendsAtBottom ? design.bottom() + 1 - barThickness : design.top();
+  const QRect column = Scaled(QRect(design.left(), barTop, columnWidth, barThickness));
   return {Scaled(design), column.width(), column.height(), bendsAtBottom};
 }
 

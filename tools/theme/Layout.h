@@ -58,8 +58,10 @@ class Layout {
   Band TopBand() const;
   Band BottomBand() const;
 
+  // An elbow designed with a column and a bar of the given design sizes, on this screen.
+  Elbow ScaledElbow(const QRect& design, int columnWidth, int barThickness, bool bendsAtBottom) const;
+
  private:
-  Elbow ScaledElbow(const QRect& design, bool bendsAtBottom) const;
 
   Screen screen_;
   double scale_;

@@ -7,6 +7,8 @@ namespace orvax::theme {
 
 inline const QColor kConsoleBlack{6, 6, 10};
 inline const QColor kLabelInk{10, 8, 14};
+// Light text on the dark wells: lists, entry fields and labels.
+inline const QColor kReadout{222, 230, 242};
 
 inline const QColor kAmber{247, 154, 44};
 inline const QColor kSand{240, 196, 132};

@@ -71,22 +71,6 @@ void PaintEndCap(QPainter& painter, const QRect& cap, const QColor& colour) {
   painter.fillPath(path, colour);
 }
 
-struct BandLook {
-  QColor elbow;
-  std::vector<QColor> segments;  // one per segment of the band, left to right
-  QColor caption;
-};
-
-void PaintBand(QPainter& painter, const Band& band, const BandLook& look, const QString& caption) {
-  PaintElbow(painter, band.elbow, look.elbow);
-  for (size_t i = 0; i < band.segments.size(); ++i)
-    painter.fillRect(band.segments[i], look.segments[i % look.segments.size()]);
-  const int padding = band.captionBox.height() / 5;
-  PaintCaption(painter, band.captionBox.adjusted(padding, padding, -padding, -padding), caption, look.caption,
-               Qt::AlignRight, band.captionBox.height());
-  PaintEndCap(painter, band.cap, look.elbow);
-}
-
 void PaintGrid(QPainter& painter, const QPainterPath& clip, const QRect& area, int step) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
@@ -97,9 +81,10 @@ void PaintGrid(QPainter& painter, const QPainterPath& clip, const QRect& area, i
   painter.restore();
 }
 
-// The program area while no panel is shown: a quiet framed grid with the shell's name.
-void PaintProgramArea(QPainter& painter, const Layout& layout) {
-  const QRect area = layout.ProgramArea();
+}  // namespace
+
+void PaintStandbyArea(QPainter& painter, const Layout& layout, const QRect& area, const QString& name,
+                      const QString& subtitle) {
   const int lineWidth = std::max(1, layout.Scaled(2));
   const double radius = layout.Scaled(14);
   QPainterPath outline;
@@ -117,13 +102,20 @@ void PaintProgramArea(QPainter& painter, const Layout& layout) {
   const QPoint centre = area.center();
   const QSize nameSize(area.width() * 3 / 5, area.height() / 7);
   const QRect nameBox(centre - QPoint(nameSize.width() / 2, nameSize.height()), nameSize);
-  PaintCaption(painter, nameBox, QStringLiteral("ORVAX"), kWatermark, Qt::AlignHCenter, nameSize.height());
+  PaintCaption(painter, nameBox, name, kWatermark, Qt::AlignHCenter, nameSize.height());
   const QRect subtitleBox(nameBox.left(), centre.y() + layout.Scaled(16), nameBox.width(), layout.Scaled(18));
-  PaintCaption(painter, subtitleBox, QStringLiteral("TERMINAL  STANDBY"), kFrameLine, Qt::AlignHCenter,
-               subtitleBox.height());
+  PaintCaption(painter, subtitleBox, subtitle, kFrameLine, Qt::AlignHCenter, subtitleBox.height());
 }
 
-}  // namespace
+void PaintBand(QPainter& painter, const Band& band, const BandLook& look, const QString& caption) {
+  PaintElbow(painter, band.elbow, look.elbow);
+  for (size_t i = 0; i < band.segments.size(); ++i)
+    painter.fillRect(band.segments[i], look.segments[i % look.segments.size()]);
+  const int padding = band.captionBox.height() / 5;
+  PaintCaption(painter, band.captionBox.adjusted(padding, padding, -padding, -padding), caption, look.caption,
+               Qt::AlignRight, band.captionBox.height());
+  if (!band.cap.isNull()) PaintEndCap(painter, band.cap, look.elbow);
+}
 
 void PaintCornerBrackets(QPainter& painter, const QRectF& box, double length) {
   struct Corner {
@@ -197,11 +189,34 @@ QImage RoundedButton(const QString& label, const QColor& colour, bool lit, const
   return image;
 }
 
+QImage ArrowButton(Arrow arrow, const QColor& colour, bool lit, const QSize& size) {
+  QImage image = ConsoleCanvas(size);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double rim = lit ? std::max(1.0, size.height() / 12.0) : 0;
+  const QRectF body = QRectF(image.rect()).adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2);
+  const double radius = std::min(body.width(), body.height()) / 4;
+  painter.setPen(lit ? QPen(Qt::white, rim) : QPen(Qt::NoPen));
+  painter.setBrush(lit ? Lit(colour) : colour);
+  painter.drawRoundedRect(body, radius, radius);
+
+  // A flat head, wider than high, so that it reads as an arrow even a few pixels tall.
+  const QPointF centre = body.center();
+  const double half = std::min(body.width() * 0.3, body.height() * 0.4);
+  const double rise = (arrow == Arrow::Up ? -1 : 1) * half * 0.6;
+  const QPointF head[] = {centre + QPointF(-half, -rise), centre + QPointF(half, -rise), centre + QPointF(0, rise)};
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kLabelInk);
+  painter.drawPolygon(head, 3);
+  return image;
+}
+
 QImage DesktopBackground(const Layout& layout) {
   QImage image = ConsoleCanvas(layout.Size());
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  PaintProgramArea(painter, layout);
+  PaintStandbyArea(painter, layout, layout.ProgramArea(), QStringLiteral("ORVAX"),
+                   QStringLiteral("TERMINAL  STANDBY"));
   PaintBand(painter, layout.TopBand(), {kAmber, {kLilac, kSky}, kSand}, QStringLiteral("ORVAX TERMINAL"));
   const Screen screen = layout.screen();
   PaintBand(painter, layout.BottomBand(), {kLilac, {kAmber, kTeal}, kLilac},

@@ -1,10 +1,12 @@
 #pragma once
 // What the writers of the layout file's sections share: how buttons are drawn, named and written,
-// and the writer of the dialog sections.
+// how texts are dressed, and the writers of the dialog and organizer sections.
 
 #include <QColor>
+#include <QImage>
 #include <QRect>
 #include <QString>
+#include <vector>
 
 #include "Layout.h"
 #include "Pictures.h"
@@ -23,13 +25,60 @@ struct ButtonLook {
 // Pictures that differ per screen carry the width in their names: desktop1024, desktop1024_exit.
 QString PerScreenName(const QString& base, const Layout& layout, const QString& part = {});
 
-// Saves a button's normal and lit pictures as `name` and `name`_lit and returns its element line:
-// the pictures, the theme's hover and click sounds, played without waiting, and the command.
+// The part of a button's picture names that comes from its label: "LOG OFF" gives "logoff".
+QString LabelPart(const char* label);
+
+// Rectangles whose size must stay that of a picture or a movie: the size scales as a whole, so
+// that pictures drawn at one size fit every rectangle that shares it.
+QRect Placed(const Layout& layout, const QRect& design);
+
+// Colours in element lines: RRRGGGBBB.
+QString ColourText(const QColor& colour);
+
+// A label, entry field, list, option or check box: position, font, size, light text colour and
+// `background`, then the caption of a label or option when it has one. The rectangle and the
+// point size are the design's, scaled to the screen.
+QString TextLine(const Layout& layout, const QRect& design, int designPoints, const QColor& background,
+                 const QString& caption = {});
+
+struct ButtonPictures {
+  QString normal;
+  QString lit;
+};
+
+// Saves the pictures as `name` and `name`_lit; buttons that look alike can share them.
+ButtonPictures SaveButtonPictures(const ThemeFolder& folder, const QString& name, const QImage& normal,
+                                  const QImage& lit);
+
+// A button's element line: the pictures, the theme's hover and click sounds, played without
+// waiting, and the command.
+QString ButtonLine(const QRect& rect, const ButtonPictures& pictures, const QString& command,
+                   const ThemeSounds& sounds);
+
+// Draws a labelled capsule button, saves its pictures as `name` and `name`_lit and returns its
+// element line.
 QString ButtonLine(const ThemeFolder& folder, const QString& name, const QRect& rect, const ButtonLook& look,
                    const ButtonStyle& style, const ThemeSounds& sounds);
+
+// A capsule button of a set: its key in the section, its look and its top-left corner in design
+// pixels.
+struct PlacedButton {
+  QString key;
+  ButtonLook look;
+  QPoint at;
+};
+
+// Writes buttons that share one design size, and so one label font, their pictures named
+// `pictureName`_label.
+void WriteButtonSet(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds,
+                    const QSize& designSize, const std::vector<PlacedButton>& buttons, const QString& pictureName);
 
 // The sections of the requester, input box, wave box, shutdown and about dialogs, and the
 // password gate's sounds.
 void WriteDialogSections(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds);
+
+// The organizer panel and its agenda view.
+void WriteOrganizerSections(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout,
+                            const ThemeSounds& sounds);
 
 }  // namespace orvax::theme

@@ -1,0 +1,285 @@
+// The organizer panel and its agenda view. Both are designed once for the 1024 screen, the panel
+// in pixels from the program area's top-left corner and the view from the sub-view area's, and
+// scaled by the screen width like the desktop.
+
+#include <QPoint>
+#include <span>
+#include <vector>
+
+#include "DialogPictures.h"
+#include "OrganizerPictures.h"
+#include "Palette.h"
+#include "Sections.h"
+
+namespace orvax::theme {
+
+namespace {
+
+constexpr int kTextPoints = 10;
+constexpr int kTitlePoints = 14;
+
+// The panel on the design's 804x648 program area: a frame of two bands and a left column, the
+// overview on the left, the sub-view area on the right, the views' buttons in a row above the
+// foot and the close key at the end of the heading, where it leaves room for longer labels.
+constexpr int kFrameColumn = 20;
+const QRect kHeadingElbow(4, 4, 168, 90);
+constexpr int kHeadingBar = 30;
+const QRect kTitleGap(176, 4, 184, kHeadingBar);
+const QRect kFootElbow(4, 558, 168, 86);
+constexpr int kFootBar = 28;
+const QRect kOverview(36, 46, 300, 518);
+constexpr int kOverviewRim = 4;
+const QRect kInlay(348, 46, 452, 518);
+const QSize kPanelButton(122, kHeadingBar);
+constexpr int kPanelButtonLeft = 36;
+constexpr int kPanelButtonTop = 576;
+constexpr int kPanelButtonPitch = 128;
+const QPoint kCloseButton(678, 4);
+
+const ButtonLook kViewButtons[] = {
+    {"AGENDA", "PADDSHOWAGENDA", kAmber},    {"ADDRESSES", "PADDSHOWADDRESS", kSand},
+    {"CALENDAR", "PADDSHOWCALENDER", kSky},  {"TO-DO", "PADDSHOWTODO", kTeal},
+    {"LOG BOOK", "PADDSHOWLOGBOOK", kLilac}, {"NOTES", "PADDSHOWNOTES", kSand},
+};
+const ButtonLook kCloseLook{"CLOSE", "EXPLORERHIDE", kCoral};
+
+OrganizerFrame PanelFrame(const Layout& layout) {
+  const int top = kHeadingElbow.top();
+  const int foot = kFootElbow.bottom() + 1 - kFootBar;
+  const Band heading{
+      layout.ScaledElbow(kHeadingElbow, kFrameColumn, kHeadingBar, false),
+      {layout.Scaled(QRect(364, top, 216, kHeadingBar)), layout.Scaled(QRect(584, top, 88, kHeadingBar))},
+      layout.Scaled(kTitleGap),
+      QRect()};
+  const Band footBand{layout.ScaledElbow(kFootElbow, kFrameColumn, kFootBar, true),
+                      {layout.Scaled(QRect(176, foot, 292, kFootBar)), layout.Scaled(QRect(472, foot, 88, kFootBar))},
+                      layout.Scaled(QRect(564, foot, 200, kFootBar)),
+                      layout.Scaled(QRect(768, foot, 32, kFootBar))};
+  const int columnTop = kHeadingElbow.bottom() + 5;
+  const int columnBottom = kFootElbow.top() - 4;
+  const int columnBreak = 348;
+  return {layout.ProgramArea().size(),
+          heading,
+          footBand,
+          {layout.Scaled(QRect(4, columnTop, kFrameColumn, columnBreak - columnTop)),
+           layout.Scaled(QRect(4, columnBreak + 4, kFrameColumn, columnBottom - columnBreak - 4))},
+          layout.Scaled(kOverview.adjusted(-kOverviewRim, -kOverviewRim, kOverviewRim, kOverviewRim)),
+          layout.Scaled(kInlay)};
+}
+
+std::vector<PlacedButton> PanelButtons() {
+  std::vector<PlacedButton> buttons;
+  for (int i = 0; i < int(std::size(kViewButtons)); ++i)
+    buttons.push_back({QStringLiteral("button%1").arg(i + 1),
+                       kViewButtons[i],
+                       {kPanelButtonLeft + i * kPanelButtonPitch, kPanelButtonTop}});
+  buttons.push_back({QStringLiteral("button%1").arg(buttons.size() + 1), kCloseLook, kCloseButton});
+  return buttons;
+}
+
+// The agenda view on the design's 452x518 sub-view area. From the top: the title band with the
+// list's PAST and PRESENT, the list, the begin and end times, the date, the kind, the weekdays,
+// the priority, the text and the editing buttons.
+const QRect kAgendaBand(8, 6, 214, 28);
+const QRect kAgendaTitleGap(28, 6, 104, 28);
+const QRect kAgendaList(12, 44, 428, 156);
+constexpr int kRowHeight = 24;
+constexpr int kTimeTop = 210;
+constexpr int kTimeRowHeight = 28;
+constexpr int kDateTop = 248;
+constexpr int kKindTop = 302;
+constexpr int kDaysTop = 334;
+constexpr int kPriorityTop = 366;
+const QRect kAgendaText(12, 400, 428, 64);
+const QRect kAgendaSpareInput(300, kKindTop, 140, kRowHeight);
+constexpr int kListRim = 3;
+constexpr int kValueRim = 2;
+
+const QSize kAgendaButton(100, 28);
+constexpr int kAgendaColumns[] = {12, 121, 230, 339};
+constexpr int kAgendaButtonTop = 476;
+
+// A value with its two arrow keys.
+struct SteppedValue {
+  const char* label;
+  QRect box;
+  const char* upCommand;
+  const char* downCommand;
+};
+
+// Hours and minutes: the keys stand up above down at the value's right.
+constexpr int kBeginLeft = 64;
+constexpr int kEndLeft = 240;
+constexpr int kMinuteOffset = 66;
+const QSize kTimeArrow(20, 13);
+constexpr int kTimeArrowGap = 4;
+
+QRect TimeValue(int left) { return {left, kTimeTop + (kTimeRowHeight - kRowHeight) / 2, 30, kRowHeight}; }
+
+const SteppedValue kTimes[] = {
+    {"label1", TimeValue(kBeginLeft), "PADDAGENDABEGINHOURUP", "PADDAGENDABEGINHOURDOWN"},
+    {"label2", TimeValue(kBeginLeft + kMinuteOffset), "PADDAGENDABEGINMINUP", "PADDAGENDABEGINMINDOWN"},
+    {"label3", TimeValue(kEndLeft), "PADDAGENDAENDHOURUP", "PADDAGENDAENDHOURDOWN"},
+    {"label4", TimeValue(kEndLeft + kMinuteOffset), "PADDAGENDAENDMINUP", "PADDAGENDAENDMINDOWN"},
+};
+
+// Day, month and year: the keys sit side by side under each value, on a tray of their own.
+const SteppedValue kDates[] = {
+    {"label5", {64, kDateTop, 30, kRowHeight}, "PADDAGENDADAYUP", "PADDAGENDADAYDOWN"},
+    {"label6", {102, kDateTop, 112, kRowHeight}, "PADDAGENDAMONTHUP", "PADDAGENDAMONTHDOWN"},
+    {"label7", {222, kDateTop, 50, kRowHeight}, "PADDAGENDAYEARUP", "PADDAGENDAYEARDOWN"},
+};
+const QRect kDateTray(58, kDateTop + kRowHeight + 2, 220, 18);
+const QSize kDateArrow(18, 14);
+constexpr int kDateArrowGap = 2;
+
+const char* const kWeekdays[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
+constexpr int kPriorities = 7;
+
+QRect TimeArrow(const QRect& value, Arrow arrow) {
+  const int top = arrow == Arrow::Up ? kTimeTop : kTimeTop + kTimeRowHeight - kTimeArrow.height();
+  return {QPoint(value.right() + 1 + kTimeArrowGap, top), kTimeArrow};
+}
+
+// Relative to the tray.
+QRect DateArrow(const QRect& value, Arrow arrow) {
+  const int pairLeft = value.center().x() + 1 - kDateArrow.width() - kDateArrowGap / 2;
+  const int left = arrow == Arrow::Up ? pairLeft : pairLeft + kDateArrow.width() + kDateArrowGap;
+  return QRect(QPoint(left, 2), kDateArrow).translated(-kDateTray.left(), 0);
+}
+
+QRect Widened(const QRect& rect, int by) { return rect.adjusted(-by, -by, by, by); }
+
+// The colon between a time's hour keys and its minutes.
+QRect TimeColon(int hourLeft) {
+  const int left = TimeArrow(TimeValue(hourLeft), Arrow::Up).right() + 1;
+  return {left, kTimeTop, hourLeft + kMinuteOffset - left, kTimeRowHeight};
+}
+
+std::vector<PaintedWord> AgendaWords() {
+  return {{{12, kTimeTop, 50, kTimeRowHeight}, QStringLiteral("BEGIN")},
+          {TimeColon(kBeginLeft), QStringLiteral(":"), Qt::AlignHCenter},
+          {{kEndLeft - 44, kTimeTop, 42, kTimeRowHeight}, QStringLiteral("END")},
+          {TimeColon(kEndLeft), QStringLiteral(":"), Qt::AlignHCenter},
+          {{12, kDateTop, 50, kRowHeight}, QStringLiteral("DATE")},
+          {{12, kPriorityTop, 84, kRowHeight}, QStringLiteral("PRIORITY")}};
+}
+
+SubviewLook AgendaLook(const Layout& layout, const QSize& size) {
+  SubviewLook look{size, kAmber, layout.Scaled(kAgendaBand), layout.Scaled(kAgendaTitleGap), {}, {}};
+  for (const QRect& well : {kAgendaList, kAgendaText, kAgendaSpareInput})
+    look.wells.push_back(layout.Scaled(Widened(well, kListRim)));
+  for (const auto& values : {std::span<const SteppedValue>(kTimes), std::span<const SteppedValue>(kDates)})
+    for (const SteppedValue& value : values) look.wells.push_back(layout.Scaled(Widened(value.box, kValueRim)));
+  for (const PaintedWord& word : AgendaWords())
+    look.words.push_back({layout.Scaled(word.box), word.text, word.alignment});
+  return look;
+}
+
+void WritePadd(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
+  const QString name = PerScreenName(QStringLiteral("organizer"), layout);
+  ini.AddSection(QStringLiteral("PADD"));
+  ini.AddKey(QStringLiteral("background"), folder.SavePicture(name, OrganizerBackground(PanelFrame(layout), layout)));
+  ini.AddKey(QStringLiteral("label1"), TextLine(layout, kTitleGap.adjusted(8, 0, -8, 0), kTitlePoints, kConsoleBlack,
+                                                QStringLiteral("ORGANIZER")));
+  ini.AddKey(QStringLiteral("bigview"), TextLine(layout, kOverview, kTextPoints, WellColour()));
+  ini.AddKey(QStringLiteral("inlay"), ElementLine(layout.Scaled(kInlay)));
+  WriteButtonSet(ini, folder, layout, sounds, kPanelButton, PanelButtons(), name);
+}
+
+void WriteAgendaTexts(ThemeWriter& ini, const Layout& layout) {
+  auto add = [&](const QString& key, const QRect& design, const QColor& background, const QString& caption = {}) {
+    ini.AddKey(key, TextLine(layout, design, kTextPoints, background, caption));
+  };
+  ini.AddKey(QStringLiteral("title"), TextLine(layout, kAgendaTitleGap.adjusted(6, 0, -4, 0), kTitlePoints,
+                                               kConsoleBlack, QStringLiteral("AGENDA")));
+  for (const auto& values : {std::span<const SteppedValue>(kTimes), std::span<const SteppedValue>(kDates)})
+    for (const SteppedValue& value : values) add(QString::fromLatin1(value.label), value.box, WellColour());
+  for (int i = 0; i < kPriorities; ++i)
+    add(QStringLiteral("priority%1").arg(i + 1), {100 + i * 46, kPriorityTop, 42, kRowHeight}, kConsoleBlack,
+        QString::number(i + 1));
+  for (int i = 0; i < int(std::size(kWeekdays)); ++i)
+    add(QStringLiteral("day%1").arg(i), {12 + i * 60, kDaysTop, 56, kRowHeight}, kConsoleBlack,
+        QString::fromLatin1(kWeekdays[i]));
+  add(QStringLiteral("mode0"), {12, kKindTop, 88, kRowHeight}, kConsoleBlack, QStringLiteral("DATED"));
+  add(QStringLiteral("mode1"), {104, kKindTop, 96, kRowHeight}, kConsoleBlack, QStringLiteral("WEEKLY"));
+  add(QStringLiteral("overview"), kAgendaList, WellColour());
+  add(QStringLiteral("input1"), kAgendaSpareInput, WellColour());
+  add(QStringLiteral("input2"), kAgendaText, WellColour());
+}
+
+// The arrow keys of one kind share their two pictures.
+struct ArrowKeys {
+  ButtonPictures up;
+  ButtonPictures down;
+};
+
+ArrowKeys SaveArrowKeys(const ThemeFolder& folder, const QString& name, const QSize& size, const QColor& colour) {
+  auto save = [&](Arrow arrow, const QString& part) {
+    return SaveButtonPictures(folder, name + part, ArrowButton(arrow, colour, false, size),
+                              ArrowButton(arrow, colour, true, size));
+  };
+  return {save(Arrow::Up, QStringLiteral("up")), save(Arrow::Down, QStringLiteral("down"))};
+}
+
+// Each value's up key, then its down key, as `kind` + number from `first` on.
+void WriteArrowKeys(ThemeWriter& ini, const Layout& layout, const ThemeSounds& sounds, const ArrowKeys& keys,
+                    const QString& kind, int first, std::span<const SteppedValue> values,
+                    QRect (*place)(const QRect& value, Arrow arrow)) {
+  int number = first;
+  for (const SteppedValue& value : values) {
+    const QRect up = Placed(layout, place(value.box, Arrow::Up));
+    const QRect down = Placed(layout, place(value.box, Arrow::Down));
+    ini.AddKey(kind + QString::number(number++), ButtonLine(up, keys.up, QString::fromLatin1(value.upCommand), sounds));
+    ini.AddKey(kind + QString::number(number++),
+               ButtonLine(down, keys.down, QString::fromLatin1(value.downCommand), sounds));
+  }
+}
+
+void WriteAgendaButtons(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds,
+                        const QString& name) {
+  const int bottom = kAgendaButtonTop;
+  const int top = kAgendaBand.top();
+  const std::vector<PlacedButton> buttons{
+      {QStringLiteral("button1"), {"NEW", "PADDAGENDANEW", kTeal}, {kAgendaColumns[0], bottom}},
+      {QStringLiteral("button2"), {"SAVE", "PADDAGENDASAVE", kAmber}, {kAgendaColumns[1], bottom}},
+      {QStringLiteral("button3"), {"DELETE", "PADDAGENDADEL", kCoral}, {kAgendaColumns[2], bottom}},
+      {QStringLiteral("button4"), {"CANCEL", "PADDAGENDACANCEL", kLilac}, {kAgendaColumns[3], bottom}},
+      {QStringLiteral("button5"), {"PAST", "PADDAGENDAPAST", kSky}, {kAgendaColumns[2], top}},
+      {QStringLiteral("button6"), {"PRESENT", "PADDAGENDAPRESENT", kSky}, {kAgendaColumns[3], top}},
+  };
+  WriteButtonSet(ini, folder, layout, sounds, kAgendaButton, buttons, name);
+  const QSize arrowSize = Placed(layout, QRect(QPoint(), kTimeArrow)).size();
+  const ArrowKeys keys = SaveArrowKeys(folder, name + QStringLiteral("_time"), arrowSize, kSand);
+  WriteArrowKeys(ini, layout, sounds, keys, QStringLiteral("button"), int(buttons.size()) + 1, kTimes, TimeArrow);
+}
+
+void WriteDateKeys(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds,
+                   const QString& name) {
+  const QRect tray = Placed(layout, kDateTray);
+  const QString trayPicture = folder.SavePicture(name + QStringLiteral("_datetray"), KeyTray(tray.size(), kSky));
+  ini.AddKey(QStringLiteral("modeback"), ElementLine(tray, {trayPicture}));
+  const QSize arrowSize = Placed(layout, QRect(QPoint(), kDateArrow)).size();
+  const ArrowKeys keys = SaveArrowKeys(folder, name + QStringLiteral("_date"), arrowSize, kSky);
+  WriteArrowKeys(ini, layout, sounds, keys, QStringLiteral("modebut"), 1, kDates, DateArrow);
+}
+
+void WritePaddAgenda(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
+  const QString name = PerScreenName(QStringLiteral("agenda"), layout);
+  const QSize size = layout.Scaled(kInlay).size();
+  ini.AddSection(QStringLiteral("PADDAGENDA"));
+  ini.AddKey(QStringLiteral("background"), folder.SavePicture(name, SubviewBackground(AgendaLook(layout, size))));
+  WriteAgendaTexts(ini, layout);
+  WriteAgendaButtons(ini, folder, layout, sounds, name);
+  WriteDateKeys(ini, folder, layout, sounds, name);
+}
+
+}  // namespace
+
+void WriteOrganizerSections(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout,
+                            const ThemeSounds& sounds) {
+  WritePadd(ini, folder, layout, sounds);
+  WritePaddAgenda(ini, folder, layout, sounds);
+}
+
+}  // namespace orvax::theme
