@@ -47,6 +47,14 @@ bool IsValidUtf8(std::string_view bytes) {
   return !decoder.hasError();
 }
 
+// Names are short: a plain loop beats the library's search set-up.
+bool Holds(QStringView text, char16_t wanted) {
+  for (QChar c : text) {
+    if (c.unicode() == wanted) return true;
+  }
+  return false;
+}
+
 // A branch-free pass first: values are long and almost never hold a control character.
 bool HasLineBreak(QStringView text) {
   const char16_t* chars = text.utf16();
@@ -203,8 +211,9 @@ size_t IniDocument::InsertAfter(size_t at, std::string text) {
 
 bool IniDocument::IsStorable(const QString& section, const QString& key, const QString& value) {
   const QStringView keyName = TrimmedView(key);
-  return !HasLineBreak(section) && !section.contains(u']') && !HasLineBreak(keyName) && !keyName.contains(u'=') &&
-         !keyName.startsWith(u'[') && !keyName.startsWith(u';') && !HasLineBreak(value);
+  const bool nameReadsAsOtherLine = !keyName.isEmpty() && (keyName.front() == u'[' || keyName.front() == u';');
+  return !HasLineBreak(section) && !Holds(section, u']') && !HasLineBreak(keyName) && !Holds(keyName, u'=') &&
+         !nameReadsAsOtherLine && !HasLineBreak(value);
 }
 
 void IniDocument::Set(const QString& section, const QString& key, const QString& value) {
