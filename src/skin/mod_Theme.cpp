@@ -56,8 +56,11 @@ void StyleControl(QWidget& control, const ElementRecord& record) {
   QPalette palette = control.palette();
   const QColor text = ParseColour(record.Field(3));
   const QColor back = ParseColour(record.Field(4));
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) palette.setColor(role, text);
-  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) palette.setColor(role, back);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(role, text);
+  }
+  // Options and check boxes draw their indicators on the Button colour.
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, back);
   control.setPalette(palette);
   control.setAutoFillBackground(true);
 }

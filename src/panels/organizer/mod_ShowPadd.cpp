@@ -58,12 +58,26 @@ void AddSection(MultiLineList& list, const char* word, const std::vector<Overvie
   for (const OverviewLine& line : lines) AddLine(list, line.text, line.colour);
 }
 
+// The style's indicators vanish on the themes' dark backgrounds: draw them in the text colour.
+void ShowIndicator(QAbstractButton& button, const QColor& colour) {
+  const bool round = qobject_cast<QRadioButton*>(&button) != nullptr;
+  button.setStyleSheet(QStringLiteral("::indicator { width: 9px; height: 9px; border: 1px solid %1; border-radius: %2px; }"
+                                      "::indicator:checked { background: %1; }"
+                                      "::indicator:disabled { border-color: %3; }")
+                           .arg(colour.name())
+                           .arg(round ? 5 : 1)
+                           .arg(colour.darker(250).name()));
+}
+
 // Element lines that carry a caption in Field5.
 void Dress(QWidget& control, const std::optional<ElementRecord>& record) {
   if (!record) return;
   StyleControl(control, *record);
   if (auto* label = qobject_cast<QLabel*>(&control)) label->setText(record->Field(5));
-  if (auto* button = qobject_cast<QAbstractButton*>(&control)) button->setText(record->Field(5));
+  if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
+    button->setText(record->Field(5));
+    ShowIndicator(*button, ParseColour(record->Field(3)));
+  }
   control.show();
 }
 

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The organizer in the real program under Xvfb: the panel slides in, the agenda opens, an
+# appointment one minute ahead with priority 3 is made with the theme's buttons and saved, and
+# when its minute comes the requester appears; padd.ini holds the record.
+# Usage: organizer_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR
+set -uo pipefail
+shell_bin="$1"; theme_root="$2"; prepare="$3"; out="$4"
+mkdir -p "$out"
+export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+dir=$(mktemp -d)
+"$prepare" "$theme_root" "$dir"
+printf '[GENERAL]\npassword=\n' >"$dir/user.ini"
+layout="$dir/Themes/Default1024.ini"
+
+# The value of KEY in SECTION of the layout file.
+value() { awk -v s="[$1]" -v k="$2" '$0==s{f=1;next} /^\[/{f=0} f && index($0,k"=")==1 {print substr($0,length(k)+2); exit}' "$layout"; }
+# The centre of an element, given the offset of its container.
+centre() { IFS=, read -r l t w h _ <<<"$(value "$1" "$2")"; echo "$(($3 + l + w / 2)) $(($4 + t + h / 2))"; }
+click() { xdotool mousemove $1 $2 click 1; sleep 0.4; }
+# The button of SECTION whose command word is WORD.
+button_of() { awk -v s="[$1]" -v w=",$2" '$0==s{f=1;next} /^\[/{f=0} f && substr($0, length($0)-length(w)+1)==w {split($0,a,"="); print a[1]; exit}' "$layout"; }
+
+ready=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 300); do [ -s "$ready" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$ready")"
+
+# Start early in a minute, so the appointment is saved before its minute begins.
+while [ "$(date +%S | sed 's/^0//')" -gt 35 ]; do sleep 1; done
+"$shell_bin" "$dir" >"$out/organizer-shell.log" 2>&1 &
+pid=$!
+sleep 3
+
+IFS=, read -r px py _ <<<"$(value GENERAL program)"
+IFS=, read -r ix iy _ <<<"$(value PADD inlay)"
+ax=$((px + ix)); ay=$((py + iy))
+
+click $(centre DESKTOP "$(button_of DESKTOP PADDSHOW)" 0 0)
+sleep 1
+click $(centre PADD "$(button_of PADD PADDSHOWAGENDA)" "$px" "$py")
+sleep 1
+import -window root "$out/organizer-agenda.png"
+click $(centre PADDAGENDA "$(button_of PADDAGENDA PADDAGENDABEGINMINUP)" "$ax" "$ay")
+click $(centre PADDAGENDA priority3 "$ax" "$ay")
+click $(centre PADDAGENDA input2 "$ax" "$ay")
+xdotool type "Reactor check"
+click $(centre PADDAGENDA "$(button_of PADDAGENDA PADDAGENDASAVE)" "$ax" "$ay")
+sleep 1
+import -window root "$out/organizer-saved.png"
+grep -q '^1=' "$dir/padd.ini" 2>/dev/null || fail "padd.ini holds no appointment"
+
+# The requester is a second window of the program; it comes within a minute and a half.
+alarm=""
+for _ in $(seq 180); do
+  count=$(xdotool search --onlyvisible --name "ORVAX Terminal" 2>/dev/null | wc -l)
+  if [ "$count" -ge 2 ]; then alarm=yes; break; fi
+  sleep 0.5
+done
+sleep 1
+import -window root "$out/organizer-alarm.png"
+[ -n "$alarm" ] || fail "no requester at the appointment's minute"
+
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null
+rm -rf "$dir" "$ready"
+echo "$((2 - failures < 0 ? 0 : 2 - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
