@@ -21,11 +21,13 @@
 #include <vector>
 
 #include "platform/DBusSessionService.h"
+#include "support/StderrCapture.h"
 #include "support/TempDir.h"
 
 namespace orvax {
 namespace {
 
+using testing::StderrCapture;
 using testing::TempDir;
 using Calls = std::vector<std::string>;
 
@@ -171,36 +173,6 @@ class FakePeer {
   QThread thread_;
   Recorder recorder_;
   QStringList paths_;
-};
-
-// Catches what is written to file descriptor 2 while it lives.
-class StderrCapture {
- public:
-  StderrCapture() {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    const int file = open(dir_.Local(QStringLiteral("stderr")).c_str(), O_WRONLY | O_CREAT, 0600);
-    dup2(file, STDERR_FILENO);
-    close(file);
-  }
-  ~StderrCapture() { Restore(); }
-
-  std::string Text() {
-    Restore();
-    return dir_.Read(QStringLiteral("stderr"));
-  }
-
- private:
-  void Restore() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-    saved_ = -1;
-  }
-
-  TempDir dir_;
-  int saved_ = -1;
 };
 
 class DBusSessionServiceTest : public ::testing::Test {

@@ -18,12 +18,14 @@
 #include <vector>
 
 #include "platform/SdlSound.h"
+#include "support/StderrCapture.h"
 #include "support/TempDir.h"
 #include "support/WaveFile.h"
 
 namespace orvax {
 namespace {
 
+using testing::StderrCapture;
 using testing::TempDir;
 using testing::WriteToneWave;
 
@@ -42,36 +44,6 @@ class ScopedEnv {
  private:
   const char* name_;
   std::optional<std::string> old_;
-};
-
-// Catches what is written to file descriptor 2 while it lives.
-class StderrCapture {
- public:
-  StderrCapture() {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    const int file = open(dir_.Local("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(file, STDERR_FILENO);
-    close(file);
-  }
-  ~StderrCapture() { Restore(); }
-
-  std::string Text() {
-    Restore();
-    return dir_.Read("stderr.txt");
-  }
-
- private:
-  void Restore() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-    saved_ = -1;
-  }
-
-  TempDir dir_;
-  int saved_ = -1;
 };
 
 // Runs the event loop until `done` answers true or `limitMs` have passed.
