@@ -62,6 +62,17 @@ launch_and_answer() {
   fi
 }
 
+# Waits up to ten seconds for the shell ($pid) to end, and checks its exit code.
+expect_end() {
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "$2 did not end the shell"
+    kill "$pid"
+  fi
+  wait "$pid"; local code=$?
+  [ "$code" -eq "$1" ] || fail "$2: exit code $code"
+}
+
 check_desktop() {
   local size="$1" width="${1%x*}"
   # First run: the password prompt comes before the desktop; Enter keeps the offered password.
@@ -103,13 +114,7 @@ check_desktop() {
   local exit_line; exit_line=$(grep -E '^button[0-9]+=.*,ACTIONEXIT' "$layout" | head -n 1 | cut -d= -f2)
   IFS=, read -r ex ey ew eh _ <<<"$exit_line"
   xdotool mousemove $((ex + ew / 2)) $((ey + eh / 2)) click 1
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then
-    fail "$size: ACTIONEXIT did not end the shell"
-    kill "$pid"
-  fi
-  wait "$pid"; local code=$?
-  [ "$code" -eq 0 ] || fail "$size: exit code $code after ACTIONEXIT"
+  expect_end 0 "$size: ACTIONEXIT"
   stop_display
   rm -rf "$dir"
 }
@@ -117,13 +122,7 @@ check_desktop() {
 check_refused() {
   local size="$1"
   launch_and_answer "$size" "resolution message" "$out/refused-$size.png"
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then
-    fail "$size: the shell did not end"
-    kill "$pid"
-  fi
-  wait "$pid"; local code=$?
-  [ "$code" -eq 1 ] || fail "$size: exit code $code"
+  expect_end 1 "$size: the refusal"
   [ -e "$dir/startup.ini" ] && fail "$size: startup.ini written before the refusal"
   stop_display
   rm -rf "$dir"
