@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cstring>
 
 #include "core/Windows1252.h"
 
@@ -55,12 +56,32 @@ bool Holds(QStringView text, char16_t wanted) {
   return false;
 }
 
-// A branch-free pass first: values are long and almost never hold a control character.
-bool HasLineBreak(QStringView text) {
+// Whether any character is a control character (below 0x20), four at a time: a character is
+// one exactly when its bits above the lowest five are all clear, and the classic zero-lane test
+// finds such a lane in a 64-bit word. Every written value passes through here.
+bool HasControlCharacter(QStringView text) {
+  constexpr quint64 kHighBits = 0xFFE0FFE0FFE0FFE0ULL;
+  constexpr quint64 kLaneOnes = 0x0001000100010001ULL;
+  constexpr quint64 kLaneTops = 0x8000800080008000ULL;
   const char16_t* chars = text.utf16();
-  bool control = false;
-  for (qsizetype i = 0; i < text.size(); ++i) control |= chars[i] < 0x20;
-  return control && (text.contains(u'\n') || text.contains(u'\r') || text.contains(QChar(u'\0')));
+  const qsizetype size = text.size();
+  qsizetype i = 0;
+  for (; i + 4 <= size; i += 4) {
+    quint64 word;
+    std::memcpy(&word, chars + i, sizeof word);
+    const quint64 high = word & kHighBits;
+    if (((high - kLaneOnes) & ~high & kLaneTops) != 0) return true;
+  }
+  for (; i < size; ++i) {
+    if (chars[i] < 0x20) return true;
+  }
+  return false;
+}
+
+// Values are long and almost never hold a control character: the quick test goes first.
+bool HasLineBreak(QStringView text) {
+  return HasControlCharacter(text) &&
+         (text.contains(u'\n') || text.contains(u'\r') || text.contains(QChar(u'\0')));
 }
 
 }  // namespace

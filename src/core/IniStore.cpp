@@ -53,24 +53,24 @@ const std::string& IniStore::ExactPath(const QString& file) {
   return lastPath_;
 }
 
-void IniStore::Remember(const std::string& path, Identity identity, std::shared_ptr<IniDocument> document) {
+void IniStore::Remember(const std::string& path, Identity identity, std::unique_ptr<IniDocument> document) {
   if (cache_.size() >= kMaxCachedFiles && !cache_.contains(path)) cache_.clear();
   cache_[path] = Cached{identity, std::move(document)};
 }
 
 // The document of `file`, found without regard to case when the exact name does not exist;
-// `path` is where the file is, or would be created.
-std::shared_ptr<IniDocument> IniStore::Load(const QString& file, std::string& path, Status& status) {
-  path = ExactPath(file);
-  auto document = LoadPath(path, status);
+// `path` is where the file is, or would be created. Reads are the hot path: no copies here.
+IniDocument* IniStore::Load(const QString& file, const std::string*& path, Status& status) {
+  path = &ExactPath(file);
+  IniDocument* document = LoadPath(*path, status);
   if (status != Status::NotFound) return document;
-  std::string resolved = QFile::encodeName(ResolvePath(file)).toStdString();
-  if (resolved == path) return document;
-  path = std::move(resolved);
-  return LoadPath(path, status);
+  resolvedPath_ = QFile::encodeName(ResolvePath(file)).toStdString();
+  if (resolvedPath_ == *path) return document;
+  path = &resolvedPath_;
+  return LoadPath(*path, status);
 }
 
-std::shared_ptr<IniDocument> IniStore::LoadPath(const std::string& path, Status& status) {
+IniDocument* IniStore::LoadPath(const std::string& path, Status& status) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) {
     status = IsMissing(errno) ? Status::NotFound : Status::Failed;
@@ -80,7 +80,7 @@ std::shared_ptr<IniDocument> IniStore::LoadPath(const std::string& path, Status&
   auto hit = cache_.find(path);
   if (hit != cache_.end() && hit->second.identity == IdentityOf<Identity>(st)) {
     status = Status::Ok;
-    return hit->second.document;
+    return hit->second.document.get();
   }
 
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -94,20 +94,21 @@ std::shared_ptr<IniDocument> IniStore::LoadPath(const std::string& path, Status&
     cache_.erase(path);
     return nullptr;
   }
-  auto document = std::make_shared<IniDocument>(IniDocument::Parse(bytes));
-  Remember(path, IdentityOf<Identity>(st), document);
+  auto document = std::make_unique<IniDocument>(IniDocument::Parse(bytes));
+  IniDocument* parsed = document.get();
+  Remember(path, IdentityOf<Identity>(st), std::move(document));
   status = Status::Ok;
-  return document;
+  return parsed;
 }
 
 IniStore::Status IniStore::Read(const QString& file, const QString& section, const QString& key, QString& value) {
-  std::string path;
+  const std::string* path = nullptr;
   Status status;
-  auto document = Load(file, path, status);
-  if (!document) return status;
+  IniDocument* document = Load(file, path, status);
+  if (document == nullptr) return status;
   std::optional<QString> found = document->Value(section, key);
   if (!found) return Status::NotFound;
-  value = *found;
+  value = std::move(*found);
   return Status::Ok;
 }
 
@@ -115,19 +116,28 @@ IniStore::Status IniStore::Write(const QString& file, const std::vector<IniEdit>
   for (const IniEdit& edit : edits) {
     if (!IniDocument::IsStorable(edit.section, edit.key, edit.value)) return Status::Invalid;
   }
-  std::string path;
+  const std::string* where = nullptr;
   Status status;
-  auto document = Load(file, path, status);
+  IniDocument* document = Load(file, where, status);
   if (status == Status::Failed) return status;
-  if (!document) document = std::make_shared<IniDocument>();
+  const std::string path = *where;
+  std::unique_ptr<IniDocument> created;
+  if (document == nullptr) {
+    created = std::make_unique<IniDocument>();
+    document = created.get();
+  }
 
   for (const IniEdit& edit : edits) document->Set(edit.section, edit.key, edit.value);
   struct stat st {};
   if (!ReplaceFileAtomically(path, document->Serialize()) || stat(path.c_str(), &st) != 0) {
-    cache_.erase(path);  // the edited copy no longer matches the file
+    cache_.erase(path);  // an edited copy no longer matches the file
     return Status::Failed;
   }
-  Remember(path, IdentityOf<Identity>(st), std::move(document));
+  if (created) {
+    Remember(path, IdentityOf<Identity>(st), std::move(created));
+  } else {
+    cache_[path].identity = IdentityOf<Identity>(st);
+  }
   return Status::Ok;
 }
 

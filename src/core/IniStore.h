@@ -46,19 +46,20 @@ class IniStore {
   };
   struct Cached {
     Identity identity;
-    std::shared_ptr<IniDocument> document;  // writes edit it in place; a failed write drops it
+    std::unique_ptr<IniDocument> document;  // writes edit it in place; a failed write drops it
   };
 
   // The current document of `path`; null with `status` set when there is none.
-  std::shared_ptr<IniDocument> Load(const QString& file, std::string& path, Status& status);
-  std::shared_ptr<IniDocument> LoadPath(const std::string& path, Status& status);
-  void Remember(const std::string& path, Identity identity, std::shared_ptr<IniDocument> document);
+  IniDocument* Load(const QString& file, const std::string*& path, Status& status);
+  IniDocument* LoadPath(const std::string& path, Status& status);
+  void Remember(const std::string& path, Identity identity, std::unique_ptr<IniDocument> document);
   const std::string& ExactPath(const QString& file);
 
   std::unordered_map<std::string, Cached> cache_;
   // The same few files are asked for over and over: keep the last name's conversion.
   QString lastFile_;
   std::string lastPath_;
+  std::string resolvedPath_;
 };
 
 }  // namespace orvax

@@ -7,12 +7,11 @@ namespace orvax {
 
 bool ReadIni(Shell& shell, const QString& section, const QString& key, const QString& file) {
   shell.IniValue.clear();
-  QString value;
-  switch (shell.ini.Read(file, section, key, value)) {
+  switch (shell.ini.Read(file, section, key, shell.IniValue)) {
     case IniStore::Status::Ok:
-      if (value == u"NotFound") return false;
-      shell.IniValue = value;
-      return true;
+      if (shell.IniValue != u"NotFound") return true;
+      shell.IniValue.clear();
+      return false;
     case IniStore::Status::Failed:
     case IniStore::Status::Invalid:
       shell.services.dialogs.Message(QStringLiteral("Error Retrieving Key"), QString(), MessageIcon::None);

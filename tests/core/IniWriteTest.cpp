@@ -118,6 +118,20 @@ TEST_F(IniWriteFiles, TextThatWouldBreakTheFileIsRefusedWithErrorWritingKey) {
   EXPECT_EQ(dialogs.messages[0].text, "Error Writing Key");
 }
 
+TEST_F(IniWriteFiles, LineBreaksAreFoundAnywhereAndOnlyThere) {
+  dir.Write("t.ini", "[A]\n");
+  const QString plain = QString::fromUtf16(u"ab\u8000\uFFFF \u0100cd\u001F");  // near misses of every kind
+  for (int at = 0; at <= 9; ++at) {
+    for (QChar breaker : {QChar(u'\n'), QChar(u'\r'), QChar(u'\0')}) {
+      QString value = plain.left(at) + breaker + plain.mid(at);
+      EXPECT_FALSE(WriteIni(shell, "A", "k", value, dir.Path("t.ini"))) << at;
+    }
+  }
+  EXPECT_TRUE(WriteIni(shell, "A", "k", plain, dir.Path("t.ini")));
+  ASSERT_TRUE(ReadIni(shell, "A", "k", dir.Path("t.ini")));
+  EXPECT_EQ(shell.IniValue, plain);
+}
+
 TEST_F(IniWriteFiles, BatchGivesTheSameFileAsOneWritePerKey) {
   const std::string start = "; data\n[BOOK]\nID=1\n1=old\n\n[AGENDA]\nID=0\n";
   dir.Write("one.ini", start);
