@@ -64,6 +64,7 @@ void ShowPadd(frmMain& form) {
 void ClearProgramArea(frmMain& form) {
   form.TimerProgs.stop();
   for (PictureBox* button : form.progBut) button->hide();
+  for (MovieControl* button : form.aniButton) button->hide();
   for (QLabel* label : form.txtLabel) {
     label->clear();
     label->hide();

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <array>
 
 #include "core/IniStore.h"
 #include "skin/ButtonTable.h"
@@ -56,6 +57,8 @@ class Shell {
   // The buttons on show, per family of controls.
   ButtonTable DesktopButtons{25};
   ButtonTable PanelButtons{25};
+  // The animated buttons' states (2 lit by the pointer, 0 at rest, 1 held by their panel).
+  std::array<qint16, 6> AniButtonState{};
 
   // The panel in the program area ("" for none) and the organizer's mode shown ("" for none).
   QString CurrentPanel;

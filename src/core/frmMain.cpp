@@ -40,6 +40,11 @@ frmMain::frmMain(Shell& shell, QString commandLine)
     connect(progBut[i], &PictureBox::clicked, this,
             [this, i] { ClickButton(shell_, *this, shell_.PanelButtons, static_cast<int>(i)); });
   }
+  for (MovieControl*& button : aniButton) {
+    button = new MovieControl(picProg);
+    button->hide();
+    WatchMouse(button);
+  }
   for (QLabel*& label : txtLabel) {
     label = new QLabel(picProg);
     label->hide();
@@ -65,7 +70,7 @@ frmMain::frmMain(Shell& shell, QString commandLine)
   for (PictureBox* button : progBut) WatchMouse(button);
 
   tmrMouse.setInterval(100);
-  connect(&tmrMouse, &QTimer::timeout, this, [this] { TrackLeave(shell_, HoverFamilies()); });
+  connect(&tmrMouse, &QTimer::timeout, this, [this] { TrackLeaveAll(); });
   tmrAgenda.setInterval(500);
   connect(&tmrAgenda, &QTimer::timeout, this, [this] { organizer_->AgendaTick(); });
   if (MediaDevice* media = MMControl1()) media->SetNotify([this] { MMControl1_Notify(); });
@@ -80,13 +85,32 @@ CommandOwner* frmMain::CommandOwnerOf(Owner owner) const {
   return found == commandOwners_.end() ? nullptr : found->second;
 }
 
-std::vector<HoverFamily> frmMain::HoverFamilies() const {
-  std::vector<HoverFamily> families = {
+std::vector<HoverFamily> frmMain::MainFamilies() const {
+  return {
       {&shell_.DesktopButtons, {picBut.begin(), picBut.end()}, this},
       {&shell_.PanelButtons, {progBut.begin(), progBut.end()}, picProg},
   };
+}
+
+std::vector<HoverFamily> frmMain::HoverFamilies() const {
+  std::vector<HoverFamily> families = MainFamilies();
   for (HoverFamily& family : organizer_->HoverFamilies()) families.push_back(std::move(family));
   return families;
+}
+
+AnimatedButtons frmMain::AnimatedButtonFamily() { return {aniButton, &shell_.AniButtonState, picProg}; }
+
+// The animated buttons come after the panel's picture buttons and before the organizer's.
+void frmMain::TrackHoverAll() {
+  TrackHover(shell_, MainFamilies());
+  TrackAnimatedHover(shell_, AnimatedButtonFamily());
+  TrackHover(shell_, organizer_->HoverFamilies());
+}
+
+void frmMain::TrackLeaveAll() {
+  TrackLeave(shell_, MainFamilies());
+  TrackAnimatedLeave(shell_, AnimatedButtonFamily());
+  TrackLeave(shell_, organizer_->HoverFamilies());
 }
 
 void frmMain::lstHiLi_Click() {
@@ -112,7 +136,7 @@ void frmMain::WatchMouse(QWidget* control) {
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) {
-    TrackHover(shell_, HoverFamilies());
+    TrackHoverAll();
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "commands/CommandTable.h"
+#include "platform/MovieControl.h"
 #include "platform/PictureBox.h"
 #include "skin/mod_Mouse.h"
 
@@ -40,14 +41,21 @@ class frmMain : public QWidget {
   DialogCommands& Dialogs() { return *dialogCommands_; }
   PaddPanel& Organizer() { return *organizer_; }
 
-  // The button families whose buttons light up under the pointer, in the order they are visited.
+  // The picture-button families whose buttons light up under the pointer, in the order they are
+  // visited: the main window's own, then the organizer's.
   std::vector<HoverFamily> HoverFamilies() const;
+  std::vector<HoverFamily> MainFamilies() const;
+  AnimatedButtons AnimatedButtonFamily();
+  // The hover feedback of every family: on mouse events, and on every tick of tmrMouse.
+  void TrackHoverAll();
+  void TrackLeaveAll();
 
   PictureBox* picBack;
   std::array<PictureBox*, 10> picBut;
   AnimatedPicture* gif1;
   PictureBox* picProg;
   std::array<PictureBox*, 21> progBut;
+  std::array<MovieControl*, 6> aniButton;
   std::array<QLabel*, 6> txtLabel;
   PictureBox* picHiLi;
   MultiLineList* lstHiLi;  // the highlight list, shared by the panels

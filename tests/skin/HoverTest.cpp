@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/AviWriter.h"
 #include "skin/mod_Mouse.h"
 #include "support/StartedShell.h"
 
@@ -77,6 +78,38 @@ TEST_F(HoverTest, AFreshButtonTurnsNormalAtTheFirstTick) {
   Tick();
   EXPECT_EQ(form->picBut[2]->BackColor(), QColor(Qt::black));
   EXPECT_EQ(Shown(2), "three.bmp");
+}
+
+TEST_F(HoverTest, AnimatedButtonsPlayWhileThePointerIsOverThem) {
+  QDir().mkpath(dir.Path("movies"));
+  std::vector<QImage> images(3, QImage(20, 20, QImage::Format_RGB32));
+  ASSERT_TRUE(WriteAviFile(dir.Path("movies/m.avi"), images, 10));
+  // Panel coordinates: the program area sits at (100,50) of the window once it is in.
+  form->picProg->move(100, 50);
+  form->picProg->show();
+  for (int k = 0; k < 3; ++k) {
+    MovieControl& button = *form->aniButton[k];
+    ASSERT_TRUE(button.Open(dir.Path("movies/m.avi")));
+    button.setGeometry(10 + 40 * k, 10, 30, 30);
+    button.show();
+  }
+  shell.AniButtonState = {0, 1, 7, 0, 0, 0};
+  const auto pointAt = [&](int x, int y) { screen.cursor = QPoint(10 + 100 + x, 20 + 50 + y); };
+
+  pointAt(20, 20);  // over button 0
+  form->TrackHoverAll();
+  EXPECT_EQ(shell.AniButtonState[0], 2);
+  EXPECT_TRUE(form->aniButton[0]->IsPlaying());
+  pointAt(60, 20);  // over button 1, which its panel holds
+  form->TrackHoverAll();
+  form->TrackLeaveAll();
+  EXPECT_EQ(shell.AniButtonState[1], 1);
+  EXPECT_EQ(shell.AniButtonState[0], 0);
+  EXPECT_FALSE(form->aniButton[0]->IsPlaying());
+  EXPECT_EQ(form->aniButton[0]->CurrentFrame(), 0);
+  pointAt(100, 20);  // over button 2, whose odd state counts as not lit
+  form->TrackHoverAll();
+  EXPECT_EQ(shell.AniButtonState[2], 2);
 }
 
 TEST_F(HoverTest, OrganizerFamiliesOnlyWhileAModeIsShown) {
