@@ -4,45 +4,7 @@
 # shell must refuse with its message and end.
 # Usage: desktop_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR
 set -uo pipefail
-shell_bin="$1"; theme_root="$2"; prepare="$3"; out="$4"
-mkdir -p "$out"
-export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
-
-# Xvfb picks a free display and writes its number once it accepts clients.
-start_display() {
-  local ready; ready=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 300); do [ -s "$ready" ] && break; sleep 0.1; done
-  export DISPLAY=":$(head -n 1 "$ready")"
-  rm -f "$ready"
-}
-
-stop_display() { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }
-
-# Waits until the screenshot's pixel at (x, y) equals the expected one.
-wait_pixel() {
-  local shot="$1" x="$2" y="$3" want="$4"
-  for _ in $(seq 40); do
-    import -window root "$shot" 2>/dev/null && [ "$(pixel "$shot" "$x" "$y")" = "$want" ] && return 0
-    sleep 0.25
-  done
-  return 1
-}
-
-# Waits for a window whose name matches, prints its id.
-wait_window() {
-  for _ in $(seq 150); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/lib.sh"
 
 # Starts the shell on a fresh program directory at that screen size and presses Enter in the
 # first box it shows; sets dir and pid. $2 names the box for the failure message, $3 is a
@@ -131,6 +93,4 @@ check_refused() {
 for size in 800x600 1024x768 1152x864; do check_desktop "$size"; done
 check_refused 1280x1024
 
-checks=4
-echo "$((checks - failures < 0 ? 0 : checks - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+report 4

@@ -4,11 +4,7 @@
 # when its minute comes the requester appears; padd.ini holds the record.
 # Usage: organizer_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR
 set -uo pipefail
-shell_bin="$1"; theme_root="$2"; prepare="$3"; out="$4"
-mkdir -p "$out"
-export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib.sh"
 
 dir=$(mktemp -d)
 "$prepare" "$theme_root" "$dir"
@@ -23,11 +19,7 @@ click() { xdotool mousemove $1 $2 click 1; sleep 0.4; }
 # The button of SECTION whose command word is WORD.
 button_of() { awk -v s="[$1]" -v w=",$2" '$0==s{f=1;next} /^\[/{f=0} f && substr($0, length($0)-length(w)+1)==w {split($0,a,"="); print a[1]; exit}' "$layout"; }
 
-ready=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 300); do [ -s "$ready" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$ready")"
+start_display 1024x768
 
 # Start early in a minute, so the appointment is saved before its minute begins.
 while [ "$(date +%S | sed 's/^0//')" -gt 35 ]; do sleep 1; done
@@ -65,7 +57,6 @@ import -window root "$out/organizer-alarm.png"
 [ -n "$alarm" ] || fail "no requester at the appointment's minute"
 
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
-kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null
-rm -rf "$dir" "$ready"
-echo "$((2 - failures < 0 ? 0 : 2 - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+stop_display
+rm -rf "$dir"
+report 2

@@ -1,0 +1,47 @@
+# Shared by the end-to-end tests: arguments, failures, a private X display and screenshots.
+# Sourced as: source lib.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR
+shell_bin="$1"; theme_root="$2"; prepare="$3"; out="$4"
+mkdir -p "$out"
+export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
+
+# Xvfb picks a free display and writes its number once it accepts clients.
+start_display() {
+  local ready; ready=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 300); do [ -s "$ready" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n 1 "$ready")"
+  rm -f "$ready"
+}
+
+stop_display() { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }
+
+# Waits until the screenshot's pixel at (x, y) equals the expected one.
+wait_pixel() {
+  local shot="$1" x="$2" y="$3" want="$4"
+  for _ in $(seq 40); do
+    import -window root "$shot" 2>/dev/null && [ "$(pixel "$shot" "$x" "$y")" = "$want" ] && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+# Waits for a window whose name matches, prints its id.
+wait_window() {
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# The closing line the test runners read.
+report() {
+  echo "$(($1 - failures < 0 ? 0 : $1 - failures)) passed, $failures failed"
+  [ "$failures" -eq 0 ]
+}
