@@ -136,7 +136,7 @@ void WriteShutdown(ThemeWriter& ini, const ThemeFolder& folder, const Layout& la
 void WriteAbout(ThemeWriter& ini, const ThemeFolder& folder, const ThemeSounds& sounds) {
   const Layout unscaled(kDesignScreen);
   const DialogPlan plan{"ABOUT", "about", "", {}, {420, 280}, {112, 32},
-                        {{"button1", {"CLOSE", "ACTIONCLOSE", kLilac}, {292, 234}}}, {}, {}};
+                        {{"button1", {"CLOSE", "ACTIONCLOSE", kLilac}, {278, 228}}}, {}, {}};
   ini.AddSection(QString::fromLatin1(plan.section));
   WriteButtonSet(ini, folder, unscaled, sounds, plan.buttonSize, plan.buttons, QString::fromLatin1(plan.pictureName));
   WriteOutline(ini, unscaled, plan.size);
