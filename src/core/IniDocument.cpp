@@ -114,9 +114,9 @@ std::string IniDocument::Encode(const QString& text) const {
 }
 
 // Rewrites `line` in place, so a replaced value reuses the old line's memory.
-void IniDocument::WriteKeyLine(std::string& line, const QString& name, const QString& value) const {
+void IniDocument::WriteKeyLine(std::string& line, QStringView name, QStringView value) const {
   if (!utf8_) {
-    line = EncodeWindows1252(name + u'=' + value);
+    line = EncodeWindows1252(name.toString() + u'=' + value.toString());
     return;
   }
   line.clear();
@@ -238,8 +238,9 @@ bool IniDocument::IsStorable(const QString& section, const QString& key, const Q
 }
 
 void IniDocument::Set(const QString& section, const QString& key, const QString& value) {
-  const QString sectionName = TrimBlanks(section);
-  const QString keyName = TrimBlanks(key);
+  // Views, not copies: a batch sets thousands of keys.
+  const QStringView sectionName = TrimmedView(section);
+  const QStringView keyName = TrimmedView(key);
 
   Section& target = SectionToWrite(sectionName);
   std::string keyKey = Fold(keyName);
@@ -255,7 +256,7 @@ void IniDocument::Set(const QString& section, const QString& key, const QString&
   WriteKeyLine(text, keyName, value);
   size_t line = InsertAfter(target.lastLine, std::move(text));
   target.lastLine = line;
-  auto entry = target.keys.try_emplace(std::move(keyKey), Key{QString(), keyName, line, true}).first;
+  auto entry = target.keys.try_emplace(std::move(keyKey), Key{QString(), keyName.toString(), line, true}).first;
   lines_[line].entry = &*entry;
   lastKeyLine_ = line;
 }
@@ -275,22 +276,22 @@ IniDocument::KeyEntry* IniDocument::FindKey(Section& section, const std::string&
 }
 
 // Loads and saves go through many keys of one section in a row: the last section found is kept at hand.
-IniDocument::Section* IniDocument::FindSection(const QString& name) const {
+IniDocument::Section* IniDocument::FindSection(QStringView name) const {
   if (lastSection_ != nullptr && name == lastSectionName_) return lastSection_;
   auto s = sections_.find(Fold(name));
   if (s == sections_.end()) return nullptr;
-  lastSectionName_ = name;
+  lastSectionName_ = name.toString();
   lastSection_ = const_cast<Section*>(&s->second);
   lastKeyLine_ = kNone;
   return lastSection_;
 }
 
-IniDocument::Section& IniDocument::SectionToWrite(const QString& name) {
+IniDocument::Section& IniDocument::SectionToWrite(QStringView name) {
   if (Section* found = FindSection(name)) return *found;
-  size_t header = Append(Encode(u'[' + name + u']'));
+  size_t header = Append(Encode(u'[' + name.toString() + u']'));
   lines_[header].eol = eol_;
   auto s = sections_.try_emplace(Fold(name), Section{header, {}}).first;
-  lastSectionName_ = name;
+  lastSectionName_ = name.toString();
   lastSection_ = &s->second;
   lastKeyLine_ = kNone;
   return s->second;

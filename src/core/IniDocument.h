@@ -66,13 +66,13 @@ class IniDocument {
   QString Decode(std::string_view bytes) const;
   std::string Encode(const QString& text) const;
   QString ValueOfLine(const std::string& line) const;
-  void WriteKeyLine(std::string& line, const QString& name, const QString& value) const;
+  void WriteKeyLine(std::string& line, QStringView name, QStringView value) const;
   KeyEntry* FindKey(Section& section, const std::string& folded);
   size_t Append(std::string text);
   size_t InsertAfter(size_t at, std::string text);
   void IndexLine(size_t index, Section*& current);
-  Section* FindSection(const QString& name) const;
-  Section& SectionToWrite(const QString& name);
+  Section* FindSection(QStringView name) const;
+  Section& SectionToWrite(QStringView name);
 
   bool utf8_ = true;
   bool bom_ = false;
