@@ -6,7 +6,6 @@
 #include "core/Shell.h"
 #include "core/frmMain.h"
 #include "panels/security/mod_Password.h"
-#include "platform/StockDialogs.h"
 #include "skin/mod_Mouse.h"
 #include "skin/mod_Sound.h"
 #include "skin/mod_Theme.h"

@@ -4,12 +4,11 @@
 
 #include "commands/mod_Actions.h"
 #include "commands/mod_ProgramArea.h"
+#include "core/DigitCode.h"
 #include "core/Shell.h"
 #include "core/frmMain.h"
-#include "core/DigitCode.h"
 #include "core/mod_Ini.h"
 #include "dialogs/frmRequester.h"
-#include "platform/StockDialogs.h"
 #include "skin/mod_Theme.h"
 
 namespace orvax {
