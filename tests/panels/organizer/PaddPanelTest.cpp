@@ -158,5 +158,17 @@ TEST_F(PaddPanelTest, AlarmsComeAtTheirMinuteOnceEach) {
   EXPECT_EQ(Padd().tmrWait.interval(), 40000);
 }
 
+TEST_F(PaddPanelTest, TheWeekMovesOnAtMidnight) {
+  // A weekly Wednesday entry: on Wednesday it is today's; from Thursday on, next week's.
+  WritePadd("[AGENDA]\nID=1\n1=" + Encoded(Record("000000000800", "000000000900", "Standup", 0, "1", "0010000")) + "\n");
+  clock.now = QDateTime(QDate(2026, 12, 9), QTime(23, 59, 50));
+  Padd().RebuildWeek();
+  ASSERT_FALSE(Padd().Week().sorted.Count() == 0);
+  EXPECT_TRUE(Padd().Week().sorted.At(0).startsWith("202612090800"));
+  clock.now = QDateTime(QDate(2026, 12, 10), QTime(0, 0, 10));
+  Padd().AgendaTick();
+  EXPECT_TRUE(Padd().Week().sorted.At(0).startsWith("202612160800"));
+}
+
 }  // namespace
 }  // namespace orvax
