@@ -22,19 +22,20 @@ button_of() { awk -v s="[$1]" -v w=",$2" '$0==s{f=1;next} /^\[/{f=0} f && substr
 start_display 1024x768
 
 # Start early in a minute, so the appointment is saved before its minute begins.
-while [ "$(date +%S | sed 's/^0//')" -gt 35 ]; do sleep 1; done
+while [ "$(date +%S | sed 's/^0//')" -gt 30 ]; do sleep 1; done
 "$shell_bin" "$dir" >"$out/organizer-shell.log" 2>&1 &
 pid=$!
-sleep 3
+wait_window "ORVAX Terminal" >/dev/null || fail "the shell did not start"
+sleep 1
 
 IFS=, read -r px py _ <<<"$(value GENERAL program)"
 IFS=, read -r ix iy _ <<<"$(value PADD inlay)"
 ax=$((px + ix)); ay=$((py + iy))
 
 click $(centre DESKTOP "$(button_of DESKTOP PADDSHOW)" 0 0)
-sleep 1
+sleep 1.5
 click $(centre PADD "$(button_of PADD PADDSHOWAGENDA)" "$px" "$py")
-sleep 1
+sleep 1.5
 import -window root "$out/organizer-agenda.png"
 click $(centre PADDAGENDA "$(button_of PADDAGENDA PADDAGENDABEGINMINUP)" "$ax" "$ay")
 click $(centre PADDAGENDA priority3 "$ax" "$ay")
