@@ -22,6 +22,7 @@ frmMain::frmMain(Shell& shell, QString commandLine)
       cmdfake(new QPushButton(this)),
       shell_(shell),
       commandLine_(std::move(commandLine)),
+      mouse_(new MouseWatcher([this] { TrackHoverAll(); }, this)),
       dialogCommands_(std::make_unique<DialogCommands>(shell, *this)),
       securityCommands_(std::make_unique<SecurityCommands>(shell, *this)) {
   SetCommandOwner(Owner::Dialogs, dialogCommands_.get());
@@ -126,19 +127,6 @@ bool frmMain::Load() {
   tmrAgenda.start();
   tmrMouse.start();
   return true;
-}
-
-void frmMain::WatchMouse(QWidget* control) {
-  control->setMouseTracking(true);
-  control->installEventFilter(this);
-}
-
-bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) {
-    TrackHoverAll();
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void frmMain::MMControl1_Notify() {

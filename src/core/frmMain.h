@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "commands/CommandTable.h"
+#include "platform/MouseWatcher.h"
 #include "platform/MovieControl.h"
 #include "platform/PictureBox.h"
 #include "skin/mod_Mouse.h"
@@ -65,12 +66,9 @@ class frmMain : public QWidget {
   QTimer tmrAgenda;
   QTimer TimerProgs;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   // Every mouse event over these controls runs the hover feedback.
-  void WatchMouse(QWidget* control);
+  void WatchMouse(QWidget* control) { mouse_->Watch(control); }
   // Restarts the background sound whenever it has played to its end.
   void MMControl1_Notify();
   // A click in the highlight list goes to the panel that filled it.
@@ -78,6 +76,7 @@ class frmMain : public QWidget {
 
   Shell& shell_;
   QString commandLine_;
+  MouseWatcher* mouse_;
   std::map<Owner, CommandOwner*> commandOwners_;
   std::unique_ptr<DialogCommands> dialogCommands_;
   std::unique_ptr<SecurityCommands> securityCommands_;

@@ -51,7 +51,8 @@ DialogFrame::DialogFrame(Shell& shell, frmMain& main, QString section, int butto
       buttons(buttonSlots),
       shell_(shell),
       main_(main),
-      section_(std::move(section)) {
+      section_(std::move(section)),
+      mouse_(new MouseWatcher([this] { CheckHover(); }, this)) {
   setModal(true);
   WatchMouse(this);
   WatchMouse(picBack);
@@ -133,19 +134,6 @@ void DialogFrame::ApplyOutline() {
   } else {
     setMask(QRegion(outline, Qt::OddEvenFill));
   }
-}
-
-void DialogFrame::WatchMouse(QWidget* control) {
-  control->setMouseTracking(true);
-  control->installEventFilter(this);
-}
-
-bool DialogFrame::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) {
-    CheckHover();
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void DialogFrame::CheckHover() {

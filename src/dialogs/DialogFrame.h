@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "platform/MouseWatcher.h"
 #include "platform/PictureBox.h"
 #include "skin/ButtonTable.h"
 #include "skin/ElementRecord.h"
@@ -56,16 +57,16 @@ class DialogFrame : public QDialog {
   // Shows button slot i at the record's rectangle with its normal picture.
   void PlaceButton(int slot, const ElementRecord& record);
   // Every mouse event over this control runs the hover check.
-  void WatchMouse(QWidget* control);
+  void WatchMouse(QWidget* control) { mouse_->Watch(control); }
   void SizeToBackground();
   std::optional<ElementRecord> Element(const QString& key);
 
   void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
   Shell& shell_;
   frmMain& main_;
   const QString section_;
+  MouseWatcher* mouse_;
 
  private:
   bool Load();

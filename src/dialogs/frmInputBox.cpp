@@ -32,6 +32,7 @@ frmInputBox::frmInputBox(Shell& shell, frmMain& main)
   Text1->setFrame(false);
   WatchMouse(Label1);
   WatchMouse(Text1);
+  Text1->installEventFilter(this);  // Enter ends the box
   Timer1.setInterval(100);
   Timer1.setSingleShot(true);
   // The field cannot take the focus while the form is still being laid out.
