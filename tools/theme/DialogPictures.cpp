@@ -95,9 +95,15 @@ void PaintWells(QPainter& painter, const DialogLook& look, const FrameMetrics& m
     PaintCornerBrackets(painter, QRectF(bay).adjusted(-m.gap, -m.gap, m.gap, m.gap), look.chamfer * 0.8);
 }
 
-QImage SignalLightFrame(int side, const QColor& colour, int frame) {
+// A movie frame's canvas: the console's black.
+QImage BlackSquare(int side) {
   QImage image(side, side, QImage::Format_RGB32);
   image.fill(kConsoleBlack);
+  return image;
+}
+
+QImage SignalLightFrame(int side, const QColor& colour, int frame) {
+  QImage image = BlackSquare(side);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   const QPointF centre(side / 2.0, side / 2.0);
@@ -135,8 +141,7 @@ QImage SignalLightFrame(int side, const QColor& colour, int frame) {
 }
 
 QImage PowerFrame(int side, const QColor& colour, int frame) {
-  QImage image(side, side, QImage::Format_RGB32);
-  image.fill(kConsoleBlack);
+  QImage image = BlackSquare(side);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   const QPointF centre(side / 2.0, side / 2.0);
