@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 
-#include "core/Shell.h"
+#include "shell/Shell.h"
 #include "panels/organizer/mod_Agenda.h"
 #include "platform/Clock.h"
 #include "platform/StockDialogs.h"

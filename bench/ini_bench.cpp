@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/AtomicFile.h"
-#include "core/IniDocument.h"
-#include "core/Shell.h"
-#include "core/mod_Ini.h"
+#include "ini/AtomicFile.h"
+#include "ini/IniDocument.h"
+#include "shell/Shell.h"
+#include "shell/mod_Ini.h"
 #include "platform/StockDialogs.h"
 
 namespace {

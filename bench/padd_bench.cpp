@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "core/Shell.h"
+#include "shell/Shell.h"
 #include "panels/organizer/mod_PaddStore.h"
 #include "platform/StockDialogs.h"
 

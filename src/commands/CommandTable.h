@@ -43,6 +43,8 @@ namespace orvax {
 class CommandOwner {
  public:
   virtual ~CommandOwner() = default;
+  // Whether it carries out this word of its own; a word it does not take changes nothing.
+  virtual bool Takes(const Command&) const { return true; }
   // Show words of its panel and its forwarded words.
   virtual void Run(const Command& command) = 0;
 };

@@ -1,44 +1,50 @@
 #include "commands/mod_Actions.h"
 
-
-#include "commands/CommandTable.h"
-#include "commands/mod_ProgramArea.h"
-#include "core/Shell.h"
-#include "core/frmMain.h"
-#include "panels/security/mod_Password.h"
+#include "commands/Panel.h"
+#include "commands/PasswordGate.h"
+#include "commands/ProgramArea.h"
 #include "platform/SessionService.h"
 #include "platform/Sound.h"
-#include "skin/ButtonTable.h"
+#include "shell/ButtonTable.h"
+#include "shell/Shell.h"
+#include "skin/ButtonFamily.h"
 #include "skin/ElementRecord.h"
 #include "skin/mod_Sound.h"
 
 namespace orvax {
 namespace {
 
-void Forward(frmMain& form, const Command& command) {
-  if (CommandOwner* owner = form.CommandOwnerOf(command.owner)) owner->Run(command);
-}
-
-void CloseBackgroundSound(frmMain& form) {
-  if (MediaDevice* media = form.MMControl1()) media->Close();
+void CloseBackgroundSound(Shell& shell) {
+  if (MediaDevice* media = shell.services.media) media->Close();
 }
 
 // The session is asked after the background sound has stopped; the shell goes on either way.
-void AskSession(Shell& shell, frmMain& form, void (SessionService::*request)()) {
-  CloseBackgroundSound(form);
+void AskSession(Shell& shell, void (SessionService::*request)()) {
+  CloseBackgroundSound(shell);
   if (shell.services.session != nullptr) (shell.services.session->*request)();
 }
 
-void ShowPanel(Shell& shell, frmMain& form, const Command& command) {
-  if (shell.CurrentPanel == QLatin1String(command.target)) return;
-  if (!shell.CurrentPanel.isEmpty()) SwitchPanel(shell, form);
-  Forward(form, command);
+CommandOwner* Taker(const Dispatcher& commands, const Command& command) {
+  CommandOwner* owner = commands.OwnerOf(command.owner);
+  return owner != nullptr && owner->Takes(command) ? owner : nullptr;
 }
 
-void ShowPaddMode(Shell& shell, frmMain& form, const Command& command) {
-  if (shell.PaddMode == QLatin1String(command.target)) return;
-  if (!shell.PaddMode.isEmpty()) HidePadd(shell, form);
-  Forward(form, command);
+// A panel that cannot show itself leaves the one on show alone.
+void ShowPanel(Dispatcher& commands, const Command& command) {
+  CommandOwner* owner = Taker(commands, command);
+  Shell& shell = commands.GetShell();
+  if (owner == nullptr || shell.CurrentPanel == QLatin1String(command.target)) return;
+  if (!shell.CurrentPanel.isEmpty()) commands.SwitchPanel();
+  owner->Run(command);
+}
+
+// A hide word the panel does not take itself is the generic hide.
+void HidePanel(Dispatcher& commands, const Command& command) {
+  if (CommandOwner* owner = Taker(commands, command)) {
+    owner->Run(command);
+  } else {
+    commands.Area().HideGenericPanel();
+  }
 }
 
 std::optional<ElementRecord> Entry(const ButtonTable& table, int i) {
@@ -48,61 +54,88 @@ std::optional<ElementRecord> Entry(const ButtonTable& table, int i) {
 
 }  // namespace
 
-void RunCommand(Shell& shell, frmMain& form, const QString& word) {
+CommandOwner* Dispatcher::OwnerOf(Owner owner) const {
+  auto found = owners_.find(owner);
+  return found == owners_.end() ? nullptr : found->second;
+}
+
+void Dispatcher::AddPanel(Panel& panel) {
+  panels_.push_back(&panel);
+  SetOwner(panel.Id(), &panel);
+}
+
+Panel* Dispatcher::ShownPanel() const {
+  for (Panel* panel : panels_) {
+    if (!shell_.CurrentPanel.isEmpty() && panel->Name() == shell_.CurrentPanel) return panel;
+  }
+  return nullptr;
+}
+
+void Dispatcher::SwitchPanel() {
+  if (Panel* shown = ShownPanel()) shown->Hide();
+}
+
+bool Dispatcher::PasswordAccepted() const { return gate_ != nullptr && gate_->CheckPassword(); }
+
+void Dispatcher::Connect(ButtonFamily& family) {
+  QObject::connect(&family, &ButtonFamily::clicked, &family,
+                   [this, &family](int i) { ClickButton(*this, family.Table(), i); });
+}
+
+void RunCommand(Dispatcher& commands, const QString& word) {
   const Command* command = FindCommand(word);
   if (command == nullptr) return;
+  Shell& shell = commands.GetShell();
   switch (command->op) {
     case Op::Exit:
-      CloseBackgroundSound(form);
+      CloseBackgroundSound(shell);
       shell.EndProgram(0);
       break;
     case Op::Reboot:
-      AskSession(shell, form, &SessionService::Reboot);
+      AskSession(shell, &SessionService::Reboot);
       break;
     case Op::LogOff:
-      AskSession(shell, form, &SessionService::LogOff);
+      AskSession(shell, &SessionService::LogOff);
       break;
     case Op::PowerOff:
-      AskSession(shell, form, &SessionService::PowerOff);
+      AskSession(shell, &SessionService::PowerOff);
       break;
     case Op::LockTerminal:
       if (shell.services.session != nullptr) shell.services.session->StartScreenSaver();
       break;
     case Op::ShowPanel:
-      ShowPanel(shell, form, *command);
+      ShowPanel(commands, *command);
       break;
     case Op::HidePanel:
-      HideGenericPanel(shell, form);
+      HidePanel(commands, *command);
       break;
     case Op::ShowPaddMode:
-      ShowPaddMode(shell, form, *command);
-      break;
     case Op::Forward:
-      Forward(form, *command);
+      if (CommandOwner* owner = Taker(commands, *command)) owner->Run(*command);
       break;
   }
 }
 
-void ClickButton(Shell& shell, frmMain& form, const ButtonTable& table, int i) {
+void ClickButton(Dispatcher& commands, const ButtonTable& table, int i) {
   const std::optional<ElementRecord> record = Entry(table, i);
   if (!record) return;
-  if (table.SecFlag[static_cast<size_t>(i)] == u"1" && !CheckPassword(shell, form)) return;
-  PlayWave(shell, record->Field(4), SoundMode(record->Field(5)));
-  RunCommand(shell, form, record->Field(6));
+  if (table.SecFlag[static_cast<size_t>(i)] == u"1" && !commands.PasswordAccepted()) return;
+  PlayWave(commands.GetShell(), record->Field(4), SoundMode(record->Field(5)));
+  RunCommand(commands, record->Field(6));
 }
 
-void EnterInInput(Shell& shell, frmMain& form, const ButtonTable& inputs, int i) {
+void EnterInInput(Dispatcher& commands, const ButtonTable& inputs, int i) {
   const std::optional<ElementRecord> record = Entry(inputs, i);
   if (!record) return;
-  PlayWave(shell, record->Field(5), SoundMode(record->Field(6)));
-  RunCommand(shell, form, record->Field(7));
+  PlayWave(commands.GetShell(), record->Field(5), SoundMode(record->Field(6)));
+  RunCommand(commands, record->Field(7));
 }
 
-void ClickList(Shell& shell, frmMain& form, const ButtonTable& lists, int i) {
+void ClickList(Dispatcher& commands, const ButtonTable& lists, int i) {
   const std::optional<ElementRecord> record = Entry(lists, i);
   if (!record) return;
-  PlayWave(shell, QString(), SoundService::kAsync);
-  RunCommand(shell, form, record->Field(5));
+  PlayWave(commands.GetShell(), QString(), SoundService::kAsync);
+  RunCommand(commands, record->Field(5));
 }
 
 }  // namespace orvax

@@ -1,25 +1,68 @@
 #pragma once
-// Clicks, Enter keys and list clicks become command words; RunCommand carries them out.
+// Clicks, Enter keys and list clicks become command words; RunCommand carries them out through
+// the owners registered with the dispatcher.
 
 #include <QString>
+#include <map>
+#include <vector>
+
+#include "commands/CommandTable.h"
 
 namespace orvax {
 
 class Shell;
-class frmMain;
 class ButtonTable;
+class ButtonFamily;
+class Panel;
+class PasswordGate;
+class ProgramArea;
 
-// Carries out at most one action for the word (any case); unknown and empty words do nothing.
-void RunCommand(Shell& shell, frmMain& form, const QString& word);
+// Who carries out which words: the panels in their visiting order, the dialogs' owner and the
+// password gate. The main window fills it once; panels and dialogs run words through it.
+class Dispatcher {
+ public:
+  Dispatcher(Shell& shell, ProgramArea& area) : shell_(shell), area_(area) {}
+
+  Shell& GetShell() const { return shell_; }
+  ProgramArea& Area() const { return area_; }
+
+  void SetOwner(Owner owner, CommandOwner* handler) { owners_[owner] = handler; }
+  CommandOwner* OwnerOf(Owner owner) const;
+  // Registers a panel as the owner of its words, after the panels added before it.
+  void AddPanel(Panel& panel);
+  const std::vector<Panel*>& Panels() const { return panels_; }
+  // The registered panel named by CurrentPanel; null when none is shown.
+  Panel* ShownPanel() const;
+  // Hides the panel shown with that panel's own hide.
+  void SwitchPanel();
+
+  // No gate: every secured click is refused.
+  void SetPasswordGate(PasswordGate* gate) { gate_ = gate; }
+  bool PasswordAccepted() const;
+
+  // Clicks on the family's buttons run ClickButton with the family's table.
+  void Connect(ButtonFamily& family);
+
+ private:
+  Shell& shell_;
+  ProgramArea& area_;
+  std::map<Owner, CommandOwner*> owners_;
+  std::vector<Panel*> panels_;
+  PasswordGate* gate_ = nullptr;
+};
+
+// Carries out at most one action for the word (any case); unknown and empty words do nothing, and
+// so does a word whose owner is not registered or does not take it.
+void RunCommand(Dispatcher& commands, const QString& word);
 
 // A click on button i of a family: the password gate for a secured button, the click sound
 // (Field4 in mode Field5), then the word in Field6.
-void ClickButton(Shell& shell, frmMain& form, const ButtonTable& table, int i);
+void ClickButton(Dispatcher& commands, const ButtonTable& table, int i);
 
 // Enter in text input i: its sound (Field5 in mode Field6), then the word in Field7.
-void EnterInInput(Shell& shell, frmMain& form, const ButtonTable& inputs, int i);
+void EnterInInput(Dispatcher& commands, const ButtonTable& inputs, int i);
 
 // A click in list i: silences the sound that is playing, then the word in Field5.
-void ClickList(Shell& shell, frmMain& form, const ButtonTable& lists, int i);
+void ClickList(Dispatcher& commands, const ButtonTable& lists, int i);
 
 }  // namespace orvax

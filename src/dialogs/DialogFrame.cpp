@@ -3,10 +3,10 @@
 #include <QKeyEvent>
 #include <QRegion>
 
-#include "core/Shell.h"
-#include "core/frmMain.h"
-#include "panels/security/mod_Password.h"
-#include "skin/mod_Mouse.h"
+#include "commands/ProgramArea.h"
+#include "commands/mod_Actions.h"
+#include "dialogs/mod_Password.h"
+#include "shell/Shell.h"
 #include "skin/mod_Sound.h"
 #include "skin/mod_Theme.h"
 
@@ -45,24 +45,21 @@ QPolygon ParseOutline(const QString& text) {
   return points.size() >= 3 ? points : QPolygon();
 }
 
-DialogFrame::DialogFrame(Shell& shell, frmMain& main, QString section, int buttonSlots)
-    : QDialog(&main, Qt::FramelessWindowHint | Qt::Dialog),
+DialogFrame::DialogFrame(Shell& shell, Dispatcher& commands, QString section, int buttonSlots)
+    : QDialog(&commands.Area().Window(), Qt::FramelessWindowHint | Qt::Dialog),
       picBack(new PictureBox(this)),
       buttons(buttonSlots),
+      picBut(new ButtonFamily(shell, buttons, this, buttonSlots)),
       shell_(shell),
-      main_(main),
+      commands_(commands),
       section_(std::move(section)),
       mouse_(new MouseWatcher([this] { CheckHover(); }, this)) {
   setModal(true);
   WatchMouse(this);
   WatchMouse(picBack);
-  for (int i = 0; i < buttonSlots; ++i) {
-    auto* button = new PictureBox(this);
-    button->hide();
-    WatchMouse(button);
-    connect(button, &PictureBox::clicked, this, [this, i] { HandleButton(i); });
-    picBut.push_back(button);
-  }
+  picBut->SetBorderEnters(true);
+  for (PictureBox* button : picBut->Controls()) WatchMouse(button);
+  connect(picBut, &ButtonFamily::clicked, this, &DialogFrame::HandleButton);
   tmrMouse.setInterval(100);
   connect(&tmrMouse, &QTimer::timeout, this, &DialogFrame::HoverEnd);
 }
@@ -76,7 +73,8 @@ bool DialogFrame::ShowModal() {
 }
 
 bool DialogFrame::Load() {
-  ResetButtons();
+  buttons.count = 0;
+  picBut->HideAll();
   if (!LoadBackground()) {
     EndWithoutBackground(shell_, QStringLiteral("Background not available in ini file"));
     return false;
@@ -103,25 +101,8 @@ void DialogFrame::SizeToBackground() {
 }
 
 void DialogFrame::CentreOnMain() {
-  const QRect main = main_.geometry();
+  const QRect main = commands_.Area().Window().geometry();
   move(main.left() + (main.width() - width()) / 2, main.top() + (main.height() - height()) / 2);
-}
-
-void DialogFrame::ResetButtons() {
-  buttons.count = 0;
-  for (PictureBox* button : picBut) button->hide();
-}
-
-void DialogFrame::LoadButtonSlots(int last) {
-  LoadButtons(shell_, section_, last, buttons, [this](int slot, const ElementRecord& r) { PlaceButton(slot, r); });
-}
-
-void DialogFrame::PlaceButton(int slot, const ElementRecord& record) {
-  PictureBox* button = picBut[static_cast<size_t>(slot)];
-  button->setGeometry(record.Rect());
-  button->LoadPicture(ThemePicture(shell_, record.Field(1)));
-  button->SetBackColor(Qt::black);
-  button->show();
 }
 
 std::optional<ElementRecord> DialogFrame::Element(const QString& key) { return ThemeElement(shell_, section_, key); }
@@ -136,17 +117,13 @@ void DialogFrame::ApplyOutline() {
   }
 }
 
-void DialogFrame::CheckHover() {
-  TrackHover(shell_, {{&buttons, picBut, this, false, true}});
-}
+void DialogFrame::CheckHover() { picBut->TrackHover(); }
 
-void DialogFrame::HoverEnd() {
-  TrackLeave(shell_, {{&buttons, picBut, this, false, true}});
-}
+void DialogFrame::HoverEnd() { picBut->TrackLeave(); }
 
 void DialogFrame::HandleButton(int slot) {
   if (slot < 0 || slot >= buttons.count) return;
-  if (buttons.SecFlag[static_cast<size_t>(slot)] == u"1" && !CheckPassword(shell_, main_)) return;
+  if (buttons.SecFlag[static_cast<size_t>(slot)] == u"1" && !CheckPassword(shell_, commands_)) return;
   const std::optional<ElementRecord> record = ParseElement(buttons.Descriptor[static_cast<size_t>(slot)]);
   if (!record) return;
   PlayWave(shell_, record->Field(4), SoundMode(record->Field(5)));

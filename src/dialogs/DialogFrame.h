@@ -9,13 +9,14 @@
 
 #include "platform/MouseWatcher.h"
 #include "platform/PictureBox.h"
-#include "skin/ButtonTable.h"
+#include "shell/ButtonTable.h"
+#include "skin/ButtonFamily.h"
 #include "skin/ElementRecord.h"
 
 namespace orvax {
 
 class Shell;
-class frmMain;
+class Dispatcher;
 
 // The "layout" outline "x,y:x,y:...": at most 201 points; the window takes the polygon of all but
 // the last point, so a list that ends where it began is the whole shape. Fewer than three
@@ -25,7 +26,7 @@ QPolygon ParseOutline(const QString& text);
 class DialogFrame : public QDialog {
   Q_OBJECT
  public:
-  DialogFrame(Shell& shell, frmMain& main, QString section, int buttonSlots);
+  DialogFrame(Shell& shell, Dispatcher& commands, QString section, int buttonSlots);
 
   // Lays the dialog out anew and shows it modally; returns when it has closed. False when the
   // theme cannot dress it (the program is then ending).
@@ -38,24 +39,22 @@ class DialogFrame : public QDialog {
   void HoverEnd();
 
   PictureBox* picBack;
-  std::vector<PictureBox*> picBut;
-  QTimer tmrMouse;
   ButtonTable buttons;
+  ButtonFamily* picBut;
+  QTimer tmrMouse;
 
  protected:
   // The background; a form with its own picture overrides this.
   virtual bool LoadBackground();
   // What the form reads between the caption and the outline: its elements and its buttons.
-  virtual void LoadElements() { LoadButtonSlots(static_cast<int>(picBut.size())); }
+  virtual void LoadElements() { LoadButtonSlots(picBut->Slots()); }
   // What the form does with a clicked button's word (upper case).
   virtual void OnCommand(const QString& word) = 0;
   // Escape: as the close button, without its sound.
   virtual void OnEscape() { OnCommand(QStringLiteral("ACTIONCLOSE")); }
 
   // Buttons "button"1 .. "button"last of the section with the user's overrides, packed from slot 0.
-  void LoadButtonSlots(int last);
-  // Shows button slot i at the record's rectangle with its normal picture.
-  void PlaceButton(int slot, const ElementRecord& record);
+  void LoadButtonSlots(int last) { picBut->Load(section_, QStringLiteral("button"), last); }
   // Every mouse event over this control runs the hover check.
   void WatchMouse(QWidget* control) { mouse_->Watch(control); }
   void SizeToBackground();
@@ -64,13 +63,12 @@ class DialogFrame : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
   Shell& shell_;
-  frmMain& main_;
+  Dispatcher& commands_;
   const QString section_;
   MouseWatcher* mouse_;
 
  private:
   bool Load();
-  void ResetButtons();
   void CentreOnMain();
   void ApplyOutline();
 };

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QProxyStyle>
 
-#include "core/Shell.h"
+#include "shell/Shell.h"
 #include "dialogs/DialogText.h"
 #include "skin/mod_Theme.h"
 
@@ -22,8 +22,8 @@ class HashMaskStyle : public QProxyStyle {
 
 }  // namespace
 
-frmInputBox::frmInputBox(Shell& shell, frmMain& main)
-    : DialogFrame(shell, main, QStringLiteral("INPUTBOX"), 2), Label1(new QLabel(this)), Text1(new QLineEdit(this)) {
+frmInputBox::frmInputBox(Shell& shell, Dispatcher& commands)
+    : DialogFrame(shell, commands, QStringLiteral("INPUTBOX"), 2), Label1(new QLabel(this)), Text1(new QLineEdit(this)) {
   Label1->hide();
   Text1->hide();
   auto* mask = new HashMaskStyle;
@@ -70,11 +70,11 @@ bool frmInputBox::eventFilter(QObject* watched, QEvent* event) {
   return DialogFrame::eventFilter(watched, event);
 }
 
-QString ShowInputBox(Shell& shell, frmMain& main, const QString& prompt, bool password) {
+QString ShowInputBox(Shell& shell, Dispatcher& commands, const QString& prompt, bool password) {
   shell.InputPrompt = prompt;
   shell.InputPassword = password ? 1 : 0;
   shell.InputResult.clear();
-  frmInputBox box(shell, main);
+  frmInputBox box(shell, commands);
   box.ShowModal();
   return shell.InputResult;
 }

@@ -11,7 +11,7 @@ namespace orvax {
 class frmInputBox : public DialogFrame {
   Q_OBJECT
  public:
-  frmInputBox(Shell& shell, frmMain& main);
+  frmInputBox(Shell& shell, Dispatcher& commands);
 
   QLabel* Label1;
   QLineEdit* Text1;
@@ -25,6 +25,6 @@ class frmInputBox : public DialogFrame {
 
 // Asks with `prompt` (alignment code first); `password` masks the typing. Returns InputResult:
 // "" when the box was closed.
-QString ShowInputBox(Shell& shell, frmMain& main, const QString& prompt, bool password);
+QString ShowInputBox(Shell& shell, Dispatcher& commands, const QString& prompt, bool password);
 
 }  // namespace orvax

@@ -1,7 +1,7 @@
 #include "dialogs/frmRequester.h"
 
 #include "commands/mod_Actions.h"
-#include "core/Shell.h"
+#include "shell/Shell.h"
 #include "dialogs/DialogText.h"
 #include "platform/Sound.h"
 #include "skin/mod_Sound.h"
@@ -20,8 +20,8 @@ QString MovieKey(int level) {
 
 }  // namespace
 
-frmRequester::frmRequester(Shell& shell, frmMain& main)
-    : DialogFrame(shell, main, QStringLiteral("REQUESTER"), 2),
+frmRequester::frmRequester(Shell& shell, Dispatcher& commands)
+    : DialogFrame(shell, commands, QStringLiteral("REQUESTER"), 2),
       Label1(new QLabel(this)),
       Animation1(new MovieControl(this)) {
   Label1->hide();
@@ -79,10 +79,7 @@ void frmRequester::LoadSingleButton() {
   if (std::optional<QString> sounds = UserValue(shell_, section_, QStringLiteral("soundbutton3"))) {
     ApplySoundOverride(*record, *sounds);
   }
-  buttons.count = 1;
-  buttons.Descriptor[0] = JoinElement(*record);
-  buttons.SecFlag[0] = UserValue(shell_, section_, QStringLiteral("secbutton0")).value_or(QStringLiteral("0"));
-  PlaceButton(0, *record);
+  picBut->LoadSingle(*record, UserValue(shell_, section_, QStringLiteral("secbutton0")).value_or(QStringLiteral("0")));
 }
 
 void frmRequester::OnCommand(const QString& word) {
@@ -91,15 +88,15 @@ void frmRequester::OnCommand(const QString& word) {
     shell_.RequesterAnswer = 0;
   } else {
     shell_.RequesterAnswer = 1;
-    RunCommand(shell_, main_, word);
+    RunCommand(commands_, word);
   }
   accept();
 }
 
-int ShowRequester(Shell& shell, frmMain& main, const QString& text, int level) {
+int ShowRequester(Shell& shell, Dispatcher& commands, const QString& text, int level) {
   shell.RequesterText = text;
   shell.RequesterLevel = static_cast<qint16>(level);
-  frmRequester requester(shell, main);
+  frmRequester requester(shell, commands);
   requester.ShowModal();
   return shell.RequesterAnswer;
 }

@@ -12,7 +12,7 @@ namespace orvax {
 class frmRequester : public DialogFrame {
   Q_OBJECT
  public:
-  frmRequester(Shell& shell, frmMain& main);
+  frmRequester(Shell& shell, Dispatcher& commands);
 
   // The longest pause between two alarms (a timer's longest interval in the old days); an alarm
   // longer than that repeats when it ends.
@@ -38,6 +38,6 @@ class frmRequester : public DialogFrame {
 };
 
 // Shows the requester with `text` (alignment code first) at `level`; returns RequesterAnswer.
-int ShowRequester(Shell& shell, frmMain& main, const QString& text, int level);
+int ShowRequester(Shell& shell, Dispatcher& commands, const QString& text, int level);
 
 }  // namespace orvax

@@ -4,19 +4,19 @@
 #include <QPainterPath>
 
 #include "commands/mod_Actions.h"
-#include "core/Shell.h"
+#include "shell/Shell.h"
 #include "skin/mod_Theme.h"
 
 namespace orvax {
 namespace {
 
 // Buttons act and the dialog stays, except for the close button.
-void CloseOrRun(DialogFrame& dialog, Shell& shell, frmMain& main, const QString& word) {
+void CloseOrRun(DialogFrame& dialog, Shell& shell, Dispatcher& commands, const QString& word) {
   if (word == u"ACTIONCLOSE") {
     dialog.accept();
     return;
   }
-  RunCommand(shell, main, word);
+  RunCommand(commands, word);
 }
 
 QPixmap AboutPicture(const QString& title) {
@@ -43,8 +43,8 @@ QPixmap AboutPicture(const QString& title) {
 
 }  // namespace
 
-frmShutDown::frmShutDown(Shell& shell, frmMain& main)
-    : DialogFrame(shell, main, QStringLiteral("SHUTDOWN"), 5), Animation1(new MovieControl(this)) {
+frmShutDown::frmShutDown(Shell& shell, Dispatcher& commands)
+    : DialogFrame(shell, commands, QStringLiteral("SHUTDOWN"), 5), Animation1(new MovieControl(this)) {
   Animation1->hide();
   WatchMouse(Animation1);
 }
@@ -61,15 +61,15 @@ void frmShutDown::LoadElements() {
   }
 }
 
-void frmShutDown::OnCommand(const QString& word) { CloseOrRun(*this, shell_, main_, word); }
+void frmShutDown::OnCommand(const QString& word) { CloseOrRun(*this, shell_, commands_, word); }
 
-frmAbout::frmAbout(Shell& shell, frmMain& main) : DialogFrame(shell, main, QStringLiteral("ABOUT"), 5) {}
+frmAbout::frmAbout(Shell& shell, Dispatcher& commands) : DialogFrame(shell, commands, QStringLiteral("ABOUT"), 5) {}
 
 bool frmAbout::LoadBackground() {
   picBack->setPixmap(AboutPicture(shell_.AppTitle));
   return true;
 }
 
-void frmAbout::OnCommand(const QString& word) { CloseOrRun(*this, shell_, main_, word); }
+void frmAbout::OnCommand(const QString& word) { CloseOrRun(*this, shell_, commands_, word); }
 
 }  // namespace orvax

@@ -9,7 +9,7 @@ namespace orvax {
 class frmShutDown : public DialogFrame {
   Q_OBJECT
  public:
-  frmShutDown(Shell& shell, frmMain& main);
+  frmShutDown(Shell& shell, Dispatcher& commands);
   MovieControl* Animation1;
 
  protected:
@@ -21,7 +21,7 @@ class frmShutDown : public DialogFrame {
 class frmAbout : public DialogFrame {
   Q_OBJECT
  public:
-  frmAbout(Shell& shell, frmMain& main);
+  frmAbout(Shell& shell, Dispatcher& commands);
   static constexpr QSize kPictureSize{420, 280};
 
  protected:

@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "commands/mod_Actions.h"
-#include "core/Shell.h"
+#include "shell/Shell.h"
 #include "platform/PathResolver.h"
 #include "platform/Sound.h"
 #include "skin/mod_Sound.h"
@@ -11,8 +11,8 @@
 
 namespace orvax {
 
-frmWaveBox::frmWaveBox(Shell& shell, frmMain& main)
-    : DialogFrame(shell, main, QStringLiteral("WAVEBOX"), 3),
+frmWaveBox::frmWaveBox(Shell& shell, Dispatcher& commands)
+    : DialogFrame(shell, commands, QStringLiteral("WAVEBOX"), 3),
       File1(new QListWidget(this)),
       Label1(new QLabel(this)),
       Label2(new QLabel(this)) {
@@ -61,7 +61,7 @@ void frmWaveBox::OnCommand(const QString& word) {
     PlaySelected();
     return;
   }
-  if (word != u"ACTIONCLOSE") RunCommand(shell_, main_, word);
+  if (word != u"ACTIONCLOSE") RunCommand(commands_, word);
   accept();
 }
 

@@ -11,7 +11,7 @@ namespace orvax {
 class frmWaveBox : public DialogFrame {
   Q_OBJECT
  public:
-  frmWaveBox(Shell& shell, frmMain& main);
+  frmWaveBox(Shell& shell, Dispatcher& commands);
 
   QListWidget* File1;
   QLabel* Label1;  // the chosen file, upper case

@@ -1,19 +1,31 @@
 #include "dialogs/mod_Dialogs.h"
 
-#include "core/Shell.h"
+#include "shell/Shell.h"
 #include "dialogs/frmShutDown.h"
 #include "dialogs/frmWaveBox.h"
-#include "panels/security/mod_Password.h"
+#include "dialogs/mod_Password.h"
 #include "skin/mod_Theme.h"
 
 namespace orvax {
 
+namespace {
+
+bool IsOneOf(const Command& command, std::initializer_list<const char*> words) {
+  return std::ranges::any_of(words, [&](const char* word) { return QLatin1String(word) == QLatin1String(command.word); });
+}
+
+}  // namespace
+
+bool DialogCommands::Takes(const Command& command) const {
+  return IsOneOf(command, {"ABOUTSHOW", "SHUTDOWNSHOW", "WAVEBOXOK"});
+}
+
 void DialogCommands::Run(const Command& command) {
   const QLatin1String word(command.word);
   if (word == QLatin1String("ABOUTSHOW")) {
-    frmAbout(shell_, main_).ShowModal();
+    frmAbout(shell_, commands_).ShowModal();
   } else if (word == QLatin1String("SHUTDOWNSHOW")) {
-    frmShutDown(shell_, main_).ShowModal();
+    frmShutDown(shell_, commands_).ShowModal();
   } else if (word == QLatin1String("WAVEBOXOK") && openWaveBox_ != nullptr) {
     shell_.WaveResult = openWaveBox_->Label1->text();
   }
@@ -22,15 +34,17 @@ void DialogCommands::Run(const Command& command) {
 QString DialogCommands::ShowWaveBox() {
   shell_.WaveHeader = ThemeValue(shell_, QStringLiteral("WAVEBOX"), QStringLiteral("headerreg")).value_or(QString());
   shell_.WaveResult.clear();
-  frmWaveBox box(shell_, main_);
+  frmWaveBox box(shell_, commands_);
   openWaveBox_ = &box;
   box.ShowModal();
   openWaveBox_ = nullptr;
   return shell_.WaveResult;
 }
 
+bool SecurityCommands::Takes(const Command& command) const { return IsOneOf(command, {"SECURITYPASSWORD"}); }
+
 void SecurityCommands::Run(const Command& command) {
-  if (QLatin1String(command.word) == QLatin1String("SECURITYPASSWORD")) ChangePassword(shell_, main_);
+  if (QLatin1String(command.word) == QLatin1String("SECURITYPASSWORD")) ChangePassword(shell_, commands_);
 }
 
 }  // namespace orvax

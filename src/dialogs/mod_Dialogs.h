@@ -7,12 +7,13 @@
 namespace orvax {
 
 class Shell;
-class frmMain;
+class Dispatcher;
 class frmWaveBox;
 
 class DialogCommands : public CommandOwner {
  public:
-  DialogCommands(Shell& shell, frmMain& main) : shell_(shell), main_(main) {}
+  DialogCommands(Shell& shell, Dispatcher& commands) : shell_(shell), commands_(commands) {}
+  bool Takes(const Command& command) const override;
   void Run(const Command& command) override;
 
   // Shows the sound chooser with the theme's header; returns WaveResult ("" for no choice).
@@ -20,19 +21,20 @@ class DialogCommands : public CommandOwner {
 
  private:
   Shell& shell_;
-  frmMain& main_;
+  Dispatcher& commands_;
   frmWaveBox* openWaveBox_ = nullptr;
 };
 
 // The words of the security panel that exist so far: changing the password.
 class SecurityCommands : public CommandOwner {
  public:
-  SecurityCommands(Shell& shell, frmMain& main) : shell_(shell), main_(main) {}
+  SecurityCommands(Shell& shell, Dispatcher& commands) : shell_(shell), commands_(commands) {}
+  bool Takes(const Command& command) const override;
   void Run(const Command& command) override;
 
  private:
   Shell& shell_;
-  frmMain& main_;
+  Dispatcher& commands_;
 };
 
 }  // namespace orvax

@@ -1,31 +1,24 @@
 #pragma once
 // Hover feedback: buttons light up while the pointer is over them. The pointer is polled rather
 // than followed through enter and leave events, so a fast move off the window still restores them.
+// The picture buttons' feedback lives in their ButtonFamily; this is the geometry they share and
+// the animated buttons of the program area.
 
+#include <QRect>
 #include <QWidget>
 #include <array>
-#include <vector>
 
 #include "platform/MovieControl.h"
-#include "platform/PictureBox.h"
-#include "skin/ButtonTable.h"
 
 namespace orvax {
 
 class Shell;
 
-// One family of picture buttons: the rectangles in the table are relative to the container.
-struct HoverFamily {
-  const ButtonTable* table;
-  std::vector<PictureBox*> controls;
-  const QWidget* container;
-  bool organizerOnly = false;  // visited only while an organizer mode is shown
-  bool borderEnters = false;   // the dialogs light a button with the pointer on its border too
-};
-
-// On every mouse event over the controls: lights the buttons the pointer has entered (strictly
-// inside, unless the family's border enters), with their hover sound, once.
-void TrackHover(Shell& shell, const std::vector<HoverFamily>& families);
+// The pointer relative to `container`, from the shell's cursor service (which must exist).
+QPoint PointerIn(const Shell& shell, const QWidget* container);
+// Entering needs the pointer strictly inside; leaving needs it beyond the border.
+bool StrictlyInside(const QRect& r, QPoint p);
+bool InsideOrOnBorder(const QRect& r, QPoint p);
 
 // The animated buttons of the program area. Their states: 2 lit by the pointer, 0 at rest, 1 held
 // by the panel that owns them (the pointer never changes a held button); anything else counts as
@@ -39,9 +32,5 @@ struct AnimatedButtons {
 void TrackAnimatedHover(Shell& shell, const AnimatedButtons& buttons);
 // A lit button the pointer has left is set back to its first frame.
 void TrackAnimatedLeave(Shell& shell, const AnimatedButtons& buttons);
-
-// On every tick of the mouse timer: restores the lit buttons the pointer has left (the border
-// still counts as inside).
-void TrackLeave(Shell& shell, const std::vector<HoverFamily>& families);
 
 }  // namespace orvax

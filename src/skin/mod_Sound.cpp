@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "core/Shell.h"
+#include "shell/Shell.h"
 #include "platform/Sound.h"
 #include "skin/mod_Theme.h"
 

@@ -1,7 +1,7 @@
 #include "skin/mod_Theme.h"
 
-#include "core/Shell.h"
-#include "core/mod_Ini.h"
+#include "shell/Shell.h"
+#include "shell/mod_Ini.h"
 #include "platform/PathResolver.h"
 #include "platform/StockDialogs.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "skin/ButtonTable.h"
+#include "shell/ButtonTable.h"
 #include "skin/ElementRecord.h"
 
 namespace orvax {

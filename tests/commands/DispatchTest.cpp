@@ -6,29 +6,44 @@
 
 #include "commands/CommandTable.h"
 #include "commands/mod_Actions.h"
-#include "commands/mod_ProgramArea.h"
+#include "commands/Panel.h"
+#include "commands/ProgramArea.h"
 #include "platform/SessionService.h"
 #include "support/StartedShell.h"
 
 namespace orvax {
 namespace {
 
-// A panel that records its words and shows itself as every panel does.
-class RecordingPanel : public CommandOwner {
+// A panel that records its words and shows and hides itself as every panel does; it takes every
+// word its owner has in the command table.
+class RecordingPanel : public Panel {
  public:
-  RecordingPanel(Shell& shell, frmMain& form, std::vector<std::string>& log) : shell_(shell), form_(form), log_(log) {}
-  void Run(const Command& command) override {
-    log_.push_back(std::string(command.word) + (shell_.CurrentPanel.isEmpty() ? "" : " over " + shell_.CurrentPanel.toStdString()));
-    if (command.op == Op::ShowPanel) {
-      SlideIn(shell_, form_);
-      shell_.CurrentPanel = command.target;
+  RecordingPanel(Shell& shell, ProgramArea& area, const char* name, Owner owner, std::vector<std::string>& log)
+      : shell_(shell), area_(area), name_(name), owner_(owner), log_(log) {
+    std::vector<Word> words;
+    for (const Command& command : CommandTable()) {
+      if (command.owner == owner) words.push_back({command.word, [this](const Command& c) { Record(c); }});
     }
-    if (command.op == Op::ShowPaddMode) shell_.PaddMode = command.target;
+    SetWords(std::move(words));
   }
+  QString Name() const override { return name_; }
+  Owner Id() const override { return owner_; }
+  void Show() override {
+    area_.SlideIn();
+    shell_.CurrentPanel = name_;
+  }
+  void Hide() override { area_.HideGenericPanel(); }
 
  private:
+  void Record(const Command& command) {
+    log_.push_back(std::string(command.word) + (shell_.CurrentPanel.isEmpty() ? "" : " over " + shell_.CurrentPanel.toStdString()));
+    if (command.op == Op::ShowPanel) Show();
+    if (command.op == Op::HidePanel) Hide();
+  }
   Shell& shell_;
-  frmMain& form_;
+  ProgramArea& area_;
+  QString name_;
+  Owner owner_;
   std::vector<std::string>& log_;
 };
 
@@ -53,15 +68,16 @@ class DispatchTest : public testing::StartedShell {
     Start("button1=0,100,80,20,b,bl,hov,clk,1,explorershow\nbutton2=0,130,80,20,b,bl,hov,clk,1,DATABASESHOW\n"
           "button3=0,160,80,20,b,bl,hov,clk,1,ACTIONEXIT\n");
     WriteWave("Themes/Default/clk.wav");
-    panel = std::make_unique<RecordingPanel>(shell, *form, log);
-    for (Owner owner : {Owner::Explorer, Owner::Database, Owner::Organizer, Owner::Engineering, Owner::Dialogs}) {
-      form->SetCommandOwner(owner, panel.get());
+    const std::pair<const char*, Owner> panels[] = {{"EXPLORER", Owner::Explorer}, {"DATABASE", Owner::Database}};
+    for (const auto& [name, owner] : panels) {
+      this->panels.push_back(std::make_unique<RecordingPanel>(shell, form->Area(), name, owner, log));
+      form->Commands().AddPanel(*this->panels.back());
     }
   }
-  void Run(const QString& word) { RunCommand(shell, *form, word); }
+  void Run(const QString& word) { RunCommand(form->Commands(), word); }
 
   std::vector<std::string> log;
-  std::unique_ptr<RecordingPanel> panel;
+  std::vector<std::unique_ptr<RecordingPanel>> panels;
 };
 
 TEST_F(DispatchTest, TableHoldsEveryWordOnceWithItsCode) {
@@ -89,51 +105,72 @@ TEST_F(DispatchTest, TableHoldsEveryWordOnceWithItsCode) {
 }
 
 TEST_F(DispatchTest, ShowsPanelsOnceAndHidesTheOneShownFirst) {
-  ClickButton(shell, *form, shell.DesktopButtons, 0);  // "explorershow" in lower case
+  ClickButton(form->Commands(), shell.DesktopButtons, 0);  // "explorershow" in lower case
   EXPECT_EQ(shell.CurrentPanel, "EXPLORER");
-  EXPECT_TRUE(form->picProg->isVisible());
-  EXPECT_EQ(form->picProg->pos(), QPoint(100, 50));
+  EXPECT_TRUE(form->Area().picProg->isVisible());
+  EXPECT_EQ(form->Area().picProg->pos(), QPoint(100, 50));
 
   Run("EXPLORERSHOW");  // shown already: no reload, no slide
   EXPECT_EQ(log, (std::vector<std::string>{"EXPLORERSHOW"}));
 
-  form->progBut[0]->show();
+  (*form->Area().progBut)[0]->show();
   Run("DatabaseShow");
   EXPECT_EQ(log, (std::vector<std::string>{"EXPLORERSHOW", "DATABASESHOW"}));  // the explorer was hidden before
-  EXPECT_FALSE(form->progBut[0]->isVisibleTo(form->picProg));
+  EXPECT_FALSE((*form->Area().progBut)[0]->isVisibleTo(form->Area().picProg));
   EXPECT_EQ(shell.CurrentPanel, "DATABASE");
-  EXPECT_EQ(form->picProg->pos(), QPoint(100, 50));
+  EXPECT_EQ(form->Area().picProg->pos(), QPoint(100, 50));
 
   Run("DATABASEHIDE");
   EXPECT_EQ(shell.CurrentPanel, "");
-  EXPECT_FALSE(form->picProg->isVisible());
-  EXPECT_GE(form->picProg->x(), form->width());
+  EXPECT_FALSE(form->Area().picProg->isVisible());
+  EXPECT_GE(form->Area().picProg->x(), form->width());
 }
 
-TEST_F(DispatchTest, OrganizerKeepsItsModeWhileHidden) {
-  Run("PADDSHOW");
-  Run("PADDSHOWAGENDA");
-  Run("paddshowagenda");
-  EXPECT_EQ(shell.PaddMode, "AGE");
-  form->picPADD->show();
-  Run("PADDSHOWNOTES");
-  EXPECT_FALSE(form->picPADD->isVisibleTo(form->picProg));  // the agenda's picture went first
+TEST_F(DispatchTest, WordsOfPanelsThatCannotShowChangeNothing) {
   Run("EXPLORERSHOW");
-  EXPECT_EQ(shell.PaddMode, "NOT");
-  EXPECT_EQ(log, (std::vector<std::string>{"PADDSHOW", "PADDSHOWAGENDA over PADD", "PADDSHOWNOTES over PADD",
-                                           "EXPLORERSHOW"}));
+  (*form->Area().progBut)[0]->show();
+  for (const char* word : {"ENGINEERINGSHOW", "BROWSERSHOW", "SECURITYSHOW", "BROWSERHOME", "CPLMOUSE"}) Run(word);
+  EXPECT_EQ(shell.CurrentPanel, "EXPLORER");
+  EXPECT_TRUE((*form->Area().progBut)[0]->isVisibleTo(form->Area().picProg));
+  EXPECT_TRUE(form->Area().picProg->isVisible());
+  EXPECT_EQ(log, (std::vector<std::string>{"EXPLORERSHOW"}));
+}
+
+TEST_F(DispatchTest, EveryWordOfARegisteredPanelIsInItsTable) {
+  // Words whose sub-views are still to come; their panel does not take them yet.
+  const QSet<QString> stillToCome = {
+      "PADDSHOWADDRESS", "PADDSHOWCALENDER", "PADDSHOWLOGBOOK", "PADDSHOWNOTES", "PADDSHOWTODO",
+      "PADDADDRESSCANCEL", "PADDADDRESSDEL", "PADDADDRESSNEW", "PADDADDRESSSAVE",
+      "PADDCALAPR", "PADDCALAUG", "PADDCALDEC", "PADDCALFEB", "PADDCALJAN", "PADDCALJUL",
+      "PADDCALJUN", "PADDCALMAR", "PADDCALMAY", "PADDCALNOV", "PADDCALOCT", "PADDCALSEP",
+      "PADDLOGCANCEL", "PADDLOGDEL", "PADDLOGNEW", "PADDLOGSAVE", "PADDNOTCANCEL", "PADDNOTDEL",
+      "PADDNOTNEW", "PADDNOTSAVE", "PADDTODOCANCEL", "PADDTODODEL", "PADDTODODONE", "PADDTODONEW",
+      "PADDTODOSAVE"};
+  Panel* organizer = form->PanelOf(Owner::Organizer);
+  ASSERT_NE(organizer, nullptr);
+  QSet<QString> taken;
+  for (const Panel::Word& word : organizer->Words()) taken.insert(word.word);
+  for (const Command& command : CommandTable()) {
+    if (command.owner != Owner::Organizer) continue;
+    EXPECT_NE(taken.contains(command.word), stillToCome.contains(command.word)) << command.word;
+  }
+  for (const QString& word : taken) {
+    const Command* command = FindCommand(word);
+    ASSERT_NE(command, nullptr) << word.toStdString();
+    EXPECT_EQ(command->owner, Owner::Organizer) << word.toStdString();
+  }
 }
 
 TEST_F(DispatchTest, ClickPlaysItsSoundThenRunsItsWord) {
   Run("EXPLORERSHOW");
-  ClickButton(shell, *form, shell.DesktopButtons, 1);
+  ClickButton(form->Commands(), shell.DesktopButtons, 1);
   EXPECT_EQ(sound.calls, (std::vector<std::string>{"play::1", "play:" + dir.Path("Themes/Default/clk.wav").toStdString() + ":1"}));
   EXPECT_EQ(shell.CurrentPanel, "DATABASE");
 }
 
 TEST_F(DispatchTest, SecuredButtonIsRefusedWithoutSoundOrWord) {
   shell.DesktopButtons.SecFlag[1] = "1";
-  ClickButton(shell, *form, shell.DesktopButtons, 1);
+  ClickButton(form->Commands(), shell.DesktopButtons, 1);
   EXPECT_TRUE(sound.calls.empty());
   EXPECT_TRUE(log.empty());
 }
@@ -143,9 +180,9 @@ TEST_F(DispatchTest, InputsAndListsRunTheirFields) {
   inputs.count = 2;
   inputs.Descriptor[0] = "0,0,10,10,Sans,10,000000000,255255255,clk,0,DATABASESHOW";
   inputs.Descriptor[1] = "0,0,10,10,Sans,10,000000000,255255255,,0";  // no word at all
-  EnterInInput(shell, *form, inputs, 1);
+  EnterInInput(form->Commands(), inputs, 1);
   EXPECT_TRUE(log.empty());
-  EnterInInput(shell, *form, inputs, 0);
+  EnterInInput(form->Commands(), inputs, 0);
   EXPECT_EQ(log, (std::vector<std::string>{"DATABASESHOW"}));
   EXPECT_EQ(sound.calls.back(), "play:" + dir.Path("Themes/Default/clk.wav").toStdString() + ":0");
 
@@ -153,7 +190,7 @@ TEST_F(DispatchTest, InputsAndListsRunTheirFields) {
   lists.count = 1;
   lists.Descriptor[0] = "0,0,10,10,Sans,10,000000000,255255255,EXPLORERSHOW";
   sound.calls.clear();
-  ClickList(shell, *form, lists, 0);
+  ClickList(form->Commands(), lists, 0);
   EXPECT_EQ(sound.calls, (std::vector<std::string>{"play::1"}));  // silences what was playing
   EXPECT_EQ(shell.CurrentPanel, "EXPLORER");
 }

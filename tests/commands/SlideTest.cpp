@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "commands/mod_ProgramArea.h"
+#include "commands/ProgramArea.h"
 #include "support/StartedShell.h"
 
 namespace orvax {
@@ -25,13 +25,13 @@ class SlideTest : public testing::StartedShell {
  protected:
   void Slide(bool animate) {
     Start("", animate ? "playAnimations=true\ntimeAnimations=0\n" : "");
-    form->picProg->installEventFilter(&watcher);
-    SlideIn(shell, *form);
-    EXPECT_EQ(form->picProg->pos(), QPoint(100, 50));
-    EXPECT_TRUE(form->picProg->isVisible());
-    SlideOut(shell, *form);
-    EXPECT_EQ(form->picProg->pos(), QPoint(100 + 900, 50));
-    EXPECT_FALSE(form->picProg->isVisible());
+    form->Area().picProg->installEventFilter(&watcher);
+    form->Area().SlideIn();
+    EXPECT_EQ(form->Area().picProg->pos(), QPoint(100, 50));
+    EXPECT_TRUE(form->Area().picProg->isVisible());
+    form->Area().SlideOut();
+    EXPECT_EQ(form->Area().picProg->pos(), QPoint(100 + 900, 50));
+    EXPECT_FALSE(form->Area().picProg->isVisible());
   }
   MoveWatcher watcher;
 };
@@ -49,9 +49,9 @@ TEST_F(SlideTest, WithoutAnimationsNoPositionInBetweenIsDrawn) {
 
 TEST_F(SlideTest, HidingTwiceStaysOut) {
   Start("");
-  SlideOut(shell, *form);
-  EXPECT_GE(form->picProg->x(), form->width());
-  EXPECT_FALSE(form->picProg->isVisible());
+  form->Area().SlideOut();
+  EXPECT_GE(form->Area().picProg->x(), form->width());
+  EXPECT_FALSE(form->Area().picProg->isVisible());
 }
 
 }  // namespace

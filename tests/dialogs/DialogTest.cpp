@@ -6,13 +6,13 @@
 #include <QKeyEvent>
 
 #include "commands/mod_Actions.h"
-#include "core/mod_Ini.h"
+#include "shell/mod_Ini.h"
 #include "dialogs/frmInputBox.h"
 #include "dialogs/frmRequester.h"
 #include "dialogs/frmShutDown.h"
 #include "dialogs/frmWaveBox.h"
 #include "dialogs/mod_Dialogs.h"
-#include "panels/security/mod_Password.h"
+#include "dialogs/mod_Password.h"
 #include "platform/SessionService.h"
 #include "support/DialogDriver.h"
 #include "support/StartedShell.h"
@@ -87,15 +87,15 @@ TEST_F(DialogTest, ButtonsArePackedFromSlotZeroAndTheWindowIsShaped) {
     EXPECT_EQ(d.buttons.count, 2);
     EXPECT_EQ(d.buttons.Descriptor[0], "10,150,60,30,s,sl,,clk,1,ACTIONSHUTDOWN,");
     EXPECT_EQ(d.buttons.Descriptor[1], "80,150,60,30,c,cl,,clk,1,ACTIONCLOSE,");
-    EXPECT_TRUE(d.picBut[1]->isVisible());
-    EXPECT_FALSE(d.picBut[2]->isVisible());
+    EXPECT_TRUE((*d.picBut)[1]->isVisible());
+    EXPECT_FALSE((*d.picBut)[2]->isVisible());
     EXPECT_EQ(d.size(), QSize(400, 200));
     EXPECT_EQ(d.geometry().center(), form->geometry().center());
     EXPECT_EQ(d.windowTitle(), "ORVAX Terminal");
     EXPECT_FALSE(static_cast<frmShutDown&>(d).Animation1->isVisible());  // no movie1: none, and no error
     d.HandleButton(1);
   });
-  RunCommand(shell, *form, "SHUTDOWNSHOW");
+  RunCommand(form->Commands(), "SHUTDOWNSHOW");
   EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::frmShutDown"}));
   EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -114,7 +114,7 @@ TEST_F(DialogTest, ShutdownButtonsRunTheirWordsAndTheDialogStays) {
     EXPECT_TRUE(d.isVisible());
     d.HandleButton(1);
   });
-  RunCommand(shell, *form, "SHUTDOWNSHOW");
+  RunCommand(form->Commands(), "SHUTDOWNSHOW");
   EXPECT_EQ(session.powerOffs, 1);
   EXPECT_EQ(media.calls, (std::vector<std::string>{"close"}));
 }
@@ -124,16 +124,16 @@ TEST_F(DialogTest, HoverCountsTheBorderAsInside) {
     const QPoint origin = d.mapToGlobal(QPoint(0, 0));
     screen.cursor = origin + QPoint(140, 180);  // the bottom-right corner of button2
     d.CheckHover();
-    EXPECT_EQ(d.picBut[1]->BackColor(), QColor(Qt::white));
+    EXPECT_EQ((*d.picBut)[1]->BackColor(), QColor(Qt::white));
     d.CheckHover();
     d.HoverEnd();
-    EXPECT_EQ(d.picBut[1]->BackColor(), QColor(Qt::white));
+    EXPECT_EQ((*d.picBut)[1]->BackColor(), QColor(Qt::white));
     screen.cursor = origin + QPoint(141, 180);
     d.HoverEnd();
-    EXPECT_EQ(d.picBut[1]->BackColor(), QColor(Qt::black));
+    EXPECT_EQ((*d.picBut)[1]->BackColor(), QColor(Qt::black));
     d.HandleButton(1);
   });
-  RunCommand(shell, *form, "SHUTDOWNSHOW");
+  RunCommand(form->Commands(), "SHUTDOWNSHOW");
   EXPECT_EQ(std::ranges::count(sound.calls, Played("clk")), 1);  // the close click; no hover sound is set
 }
 
@@ -162,7 +162,7 @@ TEST_F(DialogTest, RequesterLevels) {
       EXPECT_EQ(requester.Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
       d.HandleButton(0);
     });
-    EXPECT_EQ(ShowRequester(shell, *form, "1\r\nDelete current item?", c.level), 1) << c.level;
+    EXPECT_EQ(ShowRequester(shell, form->Commands(), "1\r\nDelete current item?", c.level), 1) << c.level;
     if (*c.alarm) {
       EXPECT_TRUE(WasPlayed(c.alarm)) << c.level;
     }
@@ -172,9 +172,9 @@ TEST_F(DialogTest, RequesterLevels) {
 
 TEST_F(DialogTest, RequesterAnswers) {
   driver.Then(Click(1));  // ACTIONCLOSE
-  EXPECT_EQ(ShowRequester(shell, *form, "1\r\nSure?", 1), 0);
+  EXPECT_EQ(ShowRequester(shell, form->Commands(), "1\r\nSure?", 1), 0);
   driver.Then(Click(0));  // ACTIONOK, which the dispatcher does not know: still a yes
-  EXPECT_EQ(ShowRequester(shell, *form, "1\r\nSure?", 1), 1);
+  EXPECT_EQ(ShowRequester(shell, form->Commands(), "1\r\nSure?", 1), 1);
 }
 
 TEST_F(DialogTest, MissingAlarmIsSilence) {
@@ -183,7 +183,7 @@ TEST_F(DialogTest, MissingAlarmIsSilence) {
     EXPECT_FALSE(static_cast<frmRequester&>(d).Timer1.isActive());
     d.HandleButton(0);
   });
-  ShowRequester(shell, *form, "0Gone", 12);
+  ShowRequester(shell, form->Commands(), "0Gone", 12);
   EXPECT_FALSE(WasPlayed("alarmg"));
 }
 
@@ -195,10 +195,10 @@ TEST_F(DialogTest, InputBox) {
     EXPECT_EQ(box.Text1->displayText(), "###");
     box.HandleButton(0);
   });
-  EXPECT_EQ(ShowInputBox(shell, *form, "1Word?", true), "abc");  // the real text, not the mask
+  EXPECT_EQ(ShowInputBox(shell, form->Commands(), "1Word?", true), "abc");  // the real text, not the mask
 
   driver.Then(Type("typed", 1));  // the close button drops what was typed
-  EXPECT_EQ(ShowInputBox(shell, *form, "1Word?", false), "");
+  EXPECT_EQ(ShowInputBox(shell, form->Commands(), "1Word?", false), "");
 
   driver.Then([](DialogFrame& d) {
     auto& box = static_cast<frmInputBox&>(d);
@@ -207,21 +207,21 @@ TEST_F(DialogTest, InputBox) {
     QApplication::sendEvent(box.Text1, &release);  // Enter in the empty field
   });
   shell.InputResult = "stale";
-  EXPECT_EQ(ShowInputBox(shell, *form, "1Word?", false), "");
+  EXPECT_EQ(ShowInputBox(shell, form->Commands(), "1Word?", false), "");
 }
 
 TEST_F(DialogTest, PasswordGate) {
   shell.Password = "Secret";
   driver.Then(Type("secret", 0));
-  EXPECT_FALSE(CheckPassword(shell, *form));  // letter case counts
+  EXPECT_FALSE(CheckPassword(shell, form->Commands()));  // letter case counts
   EXPECT_TRUE(WasPlayed("gatestart"));
   EXPECT_TRUE(WasPlayed("gatefail"));
   driver.Then(Type("Secret", 0));
-  EXPECT_TRUE(CheckPassword(shell, *form));
+  EXPECT_TRUE(CheckPassword(shell, form->Commands()));
   EXPECT_TRUE(WasPlayed("gateok"));
   shell.Password = "";
   driver.Then(Type("whatever", 1));  // closing the box gives the empty entry
-  EXPECT_TRUE(CheckPassword(shell, *form));
+  EXPECT_TRUE(CheckPassword(shell, form->Commands()));
 }
 
 TEST_F(DialogTest, SecuredButtonsAskFirst) {
@@ -229,13 +229,13 @@ TEST_F(DialogTest, SecuredButtonsAskFirst) {
   shell.DesktopButtons.SecFlag[0] = "1";
   driver.Then(Type("wrong", 0));
   sound.calls.clear();
-  ClickButton(shell, *form, shell.DesktopButtons, 0);
+  ClickButton(form->Commands(), shell.DesktopButtons, 0);
   EXPECT_FALSE(WasPlayed("deskclk"));  // refused: no click sound, no about box
   EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::frmInputBox"}));
 
   driver.Then(Type("pw", 0));
   driver.Then([](DialogFrame& d) { d.accept(); });  // the theme gives the about box no buttons here
-  ClickButton(shell, *form, shell.DesktopButtons, 0);
+  ClickButton(form->Commands(), shell.DesktopButtons, 0);
   EXPECT_TRUE(WasPlayed("deskclk"));
   EXPECT_EQ(driver.opened.back(), "orvax::frmAbout");
 }
@@ -249,7 +249,7 @@ TEST_F(DialogTest, SecuredDialogButtonRefusedPlaysNoClick) {
   });
   driver.Then(Type("nope", 0));
   sound.calls.clear();
-  RunCommand(shell, *form, "SHUTDOWNSHOW");
+  RunCommand(form->Commands(), "SHUTDOWNSHOW");
   EXPECT_EQ(media.calls, std::vector<std::string>{});  // ACTIONSHUTDOWN never ran
   EXPECT_EQ(std::ranges::count(sound.calls, Played("clk")), 1);  // only the close button's click
 }
@@ -271,7 +271,7 @@ TEST_F(DialogTest, ChangingThePassword) {
     WriteIni(shell, "GENERAL", "password", EncodeDigits("old"), shell.UserFile());
     shell.RequesterText.clear();
     for (const auto& action : c.script) driver.Then(action);
-    RunCommand(shell, *form, "SECURITYPASSWORD");
+    RunCommand(form->Commands(), "SECURITYPASSWORD");
     EXPECT_EQ(shell.Password, c.password) << c.label;
     ReadIni(shell, "GENERAL", "password", shell.UserFile());
     EXPECT_EQ(shell.IniValue, EncodeDigits(c.password)) << c.label;
@@ -306,7 +306,7 @@ TEST_F(DialogTest, WaveBoxPlaysAndReturnsTheChoice) {
 
 TEST_F(DialogTest, MissingBackgroundEndsTheProgram) {
   WriteFile("Themes/Default1024.ini", "[GENERAL]\nbackground=back\n[SHUTDOWN]\nbutton1=0,0,1,1,a,b,,,1,X\n");
-  RunCommand(shell, *form, "SHUTDOWNSHOW");
+  RunCommand(form->Commands(), "SHUTDOWNSHOW");
   EXPECT_TRUE(driver.opened.empty());
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, "Background not available in ini file");

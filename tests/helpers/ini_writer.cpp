@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/Shell.h"
-#include "core/mod_Ini.h"
+#include "shell/Shell.h"
+#include "shell/mod_Ini.h"
 #include "platform/StockDialogs.h"
 
 namespace {

@@ -21,10 +21,14 @@ class HoverTest : public testing::StartedShell {
   }
   // The pointer at window coordinates.
   void PointAt(int x, int y) { screen.cursor = QPoint(10 + x, 20 + y); }
-  void MouseEvent() { TrackHover(shell, form->HoverFamilies()); }
-  void Tick() { TrackLeave(shell, form->HoverFamilies()); }
-  QString Shown(int i) { return QFileInfo(form->picBut[i]->PictureFile()).fileName(); }
-  bool Lit(int i) { return form->picBut[i]->BackColor() == QColor(Qt::white); }
+  void MouseEvent() {
+    for (ButtonFamily* family : form->HoverFamilies()) family->TrackHover();
+  }
+  void Tick() {
+    for (ButtonFamily* family : form->HoverFamilies()) family->TrackLeave();
+  }
+  QString Shown(int i) { return QFileInfo((*form->picBut)[i]->PictureFile()).fileName(); }
+  bool Lit(int i) { return (*form->picBut)[i]->BackColor() == QColor(Qt::white); }
   std::string Played(const char* name) { return "play:" + dir.Path(QString("Themes/Default/") + name + ".wav").toStdString() + ":1"; }
 };
 
@@ -44,7 +48,7 @@ TEST_F(HoverTest, EnteringLightsOnceAndLeavingRestoresAtTheNextTick) {
   PointAt(500, 500);  // gone, with no mouse event over the window
   Tick();
   EXPECT_FALSE(Lit(0));
-  EXPECT_EQ(form->picBut[0]->BackColor(), QColor(Qt::black));
+  EXPECT_EQ((*form->picBut)[0]->BackColor(), QColor(Qt::black));
   EXPECT_EQ(Shown(0), "one.bmp");
   EXPECT_EQ(sound.calls.size(), 2u);  // leaving is silent
 }
@@ -74,9 +78,9 @@ TEST_F(HoverTest, OverlappingButtonsBothLight) {
 }
 
 TEST_F(HoverTest, AFreshButtonTurnsNormalAtTheFirstTick) {
-  EXPECT_NE(form->picBut[2]->BackColor(), QColor(Qt::black));
+  EXPECT_NE((*form->picBut)[2]->BackColor(), QColor(Qt::black));
   Tick();
-  EXPECT_EQ(form->picBut[2]->BackColor(), QColor(Qt::black));
+  EXPECT_EQ((*form->picBut)[2]->BackColor(), QColor(Qt::black));
   EXPECT_EQ(Shown(2), "three.bmp");
 }
 
@@ -85,10 +89,10 @@ TEST_F(HoverTest, AnimatedButtonsPlayWhileThePointerIsOverThem) {
   std::vector<QImage> images(3, QImage(20, 20, QImage::Format_RGB32));
   ASSERT_TRUE(WriteAviFile(dir.Path("movies/m.avi"), images, 10));
   // Panel coordinates: the program area sits at (100,50) of the window once it is in.
-  form->picProg->move(100, 50);
-  form->picProg->show();
+  form->Area().picProg->move(100, 50);
+  form->Area().picProg->show();
   for (int k = 0; k < 3; ++k) {
-    MovieControl& button = *form->aniButton[k];
+    MovieControl& button = *form->Area().aniButton[k];
     ASSERT_TRUE(button.Open(dir.Path("movies/m.avi")));
     button.setGeometry(10 + 40 * k, 10, 30, 30);
     button.show();
@@ -99,35 +103,26 @@ TEST_F(HoverTest, AnimatedButtonsPlayWhileThePointerIsOverThem) {
   pointAt(20, 20);  // over button 0
   form->TrackHoverAll();
   EXPECT_EQ(shell.AniButtonState[0], 2);
-  EXPECT_TRUE(form->aniButton[0]->IsPlaying());
+  EXPECT_TRUE(form->Area().aniButton[0]->IsPlaying());
   pointAt(60, 20);  // over button 1, which its panel holds
   form->TrackHoverAll();
   form->TrackLeaveAll();
   EXPECT_EQ(shell.AniButtonState[1], 1);
   EXPECT_EQ(shell.AniButtonState[0], 0);
-  EXPECT_FALSE(form->aniButton[0]->IsPlaying());
-  EXPECT_EQ(form->aniButton[0]->CurrentFrame(), 0);
+  EXPECT_FALSE(form->Area().aniButton[0]->IsPlaying());
+  EXPECT_EQ(form->Area().aniButton[0]->CurrentFrame(), 0);
   pointAt(100, 20);  // over button 2, whose odd state counts as not lit
   form->TrackHoverAll();
   EXPECT_EQ(shell.AniButtonState[2], 2);
 }
 
-TEST_F(HoverTest, OrganizerFamiliesOnlyWhileAModeIsShown) {
-  ButtonTable table(14);
-  table.count = 1;
-  table.Descriptor[0] = "0,0,50,50,o,olit,beep,,1,X";
-  PictureBox button(form.get());
-  const std::vector<HoverFamily> families = {{&table, {&button}, form.get(), true}};
-  PointAt(10, 10);
-  TrackHover(shell, families);
-  EXPECT_NE(button.BackColor(), QColor(Qt::white));
-  shell.PaddMode = "AGE";
-  TrackHover(shell, families);
-  EXPECT_EQ(button.BackColor(), QColor(Qt::white));
-  shell.PaddMode = "";
-  PointAt(500, 500);
-  TrackLeave(shell, families);
-  EXPECT_EQ(button.BackColor(), QColor(Qt::white));  // not restored either
+TEST_F(HoverTest, HiddenButtonsNeitherLightNorSound) {
+  (*form->picBut)[2]->hide();
+  PointAt(320, 310);
+  MouseEvent();
+  EXPECT_FALSE(Lit(2));
+  EXPECT_EQ(Shown(2), "three.bmp");
+  EXPECT_TRUE(sound.calls.empty());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <memory>
 
-#include "core/Shell.h"
+#include "shell/Shell.h"
 #include "platform/ProgramControl.h"
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"

@@ -3,8 +3,9 @@
 
 #include <memory>
 
-#include "core/DigitCode.h"
-#include "core/frmMain.h"
+#include "ini/DigitCode.h"
+#include "app/frmMain.h"
+#include "panels/organizer/mod_ShowPadd.h"
 #include "support/ShellFixture.h"
 
 namespace orvax::testing {
@@ -21,6 +22,8 @@ class StartedShell : public ShellFixture {
     form->tmrMouse.stop();  // the test ticks it
     sound.calls.clear();
   }
+
+  PaddPanel& Organizer() { return static_cast<PaddPanel&>(*form->PanelOf(Owner::Organizer)); }
 
   std::unique_ptr<frmMain> form;
 };

@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/IniStore.h"
+#include "ini/IniStore.h"
 #include "platform/AviMovie.h"
 #include "skin/ElementRecord.h"
 

@@ -4,8 +4,8 @@
 
 #include <QProcess>
 
-#include "core/Shell.h"
-#include "core/mod_Ini.h"
+#include "shell/Shell.h"
+#include "shell/mod_Ini.h"
 #include "support/FakeDialogs.h"
 #include "support/TempDir.h"
 

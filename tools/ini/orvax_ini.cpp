@@ -5,9 +5,9 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "core/DigitCode.h"
-#include "core/Shell.h"
-#include "core/mod_Ini.h"
+#include "ini/DigitCode.h"
+#include "shell/Shell.h"
+#include "shell/mod_Ini.h"
 #include "platform/PathResolver.h"
 #include "platform/StockDialogs.h"
 

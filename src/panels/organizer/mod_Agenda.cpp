@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "core/Shell.h"
+#include "shell/Shell.h"
 
 namespace orvax {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/DigitCode.h"
-#include "core/Shell.h"
-#include "core/mod_Ini.h"
+#include "ini/DigitCode.h"
+#include "shell/Shell.h"
+#include "shell/mod_Ini.h"
 
 namespace orvax {
 namespace {

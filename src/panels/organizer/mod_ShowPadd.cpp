@@ -2,12 +2,11 @@
 
 #include <QButtonGroup>
 
+#include "commands/ProgramArea.h"
 #include "commands/mod_Actions.h"
-#include "commands/mod_ProgramArea.h"
-#include "core/DigitCode.h"
-#include "core/Shell.h"
-#include "core/frmMain.h"
-#include "core/mod_Ini.h"
+#include "ini/DigitCode.h"
+#include "shell/Shell.h"
+#include "shell/mod_Ini.h"
 #include "dialogs/frmRequester.h"
 #include "skin/mod_Theme.h"
 
@@ -80,106 +79,117 @@ void Dress(QWidget& control, const std::optional<ElementRecord>& record) {
   control.show();
 }
 
+constexpr const char* kAgendaWords[] = {
+    "PADDAGENDABEGINHOURDOWN", "PADDAGENDABEGINHOURUP", "PADDAGENDABEGINMINDOWN", "PADDAGENDABEGINMINUP",
+    "PADDAGENDACANCEL",        "PADDAGENDADAYUP",       "PADDAGENDADAYDOWN",      "PADDAGENDADEL",
+    "PADDAGENDAENDHOURDOWN",   "PADDAGENDAENDHOURUP",   "PADDAGENDAENDMINDOWN",   "PADDAGENDAENDMINUP",
+    "PADDAGENDANEW",           "PADDAGENDAMONTHUP",     "PADDAGENDAMONTHDOWN",    "PADDAGENDAPAST",
+    "PADDAGENDAPRESENT",       "PADDAGENDASAVE",        "PADDAGENDAYEARUP",       "PADDAGENDAYEARDOWN"};
+
 }  // namespace
 
-PaddPanel::PaddPanel(Shell& shell, frmMain& form) : shell_(shell), form_(form) {
-  QWidget* area = form.picPADD;
-  picMode = new PictureBox(area);
-  for (auto& button : paddBut) button = new PictureBox(area);
-  for (auto& button : modeBut) button = new PictureBox(picMode);
-  for (auto& label : lblPadd) label = new QLabel(area);
-  for (auto& box : chkPadd) box = new QCheckBox(area);
-  for (auto& option : optMode) option = new QRadioButton(area);
-  for (auto& option : optPriority) option = new QRadioButton(area);
-  for (auto& input : txtPadd) input = new QLineEdit(area);
-  txtPaddMulti = new QTextEdit(area);
-  MLpadd = new MultiLineList(area);
+PaddPanel::PaddPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
+    : picPADD(new PictureBox(area.picProg)), shell_(shell), area_(area), commands_(commands) {
+  QWidget* inlay = picPADD;
+  picMode = new PictureBox(inlay);
+  paddBut = new ButtonFamily(shell, PaddButtons, inlay, 14);
+  modeBut = new ButtonFamily(shell, ModeButtons, picMode, 6);
+  commands.Connect(*paddBut);
+  commands.Connect(*modeBut);
+  for (auto& label : lblPadd) label = new QLabel(inlay);
+  for (auto& box : chkPadd) box = new QCheckBox(inlay);
+  for (auto& option : optMode) option = new QRadioButton(inlay);
+  for (auto& option : optPriority) option = new QRadioButton(inlay);
+  for (auto& input : txtPadd) input = new QLineEdit(inlay);
+  txtPaddMulti = new QTextEdit(inlay);
+  MLpadd = new MultiLineList(inlay);
   // Each group of options is exclusive on its own.
   for (QRadioButton* option : optMode) option->setAutoExclusive(false);
   for (QRadioButton* option : optPriority) option->setAutoExclusive(false);
-  auto* kinds = new QButtonGroup(area);
+  auto* kinds = new QButtonGroup(inlay);
   for (int i = 0; i < 2; ++i) kinds->addButton(optMode[static_cast<size_t>(i)], i);
-  auto* priorities = new QButtonGroup(area);
+  auto* priorities = new QButtonGroup(inlay);
   for (int i = 0; i < 8; ++i) priorities->addButton(optPriority[static_cast<size_t>(i)], i);
 
-  for (size_t i = 0; i < paddBut.size(); ++i) {
-    QObject::connect(paddBut[i], &PictureBox::clicked, &form,
-                     [this, i] { ClickButton(shell_, form_, PaddButtons, static_cast<int>(i)); });
-  }
-  for (size_t i = 0; i < modeBut.size(); ++i) {
-    QObject::connect(modeBut[i], &PictureBox::clicked, &form,
-                     [this, i] { ClickButton(shell_, form_, ModeButtons, static_cast<int>(i)); });
-  }
-  QObject::connect(kinds, &QButtonGroup::idClicked, &form, [this] {
+  QObject::connect(kinds, &QButtonGroup::idClicked, inlay, [this] {
     EnableAgendaKind();
     ShowAgendaTimes();
   });
-  QObject::connect(MLpadd, &MultiLineList::itemClicked, &form, [this] { SubviewListClick(); });
+  QObject::connect(MLpadd, &MultiLineList::itemClicked, inlay, [this] { SubviewListClick(); });
   tmrWait.setSingleShot(true);
-  QObject::connect(&tmrWait, &QTimer::timeout, &form, [this] { form_.tmrAgenda.start(); });
+  QObject::connect(&tmrWait, &QTimer::timeout, inlay, [this] { tmrAgenda.start(); });
+  tmrAgenda.setInterval(500);
+  QObject::connect(&tmrAgenda, &QTimer::timeout, inlay, [this] { AgendaTick(); });
   HideSubviewControls();
+  picPADD->hide();
+
+  const auto agendaWord = [this](const Command& command) { RunAgendaWord(command); };
+  std::vector<Word> words = {{"PADDSHOW", [this](const Command&) { Show(); }},
+                             {"PADDSHOWAGENDA", [this](const Command&) { ShowMode(QStringLiteral("AGE"), &PaddPanel::ShowAgendaView); }}};
+  for (const char* word : kAgendaWords) words.push_back({word, agendaWord});
+  SetWords(std::move(words));
 }
 
-std::vector<HoverFamily> PaddPanel::HoverFamilies() const {
-  return {{&PaddButtons, {paddBut.begin(), paddBut.end()}, form_.picPADD, true},
-          {&ModeButtons, {modeBut.begin(), modeBut.end()}, picMode, true}};
+std::vector<ButtonFamily*> PaddPanel::HoverFamilies() const {
+  if (shell_.PaddMode.isEmpty()) return {};
+  return {paddBut, modeBut};
 }
 
-void PaddPanel::Run(const Command& command) {
-  switch (command.op) {
-    case Op::ShowPanel:
-      ShowPaddPanel();
-      break;
-    case Op::ShowPaddMode:
-      if (QLatin1String(command.target) == QLatin1String("AGE")) ShowAgendaView();
-      break;
-    case Op::Forward:
-      RunAgendaWord(command);
-      break;
-    default:
-      break;
-  }
+void PaddPanel::ShowMode(const QString& mode, void (PaddPanel::*show)()) {
+  if (shell_.PaddMode == mode) return;
+  if (!shell_.PaddMode.isEmpty()) HidePadd();
+  (this->*show)();
+}
+
+void PaddPanel::HidePadd() {
+  HideSubviewControls();
+  picPADD->hide();
+}
+
+void PaddPanel::ShowPadd() {
+  picPADD->show();
+  picPADD->repaint();
 }
 
 void PaddPanel::HideSubviewControls() {
-  for (QWidget* control : form_.picPADD->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) control->hide();
+  for (QWidget* control : picPADD->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) control->hide();
 }
 
-void PaddPanel::ShowPaddPanel() {
+void PaddPanel::Hide() {
+  if (!shell_.PaddMode.isEmpty()) picPADD->hide();
+  area_.HideGenericPanel();
+}
+
+void PaddPanel::Show() {
   const std::optional<QString> background = ThemeValue(shell_, kPadd, QStringLiteral("background"));
   if (!background) {
     EndWithoutBackground(shell_, QStringLiteral("Background not available in INI-file"));
     return;
   }
-  form_.picProg->LoadPicture(ThemePicture(shell_, *background));
+  area_.picProg->LoadPicture(ThemePicture(shell_, *background));
   shell_.PaddMode.clear();
-  HideSubviewControls();
-  LoadButtons(shell_, kPadd, 20, shell_.PanelButtons, [this](int i, const ElementRecord& record) {
-    if (i >= 20) return;
-    PictureBox* button = form_.progBut[static_cast<size_t>(i)];
-    button->setGeometry(record.Rect());
-    button->LoadPicture(ThemePicture(shell_, record.Field(1)));
-    button->show();
-  });
-  Dress(*form_.txtLabel[0], ThemeElement(shell_, kPadd, QStringLiteral("label1")));
+  // A generic hide (the close button's word) leaves the last sub-view in the area.
+  HidePadd();
+  area_.progBut->Load(kPadd, QStringLiteral("button"), 20);
+  Dress(*area_.txtLabel[0], ThemeElement(shell_, kPadd, QStringLiteral("label1")));
   if (std::optional<ElementRecord> bigview = ThemeElement(shell_, kPadd, QStringLiteral("bigview"))) {
-    form_.picHiLi->setGeometry(bigview->Rect());
-    StyleControl(*form_.lstHiLi, *bigview);
-    form_.lstHiLi->setGeometry(0, 0, bigview->Width, bigview->Height);
-    form_.lstHiLi->SetBackColour(ParseColour(bigview->Field(4)));
-    form_.lstHiLi->show();
-    form_.picHiLi->show();
+    area_.picHiLi->setGeometry(bigview->Rect());
+    StyleControl(*area_.lstHiLi, *bigview);
+    area_.lstHiLi->setGeometry(0, 0, bigview->Width, bigview->Height);
+    area_.lstHiLi->SetBackColour(ParseColour(bigview->Field(4)));
+    area_.lstHiLi->show();
+    area_.picHiLi->show();
   }
   if (std::optional<ElementRecord> inlay = ThemeElement(shell_, kPadd, QStringLiteral("inlay"))) {
-    form_.picPADD->setGeometry(inlay->Rect());
+    picPADD->setGeometry(inlay->Rect());
   }
   shell_.CurrentPanel = kPadd;
   BuildOverview();
-  SlideIn(shell_, form_);
+  area_.SlideIn();
 }
 
 void PaddPanel::BuildOverview() {
-  MultiLineList& list = *form_.lstHiLi;
+  MultiLineList& list = *area_.lstHiLi;
   const QDateTime now = shell_.Now();
   list.Clear();
 
@@ -218,18 +228,18 @@ void PaddPanel::BuildOverview() {
   AddLine(list, HeadingLine("NOTES", StoredCount(shell_, QStringLiteral("NOTES"))), kHeadingColour);
 }
 
-void PaddPanel::OverviewClick() {
-  MultiLineList& list = *form_.lstHiLi;
+void PaddPanel::ListClick() {
+  MultiLineList& list = *area_.lstHiLi;
   int line = list.SelectedIndex();
   if (line < 0) return;
   while (line >= 0 && list.ItemText(line).startsWith(u' ')) --line;
   list.SetSelectedIndex(-1);
-  form_.cmdfake->setFocus();
+  area_.ParkFocus();
   if (line < 0) return;
   const QString heading = list.ItemText(line);
   for (const Heading& h : kHeadings) {
     if (heading.startsWith(QLatin1String(h.word))) {
-      RunCommand(shell_, form_, QLatin1String(h.command));
+      RunCommand(commands_, QLatin1String(h.command));
       return;
     }
   }
@@ -243,14 +253,9 @@ bool PaddPanel::LoadSubview(const QString& section) {
     EndWithoutBackground(shell_, QStringLiteral("Background not available in INI-file"));
     return false;
   }
-  form_.picPADD->LoadPicture(ThemePicture(shell_, *background));
+  picPADD->LoadPicture(ThemePicture(shell_, *background));
   Dress(*lblPadd[0], ThemeElement(shell_, section, QStringLiteral("title")));
-  LoadButtons(shell_, section, 14, PaddButtons, [this](int i, const ElementRecord& record) {
-    PictureBox* button = paddBut[static_cast<size_t>(i)];
-    button->setGeometry(record.Rect());
-    button->LoadPicture(ThemePicture(shell_, record.Field(1)));
-    button->show();
-  });
+  paddBut->Load(section, QStringLiteral("button"), 14);
   if (std::optional<ElementRecord> list = ThemeElement(shell_, section, QStringLiteral("overview"))) {
     StyleControl(*MLpadd, *list);
     MLpadd->SetBackColour(ParseColour(list->Field(4)));
@@ -277,20 +282,15 @@ void PaddPanel::ShowAgendaView() {
     picMode->LoadPicture(ThemePicture(shell_, back->Field(1)));
     picMode->show();
   }
-  LoadButtons(shell_, kAgendaView, QStringLiteral("modebut"), 6, ModeButtons, [this](int i, const ElementRecord& r) {
-    PictureBox* button = modeBut[static_cast<size_t>(i)];
-    button->setGeometry(r.Rect());
-    button->LoadPicture(ThemePicture(shell_, r.Field(1)));
-    button->show();
-  });
+  modeBut->Load(kAgendaView, QStringLiteral("modebut"), 6);
   Dress(*txtPadd[0], ThemeElement(shell_, kAgendaView, QStringLiteral("input1")));
   txtPadd[0]->clear();
   Dress(*txtPaddMulti, ThemeElement(shell_, kAgendaView, QStringLiteral("input2")));
   agendaPresent_ = true;
   FillAgendaList();
   ShowAgendaEntry(-1);
-  form_.cmdfake->setFocus();
-  ShowPadd(form_);
+  area_.ParkFocus();
+  ShowPadd();
   shell_.PaddMode = QStringLiteral("AGE");
 }
 
@@ -333,7 +333,7 @@ void PaddPanel::ShowAgendaTimes() {
 void PaddPanel::EnableAgendaKind() {
   const bool dated = optMode[0]->isChecked();
   for (QCheckBox* day : chkPadd) day->setEnabled(!dated);
-  for (PictureBox* button : modeBut) button->setEnabled(dated);
+  for (PictureBox* button : modeBut->Controls()) button->setEnabled(dated);
 }
 
 AgendaEditor PaddPanel::ReadEditor() const {
@@ -363,7 +363,7 @@ void PaddPanel::SaveAgendaEntry() {
 void PaddPanel::DeleteAgendaEntry() {
   const std::optional<QString> old = SelectedAgendaEntry();
   if (!old || old->isEmpty()) return;
-  if (ShowRequester(shell_, form_, QStringLiteral("1\r\nDelete current item?"), 1) != 1) return;
+  if (ShowRequester(shell_, commands_, QStringLiteral("1\r\nDelete current item?"), 1) != 1) return;
   orvax::DeleteAgendaEntry(shell_, records_, *old);
   RebuildWeek();
   FillAgendaList();
@@ -396,7 +396,7 @@ void PaddPanel::SubviewListClick() {
   const int line = MLpadd->SelectedIndex();
   const int index = line < 0 ? -1 : MLpadd->ItemData(line);
   if (shell_.PaddMode == u"AGE") ShowAgendaEntry(index);
-  form_.cmdfake->setFocus();
+  area_.ParkFocus();
 }
 
 // ---- Alarms
@@ -407,7 +407,7 @@ void PaddPanel::RebuildWeek() {
 }
 
 void PaddPanel::AgendaTick() {
-  form_.tmrAgenda.stop();
+  tmrAgenda.stop();
   const QDateTime now = shell_.Now();
   // The week moves on at midnight even without a change to the agenda.
   if (now.date() != weekBuiltOn_) {
@@ -415,9 +415,9 @@ void PaddPanel::AgendaTick() {
     if (shell_.CurrentPanel == kPadd) BuildOverview();
   }
   const std::vector<AgendaAlarm> alarms = DueAlarms(week_, now);
-  for (const AgendaAlarm& alarm : alarms) ShowRequester(shell_, form_, AlarmMessage(alarm.text), alarm.level);
+  for (const AgendaAlarm& alarm : alarms) ShowRequester(shell_, commands_, AlarmMessage(alarm.text), alarm.level);
   if (alarms.empty()) {
-    form_.tmrAgenda.start();
+    tmrAgenda.start();
     return;
   }
   tmrWait.start(MsToNextMinute(shell_.Now()));

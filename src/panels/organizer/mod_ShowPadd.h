@@ -10,35 +10,44 @@
 #include <QTimer>
 #include <array>
 
-#include "commands/CommandTable.h"
+#include "commands/Panel.h"
 #include "panels/organizer/mod_Agenda.h"
 #include "panels/organizer/mod_PaddStore.h"
 #include "platform/MultiLineList.h"
 #include "platform/PictureBox.h"
-#include "skin/ButtonTable.h"
-#include "skin/mod_Mouse.h"
+#include "shell/ButtonTable.h"
+#include "skin/ButtonFamily.h"
 
 namespace orvax {
 
 class Shell;
-class frmMain;
+class Dispatcher;
+class ProgramArea;
 
-class PaddPanel : public CommandOwner {
+class PaddPanel : public Panel {
  public:
-  PaddPanel(Shell& shell, frmMain& form);
+  PaddPanel(Shell& shell, ProgramArea& area, Dispatcher& commands);
 
-  void Run(const Command& command) override;
+  QString Name() const override { return QStringLiteral("PADD"); }
+  Owner Id() const override { return Owner::Organizer; }
+  // The main screen: background, buttons, title, overview and an empty sub-view area; slides in.
+  void Show() override;
+  // Hides the sub-view area when a mode is shown, then the generic hide; PaddMode keeps its value.
+  void Hide() override;
+  // The sub-view's buttons, while a mode is shown.
+  std::vector<ButtonFamily*> HoverFamilies() const override;
+  // A click in the overview opens the sub-view of the clicked line's section.
+  void ListClick() override;
+  // The agenda's alarm scan runs from the window's first show on.
+  void Start() override {
+    RebuildWeek();
+    tmrAgenda.start();
+  }
 
-  // The main screen: background, buttons, title, overview and the sub-view area; slides in.
-  void ShowPaddPanel();
   // Fills the overview list from the week list and padd.ini.
   void BuildOverview();
-  // A click in the overview opens the sub-view of the clicked line's section.
-  void OverviewClick();
   // Hides every sub-view control (not the sub-view area itself).
   void HideSubviewControls();
-  // The organizer's button families, for the hover feedback.
-  std::vector<HoverFamily> HoverFamilies() const;
 
   // The agenda's alarm scan on every tick of the agenda timer.
   void AgendaTick();
@@ -46,23 +55,30 @@ class PaddPanel : public CommandOwner {
   void RebuildWeek();
   const AgendaWeek& Week() const { return week_; }
 
+  PictureBox* picPADD;  // the sub-view area
+  QTimer tmrAgenda;
   // Sub-view controls, inside the sub-view area.
-  std::array<PictureBox*, 14> paddBut;
-  std::array<PictureBox*, 6> modeBut;
+  ButtonTable PaddButtons{14};
+  ButtonTable ModeButtons{6};
+  PictureBox* picMode;
+  ButtonFamily* paddBut;
+  ButtonFamily* modeBut;
   std::array<QLabel*, 8> lblPadd;
   std::array<QCheckBox*, 7> chkPadd;
   std::array<QRadioButton*, 2> optMode;
   std::array<QRadioButton*, 8> optPriority;
   std::array<QLineEdit*, 31> txtPadd;
   QTextEdit* txtPaddMulti;
-  PictureBox* picMode;
   MultiLineList* MLpadd;
   QTimer tmrWait;
 
-  ButtonTable PaddButtons{14};
-  ButtonTable ModeButtons{6};
-
  private:
+  // Shows mode `mode` unless it is shown: the sub-view on show goes first.
+  void ShowMode(const QString& mode, void (PaddPanel::*show)());
+  // Hides the sub-view controls and the sub-view area.
+  void HidePadd();
+  // Shows the sub-view area.
+  void ShowPadd();
   void RunAgendaWord(const Command& command);
   void ShowAgendaView();
   void FillAgendaList();
@@ -78,7 +94,8 @@ class PaddPanel : public CommandOwner {
   bool LoadSubview(const QString& section);
 
   Shell& shell_;
-  frmMain& form_;
+  ProgramArea& area_;
+  Dispatcher& commands_;
   AgendaWeek week_;
   RecordList records_;  // the record list of the open sub-view
   QDateTime beginTime_;

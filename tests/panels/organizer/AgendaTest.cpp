@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/DigitCode.h"
-#include "core/mod_Ini.h"
+#include "ini/DigitCode.h"
+#include "shell/mod_Ini.h"
 #include "panels/organizer/mod_Agenda.h"
 #include "support/ShellFixture.h"
 

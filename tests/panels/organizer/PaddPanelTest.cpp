@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/ProgramArea.h"
 #include "commands/mod_Actions.h"
-#include "core/DigitCode.h"
-#include "core/mod_Ini.h"
+#include "ini/DigitCode.h"
+#include "shell/mod_Ini.h"
 #include "dialogs/frmRequester.h"
 #include "panels/organizer/mod_ShowPadd.h"
 #include "platform/MultiLineList.h"
@@ -38,10 +39,10 @@ class PaddPanelTest : public testing::StartedShell {
     clock.now = QDateTime(QDate(2026, 12, 9), QTime(10, 30, 15));  // a Wednesday
     Start("button1=0,100,80,20,b,bl,,,1,PADDSHOW\n" + kOrganizerTheme);
   }
-  PaddPanel& Padd() { return form->Organizer(); }
+  PaddPanel& Padd() { return Organizer(); }
   QStringList Overview() {
     QStringList lines;
-    for (int i = 0; i < form->lstHiLi->Count(); ++i) lines << form->lstHiLi->ItemText(i);
+    for (int i = 0; i < form->Area().lstHiLi->Count(); ++i) lines << form->Area().lstHiLi->ItemText(i);
     return lines;
   }
   void WritePadd(const std::string& text) { WriteFile("padd.ini", text); }
@@ -58,11 +59,11 @@ class PaddPanelTest : public testing::StartedShell {
 };
 
 TEST_F(PaddPanelTest, EmptyOrganizerShowsSixHeadings) {
-  RunCommand(shell, *form, "PADDSHOW");
+  RunCommand(form->Commands(), "PADDSHOW");
   EXPECT_EQ(shell.CurrentPanel, "PADD");
   EXPECT_EQ(Overview(), QStringList({"AGENDA  (0)", "CALENDER  (0)", "TODO  (0)", "ADDRESSES  (0)", "LOG-BOOK  (0)",
                                      "NOTES  (0)"}));
-  EXPECT_TRUE(form->picProg->isVisible());
+  EXPECT_TRUE(form->Area().picProg->isVisible());
 }
 
 TEST_F(PaddPanelTest, OverviewSummarisesEveryKind) {
@@ -72,7 +73,7 @@ TEST_F(PaddPanelTest, OverviewSummarisesEveryKind) {
             "\n[BOOK]\nID=4\n2=" + Encoded("x") + "\n[NOTES]\nID=2\n[AGENDA]\nID=1\n1=" +
             Encoded(Record("202612091200", "202612091300", "Lunch", 3)) + "\n");
   Padd().RebuildWeek();
-  RunCommand(shell, *form, "PADDSHOW");
+  RunCommand(form->Commands(), "PADDSHOW");
   const QStringList lines = Overview();
   ASSERT_EQ(lines.size(), 11);
   EXPECT_EQ(lines[0], "AGENDA  (1)");
@@ -94,41 +95,67 @@ TEST_F(PaddPanelTest, ClickingALineOpensItsSection) {
   } recorder;
   WritePadd("[NOTES]\nID=2\n[AGENDA]\nID=1\n1=" + Encoded(Record("202612091200", "202612091300", "Lunch", 3)) + "\n");
   Padd().RebuildWeek();
-  RunCommand(shell, *form, "PADDSHOW");
-  form->SetCommandOwner(Owner::Organizer, &recorder);
+  RunCommand(form->Commands(), "PADDSHOW");
+  form->Commands().SetOwner(Owner::Organizer, &recorder);
   for (int line : {2, 1, 0, 7}) {  // an entry, its day, the heading, and NOTES  (2)
-    form->lstHiLi->SetSelectedIndex(line);
-    Padd().OverviewClick();
-    EXPECT_EQ(form->lstHiLi->SelectedIndex(), -1);
+    form->Area().lstHiLi->SetSelectedIndex(line);
+    Padd().ListClick();
+    EXPECT_EQ(form->Area().lstHiLi->SelectedIndex(), -1);
   }
   EXPECT_EQ(recorder.words, (std::vector<std::string>{"PADDSHOWAGENDA", "PADDSHOWAGENDA", "PADDSHOWAGENDA", "PADDSHOWNOTES"}));
-  form->SetCommandOwner(Owner::Organizer, &Padd());
+  form->Commands().SetOwner(Owner::Organizer, &Padd());
 }
 
 TEST_F(PaddPanelTest, AgendaViewSavesAnAppointment) {
-  RunCommand(shell, *form, "PADDSHOW");
-  RunCommand(shell, *form, "PADDSHOWAGENDA");
+  RunCommand(form->Commands(), "PADDSHOW");
+  RunCommand(form->Commands(), "PADDSHOWAGENDA");
   EXPECT_EQ(shell.PaddMode, "AGE");
-  EXPECT_TRUE(form->picPADD->isVisible());
+  EXPECT_TRUE(Organizer().picPADD->isVisible());
   EXPECT_EQ(Padd().lblPadd[1]->text(), "10");
   EXPECT_EQ(Padd().lblPadd[3]->text(), "11");
-  RunCommand(shell, *form, "PADDAGENDABEGINMINUP");
-  RunCommand(shell, *form, "PADDAGENDAENDMINDOWN");
+  RunCommand(form->Commands(), "PADDAGENDABEGINMINUP");
+  RunCommand(form->Commands(), "PADDAGENDAENDMINDOWN");
   EXPECT_EQ(Padd().lblPadd[2]->text(), "31");
   Padd().txtPaddMulti->setPlainText("Call home");
   Padd().optPriority[3]->setChecked(true);
-  RunCommand(shell, *form, "PADDAGENDASAVE");
+  RunCommand(form->Commands(), "PADDAGENDASAVE");
   ReadIni(shell, "AGENDA", "1", shell.ProgramDir + "padd.ini");
   EXPECT_EQ(DecodeDigits(shell.IniValue), Record("202612091031", "202612091130", "Call home", 3));
   ASSERT_EQ(Padd().MLpadd->Count(), 2);  // the day and the entry
   EXPECT_EQ(Padd().MLpadd->ItemText(1), "    10:31-11:30 3   Call home");
   EXPECT_EQ(Overview()[0], "AGENDA  (1)");
 
-  RunCommand(shell, *form, "PADDSHOWAGENDA");  // shown already: nothing happens
-  RunCommand(shell, *form, "EXPLORERSHOW");
+  RunCommand(form->Commands(), "PADDSHOWAGENDA");  // shown already: nothing happens
+  RunCommand(form->Commands(), "EXPLORERHIDE");    // the organizer's close button: the generic hide
   EXPECT_EQ(shell.PaddMode, "AGE");  // hiding the organizer keeps its mode
-  RunCommand(shell, *form, "PADDSHOW");
+  RunCommand(form->Commands(), "PADDSHOW");
   EXPECT_EQ(shell.PaddMode, "");
+  EXPECT_FALSE(Padd().picPADD->isVisibleTo(form->Area().picProg));  // no agenda picture without its controls
+}
+
+TEST_F(PaddPanelTest, AModeWithoutItsSubviewLeavesTheShownOneAlone) {
+  RunCommand(form->Commands(), "PADDSHOW");
+  RunCommand(form->Commands(), "PADDSHOWAGENDA");
+  RunCommand(form->Commands(), "PADDSHOWADDRESS");
+  EXPECT_EQ(shell.PaddMode, "AGE");
+  EXPECT_TRUE(Padd().picPADD->isVisible());
+  EXPECT_TRUE(Padd().MLpadd->isVisible());
+}
+
+TEST_F(PaddPanelTest, PanelWorksInAProgramAreaWithoutTheMainWindow) {
+  QWidget window;
+  window.resize(800, 600);
+  ProgramArea area(shell, window);
+  Dispatcher commands(shell, area);
+  PaddPanel panel(shell, area, commands);
+  commands.AddPanel(panel);
+  window.show();
+  RunCommand(commands, "PADDSHOW");
+  RunCommand(commands, "PADDSHOWAGENDA");
+  EXPECT_EQ(shell.CurrentPanel, "PADD");
+  EXPECT_EQ(shell.PaddMode, "AGE");
+  EXPECT_TRUE(panel.MLpadd->isVisible());
+  EXPECT_EQ(area.lstHiLi->ItemText(0), "AGENDA  (0)");
 }
 
 TEST_F(PaddPanelTest, AlarmsComeAtTheirMinuteOnceEach) {
@@ -146,14 +173,14 @@ TEST_F(PaddPanelTest, AlarmsComeAtTheirMinuteOnceEach) {
   }
   Padd().AgendaTick();  // 10:30: nothing due
   EXPECT_TRUE(shown.empty());
-  EXPECT_TRUE(form->tmrAgenda.isActive());
+  EXPECT_TRUE(Organizer().tmrAgenda.isActive());
 
   clock.now = QDateTime(QDate(2026, 12, 9), QTime(10, 31, 20));
   Padd().AgendaTick();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], std::make_pair(12, QString("1\r\nMessage from Korvalith:\r\nGreen")));
   EXPECT_EQ(shown[1].first, 10);
-  EXPECT_FALSE(form->tmrAgenda.isActive());  // the scan waits for the next minute
+  EXPECT_FALSE(Organizer().tmrAgenda.isActive());  // the scan waits for the next minute
   EXPECT_TRUE(Padd().tmrWait.isActive());
   EXPECT_EQ(Padd().tmrWait.interval(), 40000);
 }

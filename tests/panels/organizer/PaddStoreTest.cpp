@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/DigitCode.h"
-#include "core/mod_Ini.h"
+#include "ini/DigitCode.h"
+#include "shell/mod_Ini.h"
 #include "panels/organizer/mod_PaddStore.h"
 #include "support/ShellFixture.h"
 

@@ -1,0 +1,97 @@
+#include "app/frmMain.h"
+
+#include "app/Panels.h"
+#include "app/mod_Init.h"
+#include "dialogs/mod_Dialogs.h"
+#include "dialogs/mod_Password.h"
+#include "platform/Sound.h"
+#include "shell/Shell.h"
+
+namespace orvax {
+
+frmMain::frmMain(Shell& shell, QString commandLine)
+    : picBack(new PictureBox(this)),
+      picBut(new ButtonFamily(shell, shell.DesktopButtons, this, 10)),
+      gif1(new AnimatedPicture(this)),
+      shell_(shell),
+      commandLine_(std::move(commandLine)),
+      mouse_(new MouseWatcher([this] { TrackHoverAll(); }, this)),
+      area_(new ProgramArea(shell, *this)),
+      commands_(shell, *area_),
+      dialogCommands_(std::make_unique<DialogCommands>(shell, commands_)),
+      securityCommands_(std::make_unique<SecurityCommands>(shell, commands_)),
+      passwordGate_(std::make_unique<InputBoxPasswordGate>(shell, commands_)),
+      panels_(MakePanels(shell, *area_, commands_)) {
+  setWindowFlags(Qt::FramelessWindowHint);
+  setObjectName(QStringLiteral("frmMain"));
+  commands_.SetOwner(Owner::Dialogs, dialogCommands_.get());
+  commands_.SetOwner(Owner::Security, securityCommands_.get());
+  commands_.SetPasswordGate(passwordGate_.get());
+  for (const auto& panel : panels_) commands_.AddPanel(*panel);
+  commands_.Connect(*picBut);
+  commands_.Connect(*area_->progBut);
+  QObject::connect(area_->lstHiLi, &MultiLineList::itemClicked, this, [this] {
+    if (Panel* shown = commands_.ShownPanel()) shown->ListClick();
+  });
+
+  picBack->SetBackColor(Qt::black);
+  picBack->lower();
+  gif1->hide();
+  // Every mouse event over the window's controls, the panels' included, runs the hover feedback.
+  mouse_->Watch(this);
+  for (QWidget* control : findChildren<QWidget*>()) mouse_->Watch(control);
+
+  tmrMouse.setInterval(100);
+  connect(&tmrMouse, &QTimer::timeout, this, [this] { TrackLeaveAll(); });
+  if (MediaDevice* media = MMControl1()) media->SetNotify([this] { MMControl1_Notify(); });
+}
+
+frmMain::~frmMain() = default;
+
+MediaDevice* frmMain::MMControl1() const { return shell_.services.media; }
+
+Panel* frmMain::PanelOf(Owner owner) const {
+  for (const auto& panel : panels_) {
+    if (panel->Id() == owner) return panel.get();
+  }
+  return nullptr;
+}
+
+std::vector<ButtonFamily*> frmMain::HoverFamilies() const {
+  std::vector<ButtonFamily*> families = {picBut, area_->progBut};
+  for (const auto& panel : panels_) {
+    for (ButtonFamily* family : panel->HoverFamilies()) families.push_back(family);
+  }
+  return families;
+}
+
+void frmMain::Track(void (ButtonFamily::*track)(), void (*trackAnimated)(Shell&, const AnimatedButtons&)) {
+  (picBut->*track)();
+  (area_->progBut->*track)();
+  trackAnimated(shell_, area_->AnimatedButtonFamily());
+  for (const auto& panel : panels_) {
+    for (ButtonFamily* family : panel->HoverFamilies()) (family->*track)();
+  }
+}
+
+void frmMain::TrackHoverAll() { Track(&ButtonFamily::TrackHover, &TrackAnimatedHover); }
+
+void frmMain::TrackLeaveAll() { Track(&ButtonFamily::TrackLeave, &TrackAnimatedLeave); }
+
+bool frmMain::Load() {
+  if (!StartUp(shell_, *this, commandLine_)) return false;
+  show();
+  for (const auto& panel : panels_) panel->Start();
+  tmrMouse.start();
+  return true;
+}
+
+void frmMain::MMControl1_Notify() {
+  MediaDevice* media = MMControl1();
+  if (media == nullptr || !media->IsOpen() || media->Position() != media->Length()) return;
+  media->Stop();
+  media->Prev();
+  media->Play();
+}
+
+}  // namespace orvax

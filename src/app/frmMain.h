@@ -1,0 +1,73 @@
+#pragma once
+// The one main window: the desktop, the program area where panels appear, and the mouse timer.
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "commands/Panel.h"
+#include "commands/ProgramArea.h"
+#include "commands/mod_Actions.h"
+#include "platform/MouseWatcher.h"
+#include "platform/PictureBox.h"
+#include "skin/ButtonFamily.h"
+
+namespace orvax {
+
+class Shell;
+class MediaDevice;
+class DialogCommands;
+class SecurityCommands;
+class InputBoxPasswordGate;
+
+class frmMain : public QWidget {
+  Q_OBJECT
+ public:
+  frmMain(Shell& shell, QString commandLine);
+  ~frmMain() override;
+
+  // The load event: paints the desktop from the theme, starts the sounds, shows the window and
+  // starts its timers and those of its panels. False when the program has to end (the user has
+  // been told why).
+  bool Load();
+
+  // The background sound's device; null when the platform has none.
+  MediaDevice* MMControl1() const;
+
+  Dispatcher& Commands() { return commands_; }
+  ProgramArea& Area() { return *area_; }
+  DialogCommands& Dialogs() { return *dialogCommands_; }
+  // The registered panel that carries `owner`'s words; null when there is none.
+  Panel* PanelOf(Owner owner) const;
+
+  // The picture-button families that light up under the pointer, in the order they are visited:
+  // the desktop's, the program area's, then each panel's.
+  std::vector<ButtonFamily*> HoverFamilies() const;
+  // The hover feedback of every family: on mouse events, and on every tick of tmrMouse. The
+  // animated buttons come after the program area's picture buttons and before the panels'.
+  void TrackHoverAll();
+  void TrackLeaveAll();
+
+  PictureBox* picBack;
+  ButtonFamily* picBut;  // the desktop buttons, entries in the shell's DesktopButtons
+  AnimatedPicture* gif1;
+  QTimer tmrMouse;
+
+ private:
+  void Track(void (ButtonFamily::*track)(), void (*trackAnimated)(Shell&, const AnimatedButtons&));
+  // Restarts the background sound whenever it has played to its end.
+  void MMControl1_Notify();
+
+  Shell& shell_;
+  QString commandLine_;
+  MouseWatcher* mouse_;
+  ProgramArea* area_;
+  Dispatcher commands_;
+  std::unique_ptr<DialogCommands> dialogCommands_;
+  std::unique_ptr<SecurityCommands> securityCommands_;
+  std::unique_ptr<InputBoxPasswordGate> passwordGate_;
+  std::vector<std::unique_ptr<Panel>> panels_;
+};
+
+}  // namespace orvax

@@ -1,0 +1,202 @@
+#include "app/mod_Init.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include "ini/DigitCode.h"
+#include "shell/Shell.h"
+#include "ini/TextRules.h"
+#include "app/frmMain.h"
+#include "shell/mod_Ini.h"
+#include "platform/PathResolver.h"
+#include "platform/ScreenService.h"
+#include "platform/Sound.h"
+#include "platform/StockDialogs.h"
+#include "skin/mod_Sound.h"
+#include "skin/mod_Theme.h"
+
+namespace orvax {
+namespace {
+
+const QString kGeneral = QStringLiteral("GENERAL");
+const QString kDesktop = QStringLiteral("DESKTOP");
+constexpr int kSupportedWidths[] = {800, 1024, 1152};
+
+QString WithTrailingSlash(QString path) {
+  if (!path.endsWith(u'/')) path += u'/';
+  return path;
+}
+
+bool IsSupportedWidth(int width) { return std::ranges::find(kSupportedWidths, width) != std::end(kSupportedWidths); }
+
+struct Screen {
+  QSize size;
+  QRect workArea;
+};
+
+// The startup.ini key "screen" (WIDTHxHEIGHT) stands in for the real screen: the shell then runs
+// in a window of that size.
+Screen FindScreen(Shell& shell) {
+  if (ReadIni(shell, kGeneral, QStringLiteral("screen"), shell.StartupFile())) {
+    static const QRegularExpression kSize(QStringLiteral("^\\s*(\\d+)\\s*[xX]\\s*(\\d+)\\s*$"));
+    const QRegularExpressionMatch match = kSize.match(shell.IniValue);
+    if (match.hasMatch()) {
+      const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+      return {size, QRect(QPoint(0, 0), size)};
+    }
+  }
+  ScreenService* screen = shell.services.screen;
+  return screen ? Screen{screen->ScreenSize(), screen->WorkArea()} : Screen{};
+}
+
+void ChooseProgramDir(Shell& shell) {
+  if (ReadIni(shell, kGeneral, QStringLiteral("programdir"), shell.StartupFile())) {
+    shell.ProgramDir = WithTrailingSlash(shell.IniValue);
+    return;
+  }
+  WriteIni(shell, kGeneral, QStringLiteral("programdir"), shell.ProgramDir, shell.StartupFile());
+  WriteIni(shell, kGeneral, QStringLiteral("theme"), QStringLiteral("Default"), shell.StartupFile());
+}
+
+void ChooseTheme(Shell& shell, int width) {
+  const QString widthText = QString::number(width);
+  if (!ReadIni(shell, kGeneral, QStringLiteral("theme"), shell.StartupFile())) {
+    shell.ThemeIni = QStringLiteral("Themes/Default") + widthText;
+    shell.ThemeDir = QStringLiteral("Themes/Default");
+    WriteIni(shell, kGeneral, QStringLiteral("theme"), QStringLiteral("Default"), shell.StartupFile());
+    return;
+  }
+  QString theme = shell.IniValue;
+  // Older set-ups named the layout file itself ("Default1024"); the theme is "Default".
+  const QString upper = theme.toUpper();
+  for (int supported : kSupportedWidths) {
+    if (upper == QStringLiteral("DEFAULT") + QString::number(supported)) {
+      theme = QStringLiteral("Default");
+      WriteIni(shell, kGeneral, QStringLiteral("theme"), theme, shell.StartupFile());
+      break;
+    }
+  }
+  const QString index = shell.ProgramDir + QStringLiteral("Themes/") + theme + QStringLiteral(".ini");
+  shell.ThemeDir = QStringLiteral("Themes/") +
+                   (ReadIni(shell, kGeneral, QStringLiteral("dir"), index) ? shell.IniValue : theme);
+  shell.ThemeIni = QStringLiteral("Themes/") + theme + widthText;
+}
+
+void SettlePassword(Shell& shell) {
+  if (std::optional<QString> stored = UserValue(shell, kGeneral, QStringLiteral("password"))) {
+    shell.Password = DecodeDigits(*stored);
+    return;
+  }
+  QString answer = shell.services.dialogs
+                       .Input(QStringLiteral("Please enter a PASSWORD for secured sections"), shell.AppTitle,
+                              QStringLiteral("morvaine"))
+                       .value_or(QString());
+  for (int i = 0; i < 2 && (answer.endsWith(u'\r') || answer.endsWith(u'\n')); ++i) answer.chop(1);
+  shell.Password = answer;
+  WriteIni(shell, kGeneral, QStringLiteral("password"), EncodeDigits(answer), shell.UserFile());
+}
+
+// The user's value when the key is there, else the theme's.
+std::optional<QString> UserOrThemeValue(Shell& shell, const QString& key) {
+  if (std::optional<QString> user = UserValue(shell, kGeneral, key)) return user;
+  return ThemeValue(shell, kGeneral, key);
+}
+
+QRect WindowRectangle(Shell& shell, const QRect& workArea) {
+  const std::optional<ElementRecord> size = ThemeElement(shell, kGeneral, QStringLiteral("size"));
+  if (!size) return workArea;
+  QRect rect = size->Rect();
+  const std::optional<QString> taskbar = UserOrThemeValue(shell, QStringLiteral("taskbarvisible"));
+  if (taskbar && IsTrueText(*taskbar)) {
+    const std::optional<QString> height = ThemeValue(shell, kGeneral, QStringLiteral("taskbarheight"));
+    rect.setHeight(rect.height() - (height ? TextToNumber(*height).value_or(0) : 28));
+  }
+  return rect;
+}
+
+void StartBackgroundSound(Shell& shell, frmMain& form) {
+  const std::optional<QString> enabled = UserValue(shell, kGeneral, QStringLiteral("playbacksound"));
+  std::optional<QString> name;
+  if (enabled) {
+    if (IsTrueText(*enabled)) name = UserValue(shell, kGeneral, QStringLiteral("backsound"));
+  } else {
+    const std::optional<QString> themeEnabled = ThemeValue(shell, kGeneral, QStringLiteral("playbacksound"));
+    if (themeEnabled && IsTrueText(*themeEnabled)) name = ThemeValue(shell, kGeneral, QStringLiteral("backsound"));
+  }
+  MediaDevice* media = form.MMControl1();
+  if (!name || name->isEmpty() || media == nullptr) return;
+  if (media->Open(ThemeSound(shell, *name))) media->Play();
+}
+
+void ReadAnimationSettings(Shell& shell) {
+  if (std::optional<QString> play = ThemeValue(shell, kGeneral, QStringLiteral("playAnimations"))) {
+    shell.PlayAnimations = TextToBoolean(*play).value_or(shell.PlayAnimations);
+  }
+  if (std::optional<QString> pause = ThemeValue(shell, kGeneral, QStringLiteral("timeAnimations"))) {
+    shell.TimeAnimations = static_cast<qint16>(std::clamp(TextToNumber(*pause).value_or(shell.TimeAnimations), 0, 32767));
+  }
+}
+
+void ShowDesktop(Shell& shell, frmMain& form) {
+  if (std::optional<ElementRecord> movie = ThemeElement(shell, kDesktop, QStringLiteral("desktopmovie1"))) {
+    form.gif1->setGeometry(movie->Rect());
+    form.gif1->LoadAnimation(ThemeAnimation(shell, movie->Field(1)));
+    form.gif1->show();
+  }
+  form.picBut->Load(kDesktop, QStringLiteral("button"), 9);
+}
+
+void CreateDataFolders(const Shell& shell) {
+  static const char* const kFolders[] = {"Fastrun",          "Database",         "Database/Federation",
+                                         "Database/Galaxy",  "Database/Missions", "Database/Personal",
+                                         "Database/Ships",   "Database/Technology", "Database/Uniforms",
+                                         "Database/Xenology"};
+  for (const char* folder : kFolders) CreateFolder(shell.ProgramDir + QString::fromLatin1(folder));
+}
+
+}  // namespace
+
+bool StartUp(Shell& shell, frmMain& form, const QString& commandLine) {
+  shell.DesktopButtons.count = 0;
+  shell.ProgramDir = WithTrailingSlash(commandLine.isEmpty() ? QDir::currentPath() : commandLine);
+
+  const Screen screen = FindScreen(shell);
+  if (!IsSupportedWidth(screen.size.width())) {
+    shell.services.dialogs.Message(QStringLiteral("Screen resolution %1x%2 not supported\nOnly: 800x600, 1024x768, 1152x864")
+                                       .arg(screen.size.width())
+                                       .arg(screen.size.height()),
+                                   QString(), MessageIcon::Critical);
+    return false;
+  }
+  ChooseProgramDir(shell);
+  ChooseTheme(shell, screen.size.width());
+
+  shell.AppTitle = ThemeValue(shell, kGeneral, QStringLiteral("title")).value_or(QStringLiteral("ORVAX Terminal"));
+  form.setWindowTitle(shell.AppTitle);
+  SettlePassword(shell);
+  form.setGeometry(WindowRectangle(shell, screen.workArea));
+
+  const std::optional<QString> background = ThemeValue(shell, kGeneral, QStringLiteral("background"));
+  if (!background) {
+    shell.services.dialogs.Message(QStringLiteral("Background not available in ini file"), shell.AppTitle,
+                                   MessageIcon::Critical);
+    return false;  // before the event loop runs, ending is returning
+  }
+  form.picBack->setGeometry(0, 0, form.width(), form.height());
+  form.picBack->LoadPicture(ThemePicture(shell, *background));
+
+  const std::optional<QString> playSounds = UserOrThemeValue(shell, QStringLiteral("playSounds"));
+  shell.PlaySounds = playSounds ? TextToBoolean(*playSounds).value_or(true) : true;
+  StartBackgroundSound(shell, form);
+  if (std::optional<QString> startup = UserOrThemeValue(shell, QStringLiteral("startup"))) {
+    PlayWave(shell, *startup, SoundService::kAsync);
+  }
+  ReadAnimationSettings(shell);
+  ShowDesktop(shell, form);
+  const std::optional<ElementRecord> program = ThemeElement(shell, kGeneral, QStringLiteral("program"));
+  form.Area().Park(program ? program->Rect() : QRect());
+  CreateDataFolders(shell);
+  return true;
+}
+
+}  // namespace orvax

@@ -1,0 +1,50 @@
+#pragma once
+// A panel: one screen that the program area shows, with its own theme section, its buttons and
+// the command words it carries out. The main window keeps its panels in their visiting order and
+// knows nothing else of them.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "commands/CommandTable.h"
+#include "skin/ButtonFamily.h"
+
+namespace orvax {
+
+class Panel : public CommandOwner {
+ public:
+  struct Word {
+    const char* word;
+    std::function<void(const Command&)> run;
+  };
+
+  // The value of CurrentPanel while this panel is shown ("PADD").
+  virtual QString Name() const = 0;
+  // The owner its words carry in the command table.
+  virtual Owner Id() const = 0;
+  // Lays the panel out from its theme, slides the area in and sets CurrentPanel.
+  virtual void Show() = 0;
+  // The panel's own hide: the area ends empty, slid out, and CurrentPanel is "".
+  virtual void Hide() = 0;
+  // The panel's button families that light under the pointer, in their visiting order.
+  virtual std::vector<ButtonFamily*> HoverFamilies() const { return {}; }
+  // A click in the shared highlight list while this panel is shown.
+  virtual void ListClick() {}
+  // Starts what runs from the window's first show on (timers); the default has nothing.
+  virtual void Start() {}
+
+  // The words this panel carries out; a word of its owner that is not here does nothing at all.
+  const std::vector<Word>& Words() const { return words_; }
+  bool Takes(const Command& command) const override { return FindWord(command) != nullptr; }
+  void Run(const Command& command) override;
+
+ protected:
+  void SetWords(std::vector<Word> words) { words_ = std::move(words); }
+
+ private:
+  const Word* FindWord(const Command& command) const;
+  std::vector<Word> words_;
+};
+
+}  // namespace orvax

@@ -1,0 +1,91 @@
+#include "commands/ProgramArea.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "shell/Shell.h"
+
+namespace orvax {
+namespace {
+
+constexpr int kSlideStep = 100;           // pixels: 1500 twips
+constexpr int kParkedButtonLeft = -6667;  // -100000 twips
+
+}  // namespace
+
+ProgramArea::ProgramArea(Shell& shell, QWidget& window)
+    : QObject(&window),
+      picProg(new PictureBox(&window)),
+      progBut(new ButtonFamily(shell, shell.PanelButtons, picProg, 21)),
+      picHiLi(new PictureBox(picProg)),
+      lstHiLi(new MultiLineList(picHiLi)),
+      cmdfake(new QPushButton(&window)),
+      shell_(shell),
+      window_(window) {
+  for (MovieControl*& button : aniButton) {
+    button = new MovieControl(picProg);
+    button->hide();
+  }
+  for (QLabel*& label : txtLabel) {
+    label = new QLabel(picProg);
+    label->hide();
+  }
+  picHiLi->hide();
+  picProg->SetBackColor(Qt::black);
+  picProg->hide();
+  picProg->raise();  // the area slides over the desktop
+}
+
+void ProgramArea::Park(const QRect& place) {
+  if (place.isValid()) picProg->setGeometry(place);
+  const int steps = window_.width() / kSlideStep;
+  picProg->move(picProg->x() + kSlideStep * (steps + 1), picProg->y());
+  cmdfake->move(kParkedButtonLeft, cmdfake->y());
+}
+
+AnimatedButtons ProgramArea::AnimatedButtonFamily() { return {aniButton, &shell_.AniButtonState, picProg}; }
+
+void ProgramArea::ClearProgramArea() {
+  TimerProgs.stop();
+  progBut->HideAll();
+  for (MovieControl* button : aniButton) button->hide();
+  for (QLabel* label : txtLabel) {
+    label->clear();
+    label->hide();
+  }
+  lstHiLi->Clear();
+  picHiLi->hide();
+}
+
+// One more step than fits in the window, so "out" is always beyond the right edge.
+void ProgramArea::Slide(int direction) {
+  const int steps = window_.width() / kSlideStep + 1;
+  for (int step = 0; step < steps; ++step) {
+    picProg->move(picProg->x() + direction * kSlideStep, picProg->y());
+    if (shell_.PlayAnimations) {
+      QCoreApplication::processEvents();
+      QThread::msleep(static_cast<unsigned long>(shell_.TimeAnimations));
+    }
+  }
+}
+
+void ProgramArea::SlideIn() {
+  if (shell_.PlayAnimations) picProg->show();
+  Slide(-1);
+  picProg->show();
+  picProg->repaint();
+}
+
+void ProgramArea::SlideOut() {
+  if (!shell_.PlayAnimations) picProg->hide();
+  Slide(+1);
+  picProg->hide();
+}
+
+void ProgramArea::HideGenericPanel() {
+  ClearProgramArea();
+  SlideOut();
+  shell_.CurrentPanel.clear();
+}
+
+}  // namespace orvax

@@ -1,0 +1,66 @@
+#pragma once
+// The program area: one region of the main window in which one panel at a time is shown, with the
+// controls the panels share. It slides in from beyond the right edge and back out. Panels reach
+// the main window only through it.
+
+#include <QLabel>
+#include <QObject>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+
+#include "platform/MovieControl.h"
+#include "platform/MultiLineList.h"
+#include "platform/PictureBox.h"
+#include "skin/ButtonFamily.h"
+#include "skin/mod_Mouse.h"
+
+namespace orvax {
+
+class Shell;
+
+class ProgramArea : public QObject {
+  Q_OBJECT
+ public:
+  // Builds the area's controls inside `window`, hidden.
+  ProgramArea(Shell& shell, QWidget& window);
+
+  // The main window: the parent and the centre of the dialogs.
+  QWidget& Window() const { return window_; }
+
+  // Puts the area at its theme place, then beyond the window's right edge until a panel slides
+  // it in; the focus parking button goes far off the window.
+  void Park(const QRect& place);
+
+  // Stops the panel timer and hides and empties every control of the area.
+  void ClearProgramArea();
+  // Moves the area to its theme position in 100-pixel steps; with animations on, each step is
+  // seen (pending events run and the shell pauses TimeAnimations milliseconds between steps).
+  void SlideIn();
+  // Moves it back beyond the right edge and hides it.
+  void SlideOut();
+  // Empties the area and slides it out; CurrentPanel becomes "".
+  void HideGenericPanel();
+
+  // Takes the keyboard focus away from the panel's inputs and lists.
+  void ParkFocus() { cmdfake->setFocus(); }
+
+  AnimatedButtons AnimatedButtonFamily();
+
+  PictureBox* picProg;
+  ButtonFamily* progBut;  // 21 panel buttons, entries in the shell's PanelButtons
+  std::array<MovieControl*, 6> aniButton;
+  std::array<QLabel*, 6> txtLabel;
+  PictureBox* picHiLi;
+  MultiLineList* lstHiLi;  // the highlight list, shared by the panels
+  QPushButton* cmdfake;
+  QTimer TimerProgs;
+
+ private:
+  void Slide(int direction);
+
+  Shell& shell_;
+  QWidget& window_;
+};
+
+}  // namespace orvax

@@ -1,0 +1,29 @@
+#pragma once
+// The password that guards secured buttons.
+
+#include "commands/PasswordGate.h"
+
+namespace orvax {
+
+class Shell;
+class Dispatcher;
+
+// Asks for the password in the input box, with the theme's gate sounds; true only for the
+// exact password. Says nothing else: the caller just does not act on false.
+bool CheckPassword(Shell& shell, Dispatcher& commands);
+
+// "SECURITYPASSWORD": the old password, then the new one twice; stored when both agree.
+void ChangePassword(Shell& shell, Dispatcher& commands);
+
+// The gate the dispatcher asks before a secured button's click.
+class InputBoxPasswordGate : public PasswordGate {
+ public:
+  InputBoxPasswordGate(Shell& shell, Dispatcher& commands) : shell_(shell), commands_(commands) {}
+  bool CheckPassword() override { return orvax::CheckPassword(shell_, commands_); }
+
+ private:
+  Shell& shell_;
+  Dispatcher& commands_;
+};
+
+}  // namespace orvax

@@ -1,0 +1,40 @@
+#include "ini/DigitCode.h"
+
+#include "ini/Windows1252.h"
+
+#include <QList>
+
+namespace orvax {
+
+QString EncodeDigits(const QString& text) {
+  const QList<uint> chars = text.toUcs4();
+  QString out(chars.size() * 3, Qt::Uninitialized);
+  QChar* digit = out.data();
+  for (char32_t ch : chars) {
+    int code = UnicodeToWindows1252(ch);
+    if (code < 0) code = '?';
+    *digit++ = QChar(u'0' + code / 100);
+    *digit++ = QChar(u'0' + code / 10 % 10);
+    *digit++ = QChar(u'0' + code % 10);
+  }
+  return out;
+}
+
+QString DecodeDigits(const QString& digits) {
+  QString out;
+  out.reserve(digits.size() / 3 + 1);
+  for (qsizetype start = 0; start < digits.size(); start += 3) {
+    // A group is read by its leading run of digits; none reads as 0.
+    int code = 0;
+    for (qsizetype i = start; i < start + 3 && i < digits.size(); ++i) {
+      const QChar c = digits.at(i);
+      if (c < u'0' || c > u'9') break;
+      code = code * 10 + (c.unicode() - u'0');
+    }
+    // Three digits reach 999; codes past the page cannot be stored, so they read back as '?'.
+    out.append(code > 255 ? QChar(u'?') : QChar(static_cast<char16_t>(Windows1252ToUnicode(code))));
+  }
+  return out;
+}
+
+}  // namespace orvax

@@ -1,0 +1,144 @@
+#include "ini/IniStore.h"
+
+#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "ini/AtomicFile.h"
+#include "platform/PathResolver.h"
+
+namespace orvax {
+namespace {
+
+// A handful of files are in use at any time; past this the cache starts over rather than grow.
+constexpr size_t kMaxCachedFiles = 64;
+
+bool IsMissing(int error) { return error == ENOENT || error == ENOTDIR; }
+
+template <typename Identity>
+Identity IdentityOf(const struct stat& st) {
+  Identity id;
+  id.device = st.st_dev;
+  id.inode = st.st_ino;
+  id.size = st.st_size;
+  id.mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  id.ctimeNs = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+  return id;
+}
+
+bool ReadWhole(int fd, size_t size, std::string& bytes) {
+  bytes.resize(size);
+  size_t done = 0;
+  while (done < size) {
+    ssize_t n = read(fd, bytes.data() + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;  // shrank while we read: take what is there
+    done += static_cast<size_t>(n);
+  }
+  bytes.resize(done);
+  return true;
+}
+
+}  // namespace
+
+const std::string& IniStore::ExactPath(const QString& file) {
+  if (file != lastFile_ || lastPath_.empty()) {
+    lastFile_ = file;
+    lastPath_ = QFile::encodeName(file).toStdString();
+  }
+  return lastPath_;
+}
+
+void IniStore::Remember(const std::string& path, Identity identity, std::unique_ptr<IniDocument> document) {
+  if (cache_.size() >= kMaxCachedFiles && !cache_.contains(path)) cache_.clear();
+  cache_[path] = Cached{identity, std::move(document)};
+}
+
+// The document of `file`, found without regard to case when the exact name does not exist;
+// `path` is where the file is, or would be created. Reads are the hot path: no copies here.
+IniDocument* IniStore::Load(const QString& file, const std::string*& path, Status& status) {
+  path = &ExactPath(file);
+  IniDocument* document = LoadPath(*path, status);
+  if (status != Status::NotFound) return document;
+  resolvedPath_ = QFile::encodeName(ResolvePath(file)).toStdString();
+  if (resolvedPath_ == *path) return document;
+  path = &resolvedPath_;
+  return LoadPath(*path, status);
+}
+
+IniDocument* IniStore::LoadPath(const std::string& path, Status& status) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) {
+    status = IsMissing(errno) ? Status::NotFound : Status::Failed;
+    cache_.erase(path);
+    return nullptr;
+  }
+  auto hit = cache_.find(path);
+  if (hit != cache_.end() && hit->second.identity == IdentityOf<Identity>(st)) {
+    status = Status::Ok;
+    return hit->second.document.get();
+  }
+
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  std::string bytes;
+  // The identity comes from the open file, so it always describes the bytes that were parsed.
+  bool ok = fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadWhole(fd, static_cast<size_t>(st.st_size), bytes);
+  int error = errno;
+  if (fd >= 0) close(fd);
+  if (!ok) {
+    status = fd < 0 && IsMissing(error) ? Status::NotFound : Status::Failed;
+    cache_.erase(path);
+    return nullptr;
+  }
+  auto document = std::make_unique<IniDocument>(IniDocument::Parse(bytes));
+  IniDocument* parsed = document.get();
+  Remember(path, IdentityOf<Identity>(st), std::move(document));
+  status = Status::Ok;
+  return parsed;
+}
+
+IniStore::Status IniStore::Read(const QString& file, const QString& section, const QString& key, QString& value) {
+  const std::string* path = nullptr;
+  Status status;
+  IniDocument* document = Load(file, path, status);
+  if (document == nullptr) return status;
+  std::optional<QString> found = document->Value(section, key);
+  if (!found) return Status::NotFound;
+  value = std::move(*found);
+  return Status::Ok;
+}
+
+IniStore::Status IniStore::Write(const QString& file, const std::vector<IniEdit>& edits) {
+  for (const IniEdit& edit : edits) {
+    if (!IniDocument::IsStorable(edit.section, edit.key, edit.value)) return Status::Invalid;
+  }
+  const std::string* where = nullptr;
+  Status status;
+  IniDocument* document = Load(file, where, status);
+  if (status == Status::Failed) return status;
+  const std::string path = *where;
+  std::unique_ptr<IniDocument> created;
+  if (document == nullptr) {
+    created = std::make_unique<IniDocument>();
+    document = created.get();
+  }
+
+  for (const IniEdit& edit : edits) document->Set(edit.section, edit.key, edit.value);
+  struct stat st {};
+  if (!ReplaceFileAtomically(path, document->Serialize()) || stat(path.c_str(), &st) != 0) {
+    cache_.erase(path);  // an edited copy no longer matches the file
+    return Status::Failed;
+  }
+  if (created) {
+    Remember(path, IdentityOf<Identity>(st), std::move(created));
+  } else {
+    cache_[path].identity = IdentityOf<Identity>(st);
+  }
+  return Status::Ok;
+}
+
+}  // namespace orvax

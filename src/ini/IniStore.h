@@ -1,0 +1,65 @@
+#pragma once
+// The file side of the INI store: finds files without regard to letter case, keeps a parsed copy
+// of each file that is checked against the file on every call (so changes by anyone are seen at
+// once and reads stay cheap), and replaces files atomically.
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <sys/types.h>
+#include <unordered_map>
+#include <vector>
+
+#include "ini/IniDocument.h"
+
+namespace orvax {
+
+struct IniEdit {
+  QString section;
+  QString key;
+  QString value;
+};
+
+class IniStore {
+ public:
+  enum class Status {
+    Ok,        // read: found; write: stored
+    NotFound,  // read: no such file, section or key
+    Failed,    // the file system refused (unreadable file, read-only folder, full disk)
+    Invalid,   // write: names or value that cannot be one INI line
+  };
+
+  Status Read(const QString& file, const QString& section, const QString& key, QString& value);
+
+  // Applies the edits in order and commits them with one atomic replacement of the file: the
+  // result is the same as writing them one by one.
+  Status Write(const QString& file, const std::vector<IniEdit>& edits);
+
+ private:
+  struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long mtimeNs = 0;
+    long long ctimeNs = 0;
+    bool operator==(const Identity&) const = default;
+  };
+  struct Cached {
+    Identity identity;
+    std::unique_ptr<IniDocument> document;  // writes edit it in place; a failed write drops it
+  };
+
+  // The current document of `path`; null with `status` set when there is none.
+  IniDocument* Load(const QString& file, const std::string*& path, Status& status);
+  IniDocument* LoadPath(const std::string& path, Status& status);
+  void Remember(const std::string& path, Identity identity, std::unique_ptr<IniDocument> document);
+  const std::string& ExactPath(const QString& file);
+
+  std::unordered_map<std::string, Cached> cache_;
+  // The same few files are asked for over and over: keep the last name's conversion.
+  QString lastFile_;
+  std::string lastPath_;
+  std::string resolvedPath_;
+};
+
+}  // namespace orvax

@@ -1,0 +1,90 @@
+#pragma once
+// The process-wide state of the shell, owned by main and handed by reference to every form and
+// module. Tests make a fresh one with fake services.
+
+#include <QDateTime>
+#include <QString>
+#include <array>
+
+#include "ini/IniStore.h"
+#include "shell/ButtonTable.h"
+
+namespace orvax {
+
+class StockDialogs;
+class SoundService;
+class MediaDevice;
+class ScreenService;
+class CursorService;
+class SessionService;
+class Clock;
+class ProgramControl;
+
+// The platform behind the shell: real on the desktop, recording fakes in tests.
+struct ShellServices {
+  StockDialogs& dialogs;
+  SoundService* sound = nullptr;  // none: silence
+  MediaDevice* media = nullptr;   // none: no background sound
+  ScreenService* screen = nullptr;
+  CursorService* cursor = nullptr;    // none: the hover feedback stays still
+  SessionService* session = nullptr;  // none: power and lock requests go nowhere
+  const Clock* clock = nullptr;        // none: the system clock
+  ProgramControl* program = nullptr;   // none: the application's event loop
+};
+
+class Shell {
+ public:
+  explicit Shell(ShellServices services) : services(services) {}
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
+
+  ShellServices services;
+
+  // Program directory, always ending in "/".
+  QString ProgramDir;
+  // The value of the last successful ReadIni; both ReadIni and WriteIni empty it first.
+  QString IniValue;
+
+  // Settings made once at start-up.
+  QString ThemeIni;  // layout file relative to ProgramDir, without ".ini": "Themes/Default1024"
+  QString ThemeDir;  // picture and sound folder relative to ProgramDir: "Themes/Default"
+  QString AppTitle = QStringLiteral("ORVAX Terminal");
+  QString Password;
+  bool PlaySounds = true;
+  bool PlayAnimations = false;
+  qint16 TimeAnimations = 0;
+
+  // The buttons on show, per family of controls.
+  ButtonTable DesktopButtons{25};
+  ButtonTable PanelButtons{25};
+  // The animated buttons' states (2 lit by the pointer, 0 at rest, 1 held by their panel).
+  std::array<qint16, 6> AniButtonState{};
+
+  // The panel in the program area ("" for none) and the organizer's mode shown ("" for none).
+  QString CurrentPanel;
+  QString PaddMode;
+
+  // Dialog parameters and results: the caller sets the first, shows the dialog, reads the result.
+  QString RequesterText;  // the first character is the alignment code
+  qint16 RequesterLevel = 0;
+  qint16 RequesterAnswer = 0;
+  QString InputPrompt;
+  qint16 InputPassword = 0;  // 1: typed characters are shown as "#"
+  QString InputResult;
+  QString WaveHeader;
+  QString WaveResult;
+
+  IniStore ini;
+
+  // Now, by the shell's clock.
+  QDateTime Now() const;
+  // Ends the program once control returns to the event loop.
+  void EndProgram(int code);
+
+  // The files every module reads.
+  QString ThemeFile() const { return ProgramDir + ThemeIni + QStringLiteral(".ini"); }
+  QString UserFile() const { return ProgramDir + QStringLiteral("user.ini"); }
+  QString StartupFile() const { return ProgramDir + QStringLiteral("startup.ini"); }
+};
+
+}  // namespace orvax

@@ -1,0 +1,89 @@
+#include "skin/ButtonFamily.h"
+
+#include "shell/Shell.h"
+#include "skin/mod_Mouse.h"
+#include "skin/mod_Sound.h"
+#include "skin/mod_Theme.h"
+
+namespace orvax {
+namespace {
+
+const QColor kLit = Qt::white;
+const QColor kNormal = Qt::black;
+
+}  // namespace
+
+ButtonFamily::ButtonFamily(Shell& shell, ButtonTable& table, QWidget* container, int slotCount)
+    : QObject(container), shell_(shell), table_(table), container_(container) {
+  for (int slot = 0; slot < slotCount; ++slot) {
+    auto* button = new PictureBox(container);
+    button->hide();
+    connect(button, &PictureBox::clicked, this, [this, slot] { emit clicked(slot); });
+    controls_.push_back(button);
+  }
+}
+
+void ButtonFamily::Place(const ElementRecord& record) {
+  const size_t slot = records_.size();
+  if (slot >= controls_.size()) return;
+  PictureBox* button = controls_[slot];
+  button->setGeometry(record.Rect());
+  button->LoadPicture(ThemePicture(shell_, record.Field(1)));
+  button->show();
+  records_.push_back(record);
+}
+
+void ButtonFamily::HideFreeSlots() {
+  for (size_t slot = records_.size(); slot < controls_.size(); ++slot) controls_[slot]->hide();
+}
+
+void ButtonFamily::Load(const QString& section, const QString& kind, int maxNumber) {
+  records_.clear();
+  LoadButtons(shell_, section, kind, maxNumber, table_, [this](int, const ElementRecord& record) { Place(record); });
+  HideFreeSlots();
+}
+
+void ButtonFamily::LoadSingle(const ElementRecord& record, const QString& secFlag) {
+  records_.clear();
+  table_.count = 1;
+  table_.Descriptor[0] = JoinElement(record);
+  table_.SecFlag[0] = secFlag;
+  Place(record);
+  HideFreeSlots();
+}
+
+void ButtonFamily::HideAll() {
+  for (PictureBox* button : controls_) button->hide();
+}
+
+// Calls `visit` with each button that is on show, its record and the pointer relative to the
+// container.
+template <typename Visit>
+void ButtonFamily::ForEachShown(Visit visit) {
+  if (shell_.services.cursor == nullptr || !container_->isVisible()) return;
+  const QPoint pointer = PointerIn(shell_, container_);
+  for (size_t i = 0; i < records_.size(); ++i) {
+    if (controls_[i]->isVisibleTo(container_)) visit(*controls_[i], records_[i], pointer);
+  }
+}
+
+void ButtonFamily::TrackHover() {
+  ForEachShown([this](PictureBox& button, const ElementRecord& r, QPoint pointer) {
+    const bool entered = borderEnters_ ? InsideOrOnBorder(r.Rect(), pointer) : StrictlyInside(r.Rect(), pointer);
+    if (button.BackColor() == kLit || !entered) return;
+    button.LoadPicture(ThemePicture(shell_, r.Field(2)));
+    button.SetBackColor(kLit);
+    PlayWave(shell_, r.Field(3), SoundMode(r.Field(5)));
+  });
+}
+
+void ButtonFamily::TrackLeave() {
+  ForEachShown([this](PictureBox& button, const ElementRecord& r, QPoint pointer) {
+    // A freshly loaded button, neither lit nor normal, turns normal at the first tick.
+    if (button.BackColor() == kNormal || (button.BackColor() == kLit && InsideOrOnBorder(r.Rect(), pointer))) return;
+    button.LoadPicture(ThemePicture(shell_, r.Field(1)));
+    button.SetBackColor(kNormal);
+  });
+}
+
+}  // namespace orvax

@@ -1,0 +1,71 @@
+#pragma once
+// One family of skinned picture buttons: the theme's element lines for them (after the user's
+// overrides), parsed once per load, the picture controls that show them inside one container,
+// and their hover feedback. A click on a shown button is reported by its index; what it means is
+// the command layer's business.
+
+#include <QObject>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "platform/PictureBox.h"
+#include "shell/ButtonTable.h"
+#include "skin/ElementRecord.h"
+
+namespace orvax {
+
+class Shell;
+
+class ButtonFamily : public QObject {
+  Q_OBJECT
+ public:
+  // Makes `slotCount` hidden picture controls inside `container`; `table` is the family's table of
+  // entries, which the family fills at every load.
+  ButtonFamily(Shell& shell, ButtonTable& table, QWidget* container, int slotCount);
+
+  // Reads `kind`1 .. `kind`maxNumber of `section` with the user's overrides (LoadButtons), packed
+  // from slot 0; shows each entry that has a slot at its rectangle with its normal picture and
+  // hides every other slot.
+  void Load(const QString& section, const QString& kind, int maxNumber);
+  // One entry made by the caller, in slot 0, with its security flag; every other slot hidden.
+  void LoadSingle(const ElementRecord& record, const QString& secFlag);
+  // Hides every control; the table keeps its entries until the next load.
+  void HideAll();
+
+  // The lines the dialogs light with the pointer on their border too; the desktop and panels
+  // light only strictly inside.
+  void SetBorderEnters(bool enters) { borderEnters_ = enters; }
+
+  // On a mouse event: lights, once and with its hover sound, each button the pointer has entered.
+  void TrackHover();
+  // On a tick of the mouse timer: restores the lit buttons the pointer has left, and the freshly
+  // loaded ones.
+  void TrackLeave();
+
+  int Slots() const { return static_cast<int>(controls_.size()); }
+  PictureBox* operator[](int slot) const { return controls_[static_cast<size_t>(slot)]; }
+  const std::vector<PictureBox*>& Controls() const { return controls_; }
+  QWidget* Container() const { return container_; }
+  const ButtonTable& Table() const { return table_; }
+
+ signals:
+  // A shown button was clicked; `index` is its entry in the table.
+  void clicked(int index);
+
+ private:
+  // Shows the next free slot at the record's rectangle with its normal picture.
+  void Place(const ElementRecord& record);
+  void HideFreeSlots();
+  template <typename Visit>
+  void ForEachShown(Visit visit);
+
+  Shell& shell_;
+  ButtonTable& table_;
+  QWidget* container_;
+  std::vector<PictureBox*> controls_;
+  std::vector<ElementRecord> records_;  // the table's lines as loaded, one per shown slot
+  bool borderEnters_ = false;
+};
+
+}  // namespace orvax

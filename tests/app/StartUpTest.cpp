@@ -1,0 +1,214 @@
+// The start-up sequence against small theme fixtures.
+
+#include <gtest/gtest.h>
+
+#include "ini/DigitCode.h"
+#include "app/frmMain.h"
+#include "panels/organizer/mod_ShowPadd.h"
+#include "shell/mod_Ini.h"
+#include "support/ShellFixture.h"
+
+namespace orvax {
+namespace {
+
+const std::string kLayout =
+    "[GENERAL]\nbackground=back\nprogram=200,50,600,500\n"
+    "[DESKTOP]\ndesktopmovie1=10,10,50,50,spin\nbutton1=0,100,80,20,b1,b1lit,hov,clk,1,PADDSHOW\n";
+
+class StartUpTest : public testing::ShellFixture {
+ protected:
+  void SetUp() override {
+    WriteFile("Themes/Default1024.ini", kLayout);
+    WriteFile("user.ini", "[GENERAL]\npassword=" + EncodeDigits("secret").toStdString() + "\n");
+  }
+
+  bool Start() {
+    form = std::make_unique<frmMain>(shell, dir.Path(""));
+    return form->Load();
+  }
+  QString Read(const QString& section, const QString& key, const QString& file) {
+    return ReadIni(shell, section, key, dir.Path(file)) ? shell.IniValue : QStringLiteral("<absent>");
+  }
+
+  std::unique_ptr<frmMain> form;
+};
+
+TEST_F(StartUpTest, FirstStartWritesStartupIniAndUsesTheDefaultLayout) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Read("GENERAL", "programdir", "startup.ini"), shell.ProgramDir);
+  EXPECT_EQ(Read("GENERAL", "theme", "startup.ini"), "Default");
+  EXPECT_EQ(shell.ThemeIni, "Themes/Default1024");
+  EXPECT_EQ(shell.ThemeDir, "Themes/Default");
+  EXPECT_EQ(shell.AppTitle, "ORVAX Terminal");
+  EXPECT_EQ(shell.Password, "secret");
+  EXPECT_TRUE(dialogs.inputs.empty());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(form->tmrMouse.isActive());
+  EXPECT_TRUE(static_cast<PaddPanel*>(form->PanelOf(Owner::Organizer))->tmrAgenda.isActive());
+}
+
+TEST_F(StartUpTest, LayoutFileNameAsThemeBecomesDefault) {
+  WriteFile("startup.ini", "[GENERAL]\nprogramdir=" + dir.Path("").toStdString() + "\ntheme=dEfAuLt1024\n");
+  WriteFile("Themes/Default.ini", "[GENERAL]\ndir=Pictures\n");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Read("GENERAL", "theme", "startup.ini"), "Default");
+  EXPECT_EQ(shell.ThemeDir, "Themes/Pictures");
+  EXPECT_EQ(shell.ThemeIni, "Themes/Default1024");
+}
+
+TEST_F(StartUpTest, PasswordIsAskedOnceAndStoredEncoded) {
+  const struct {
+    std::optional<QString> answer;
+    QString stored;
+  } cases[] = {{std::nullopt, ""}, {"abc\r\n", "abc"}, {"a\n\n\n", "a\n"}, {"morvaine", "morvaine"}};
+  for (const auto& c : cases) {
+    WriteFile("user.ini", "");
+    dialogs.inputs.clear();
+    dialogs.answers = {c.answer};
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(dialogs.inputs.size(), 1u);
+    EXPECT_EQ(dialogs.inputs[0].text, "Please enter a PASSWORD for secured sections");
+    EXPECT_EQ(dialogs.inputs[0].title, "ORVAX Terminal");
+    EXPECT_EQ(dialogs.inputInitials.back(), "morvaine");
+    EXPECT_EQ(shell.Password, c.stored);
+    EXPECT_EQ(Read("GENERAL", "password", "user.ini"), EncodeDigits(c.stored));
+    ASSERT_TRUE(Start());  // the key is there now, even when empty
+    EXPECT_EQ(dialogs.inputs.size(), 1u);
+  }
+}
+
+TEST_F(StartUpTest, WindowRectangle) {
+  const struct {
+    const char* theme;
+    const char* user;
+    QRect expected;
+  } cases[] = {
+      {"", "", QRect(0, 0, 1024, 740)},  // the work area
+      {"size=10,20,800,600\n", "", QRect(10, 20, 800, 600)},
+      {"size=10,20,800,600\ntaskbarvisible=true\n", "", QRect(10, 20, 800, 572)},
+      {"size=10,20,800,600\ntaskbarvisible=TRUE\ntaskbarheight=40\n", "", QRect(10, 20, 800, 560)},
+      {"size=10,20,800,600\ntaskbarvisible=true\n", "taskbarvisible=false\n", QRect(10, 20, 800, 600)},
+      {"size=10,20,800,600\n", "taskbarvisible=True\n", QRect(10, 20, 800, 572)},
+  };
+  for (const auto& c : cases) {
+    WriteFile("Themes/Default1024.ini", "[GENERAL]\n" + std::string(c.theme) + kLayout.substr(10));
+    WriteFile("user.ini", "[GENERAL]\npassword=\n" + std::string(c.user));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(form->geometry(), c.expected) << c.theme << c.user;
+  }
+}
+
+TEST_F(StartUpTest, UnsupportedScreenEndsWithTheResolutionMessage) {
+  screen.size = QSize(1280, 1024);
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "Screen resolution 1280x1024 not supported\nOnly: 800x600, 1024x768, 1152x864");
+  EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(dir.Exists("startup.ini"));
+}
+
+TEST_F(StartUpTest, ScreenKeyStandsInForTheScreen) {
+  screen.size = QSize(1280, 1024);
+  WriteFile("Themes/Default800.ini", kLayout);
+  WriteFile("startup.ini", "[GENERAL]\nscreen=800x600\n");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(shell.ThemeIni, "Themes/Default800");
+  EXPECT_EQ(form->geometry(), QRect(0, 0, 800, 600));
+}
+
+TEST_F(StartUpTest, MissingBackgroundEndsWithItsMessage) {
+  WriteFile("Themes/Default1024.ini", "[GENERAL]\ntitle=My Deck\n");
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "Background not available in ini file");
+  EXPECT_EQ(dialogs.messages[0].title, "My Deck");
+  EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(StartUpTest, BackgroundSoundFollowsTheUserBeforeTheTheme) {
+  const std::string themeOn = "[GENERAL]\nplaybacksound=TRUE\nbacksound=loop\nstartup=hello\n" + kLayout.substr(10);
+  const struct {
+    const char* user;
+    bool plays;
+  } cases[] = {{"", true}, {"playbacksound=FALSE\n", false}, {"playbacksound=true\nbacksound=loop\n", true},
+               {"playbacksound=true\n", false}};
+  WriteWave("Themes/Default/loop.wav");
+  for (const auto& c : cases) {
+    media.calls.clear();
+    WriteFile("Themes/Default1024.ini", themeOn);
+    WriteFile("user.ini", "[GENERAL]\npassword=\n" + std::string(c.user));
+    ASSERT_TRUE(Start());
+    const std::vector<std::string> expected =
+        c.plays ? std::vector<std::string>{"open:" + dir.Path("Themes/Default/loop.wav").toStdString(), "play"}
+                : std::vector<std::string>{};
+    EXPECT_EQ(media.calls, expected) << c.user;
+  }
+}
+
+TEST_F(StartUpTest, StartupSoundPlaysAsynchronously) {
+  WriteFile("Themes/Default1024.ini", "[GENERAL]\nstartup=hello\n" + kLayout.substr(10));
+  WriteWave("Themes/Default/hello.wav");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(sound.calls, (std::vector<std::string>{"play::1", "play:" + dir.Path("Themes/Default/hello.wav").toStdString() + ":1"}));
+}
+
+TEST_F(StartUpTest, PlaySoundsUserValueWins) {
+  WriteFile("Themes/Default1024.ini", "[GENERAL]\nstartup=hello\nplaySounds=true\n" + kLayout.substr(10));
+  WriteFile("user.ini", "[GENERAL]\npassword=\nplaySounds=0\n");
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(shell.PlaySounds);
+  EXPECT_TRUE(sound.calls.empty());
+}
+
+TEST_F(StartUpTest, DesktopIsLaidOutAndTheProgramAreaParked) {
+  WriteFile("Themes/Default1024.ini",
+            "[GENERAL]\nbackground=back\nprogram=200,50,600,500\nplayAnimations=TRUE\ntimeAnimations=15\n" +
+                kLayout.substr(kLayout.find("[DESKTOP]")) + "button3=0,130,80,20,b3,b3lit,hov,clk,1,ACTIONEXIT\n");
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(shell.PlayAnimations);
+  EXPECT_EQ(shell.TimeAnimations, 15);
+  EXPECT_EQ(shell.DesktopButtons.count, 2);
+  EXPECT_TRUE((*form->picBut)[0]->isVisibleTo(form.get()));
+  EXPECT_EQ((*form->picBut)[1]->geometry(), QRect(0, 130, 80, 20));
+  EXPECT_FALSE((*form->picBut)[2]->isVisibleTo(form.get()));
+  EXPECT_EQ(form->gif1->geometry(), QRect(10, 10, 50, 50));
+  // 1024 pixels wide: 10 steps of 100 pixels, one more to be sure it is gone.
+  EXPECT_EQ(form->Area().picProg->geometry(), QRect(200 + 1100, 50, 600, 500));
+  EXPECT_LT(form->Area().cmdfake->x(), -6000);
+}
+
+TEST_F(StartUpTest, DataFoldersAreCreatedUnlessTheyExistInAnyCase) {
+  QDir(dir.Path("")).mkpath("database/SHIPS");
+  ASSERT_TRUE(Start());
+  const QStringList top = QDir(dir.Path("")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+  EXPECT_EQ(top, QStringList({"Fastrun", "Themes", "database"}));
+  EXPECT_EQ(QDir(dir.Path("database")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+            QStringList({"Federation", "Galaxy", "Missions", "Personal", "SHIPS", "Technology", "Uniforms", "Xenology"}));
+}
+
+TEST_F(StartUpTest, BackgroundSoundRestartsWhenItReachesItsEnd) {
+  WriteFile("Themes/Default1024.ini", "[GENERAL]\nplaybacksound=true\nbacksound=loop\n" + kLayout.substr(10));
+  WriteWave("Themes/Default/loop.wav");
+  ASSERT_TRUE(Start());
+  media.length = 1000;
+  media.position = 400;
+  media.calls.clear();
+  media.FireNotify();
+  EXPECT_TRUE(media.calls.empty());
+  for (int round = 0; round < 3; ++round) {
+    media.position = 1000;
+    media.FireNotify();
+  }
+  EXPECT_EQ(media.calls, (std::vector<std::string>{"stop", "prev", "play", "stop", "prev", "play", "stop", "prev", "play"}));
+}
+
+TEST_F(StartUpTest, WithoutBackgroundSoundTheDeviceStaysClosed) {
+  ASSERT_TRUE(Start());
+  media.FireNotify();
+  EXPECT_TRUE(media.calls.empty());
+}
+
+}  // namespace
+}  // namespace orvax

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "ini/DigitCode.h"
+#include "ini/Windows1252.h"
+
+namespace orvax {
+namespace {
+
+TEST(DigitCode, EncodesThreeDigitsPerCharacter) {
+  EXPECT_EQ(EncodeDigits("AB"), "065066");
+  EXPECT_EQ(EncodeDigits("abc"), "097098099");
+  EXPECT_EQ(EncodeDigits(""), "");
+  EXPECT_EQ(EncodeDigits(QString::fromUtf8("\xE2\x82\xAC\xC3\xBF")), "128255");  // euro sign, y with diaeresis
+}
+
+TEST(DigitCode, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+  EXPECT_EQ(EncodeDigits(QString::fromUtf8("\xE4\xB8\xAD")), "063");      // a CJK ideograph
+  EXPECT_EQ(EncodeDigits(QString::fromUtf8("\xF0\x9F\x98\x80")), "063");  // one emoji, two UTF-16 units
+}
+
+TEST(DigitCode, EveryCodeRoundTrips) {
+  QString all;
+  for (int code = 0; code < 256; ++code) all.append(QChar(static_cast<char16_t>(Windows1252ToUnicode(code))));
+  const QString encoded = EncodeDigits(all);
+  ASSERT_EQ(encoded.size(), 768);
+  for (int code = 0; code < 256; ++code) EXPECT_EQ(encoded.mid(code * 3, 3).toInt(), code);
+  EXPECT_EQ(DecodeDigits(encoded), all);
+}
+
+TEST(DigitCode, DecodesGroupsByTheirLeadingDigits) {
+  const struct {
+    const char* digits;
+    QString text;
+  } cases[] = {
+      {"065066", "AB"},
+      {"06506", QString("A") + QChar(6)},   // a short last group reads the same way
+      {"0656", QString("A") + QChar(6)},
+      {"0", QString(QChar(0))},
+      {"abc065", QString(QChar(0)) + "A"},  // no digits reads 0
+      {"6x5", QString(QChar(6))},           // only the leading run counts
+      {"999", "?"},                         // past the code page
+      {"128", QString(QChar(0x20AC))},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DecodeDigits(c.digits), c.text) << c.digits;
+}
+
+}  // namespace
+}  // namespace orvax

@@ -1,0 +1,154 @@
+// Writing INI files: where new keys and sections go, and that every other byte stays.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "shell/Shell.h"
+#include "shell/mod_Ini.h"
+#include "support/FakeDialogs.h"
+#include "support/TempDir.h"
+
+namespace orvax {
+namespace {
+
+struct WriteCase {
+  const char* name;
+  std::string before;
+  const char* section;
+  const char* key;
+  QString value;
+  std::string after;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
+class IniWriteTest : public ::testing::TestWithParam<WriteCase> {
+ protected:
+  testing::TempDir dir;
+  testing::FakeDialogs dialogs;
+  Shell shell{{dialogs}};
+};
+
+TEST_P(IniWriteTest, ChangesOnlyWhatItMust) {
+  const WriteCase& c = GetParam();
+  dir.Write("t.ini", c.before);
+  shell.IniValue = "stale";
+  EXPECT_TRUE(WriteIni(shell, c.section, c.key, c.value, dir.Path("t.ini")));
+  EXPECT_EQ(shell.IniValue, "");
+  EXPECT_EQ(dir.Read("t.ini"), c.after);
+  // What was written reads back, through a fresh store as well as the one that wrote.
+  Shell fresh{{dialogs}};
+  for (Shell* reader : {&shell, &fresh}) {
+    ASSERT_TRUE(ReadIni(*reader, c.section, c.key, dir.Path("t.ini")));
+    EXPECT_EQ(reader->IniValue, c.value.trimmed());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniWriteTest,
+    ::testing::Values(
+        WriteCase{"ReplaceKeepsSpellingAndNeighbours", "; top\r\n[Sec]\r\nKey = old\r\nz=1\r\n", "SEC", "key", "new",
+                  "; top\r\n[Sec]\r\nKey=new\r\nz=1\r\n"},
+        WriteCase{"NewKeyAfterLastKeyBeforeTrailingComments", "[A]\nk=1\n\n; about B\n[B]\nj=2\n", "A", "n", "v",
+                  "[A]\nk=1\nn=v\n\n; about B\n[B]\nj=2\n"},
+        WriteCase{"NewKeyInEmptySectionAfterHeader", "[A]\n\n[B]\n", "a", "n", "v", "[A]\nn=v\n\n[B]\n"},
+        WriteCase{"NewSectionAtEnd", "[A]\nk=1\n", "B", "n", "v", "[A]\nk=1\n[B]\nn=v\n"},
+        WriteCase{"NewSectionAfterLineBreakWhenMissing", "[A]\nk=1", "B", "n", "v", "[A]\nk=1\n[B]\nn=v\n"},
+        WriteCase{"NewKeyOnLastLineWithoutBreak", "[A]\r\nk=1", "A", "n", "v", "[A]\r\nk=1\r\nn=v\r\n"},
+        WriteCase{"CrLineEndsKept", "[A]\rk=1\r", "A", "n", "v", "[A]\rk=1\rn=v\r"},
+        WriteCase{"EmptyFileGetsSection", "", "A", "k", "v", "[A]\nk=v\n"},
+        WriteCase{"OnlyFirstOfDuplicateKeysChanges", "[A]\nk=1\nk=2\n", "A", "k", "3", "[A]\nk=3\nk=2\n"},
+        WriteCase{"OnlyFirstOfDuplicateSectionsChanges", "[A]\nk=1\n[A]\nj=2\n", "A", "j", "3", "[A]\nk=1\nj=3\n[A]\nj=2\n"},
+        WriteCase{"NamesWrittenTrimmedValueAsGiven", "", " A ", " k ", "a b", "[A]\nk=a b\n"},
+        WriteCase{"BomAndUntouchedBytesKept", "\xEF\xBB\xBF[A]\n x = \"q\" \nk=1\n", "A", "k", "2",
+                  "\xEF\xBB\xBF[A]\n x = \"q\" \nk=2\n"},
+        WriteCase{"Windows1252FileStaysWindows1252", "[A]\nold=caf\xE9\n", "A", "k",
+                  QString::fromUtf8("\xE2\x82\xAC\xC3\xA9"), "[A]\nold=caf\xE9\nk=\x80\xE9\n"},
+        WriteCase{"Utf8FileStaysUtf8", "[A]\nold=\xC3\xA9\n", "A", "k", QString::fromUtf8("\xE2\x82\xAC"),
+                  "[A]\nold=\xC3\xA9\nk=\xE2\x82\xAC\n"},
+        WriteCase{"EmptyValue", "[A]\nk=1\n", "A", "k", "", "[A]\nk=\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class IniWriteFiles : public ::testing::Test {
+ protected:
+  testing::TempDir dir;
+  testing::FakeDialogs dialogs;
+  Shell shell{{dialogs}};
+};
+
+TEST_F(IniWriteFiles, MissingFileIsCreatedWithSectionAndKey) {
+  EXPECT_TRUE(WriteIni(shell, "GENERAL", "theme", "Default", dir.Path("startup.ini")));
+  EXPECT_EQ(dir.Read("startup.ini"), "[GENERAL]\ntheme=Default\n");
+}
+
+TEST_F(IniWriteFiles, ExistingFileInAnotherCaseIsUpdated) {
+  dir.Write("User.ini", "[A]\nk=1\n");
+  EXPECT_TRUE(WriteIni(shell, "A", "k", "2", dir.Path("user.INI")));
+  EXPECT_EQ(dir.Read("User.ini"), "[A]\nk=2\n");
+  EXPECT_FALSE(dir.Exists("user.INI"));
+}
+
+TEST_F(IniWriteFiles, KeepsPermissions) {
+  dir.Write("t.ini", "[A]\n");
+  ASSERT_EQ(chmod(dir.Local("t.ini").c_str(), 0640), 0);
+  ASSERT_TRUE(WriteIni(shell, "A", "k", "v", dir.Path("t.ini")));
+  struct stat st {};
+  ASSERT_EQ(stat(dir.Local("t.ini").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(IniWriteFiles, UnwritableFolderFailsSilentlyAndLeavesNothing) {
+  EXPECT_FALSE(WriteIni(shell, "A", "k", "v", dir.Path("no/such/folder/t.ini")));
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(IniWriteFiles, TextThatWouldBreakTheFileIsRefusedWithErrorWritingKey) {
+  dir.Write("t.ini", "[A]\nk=1\n");
+  const struct {
+    const char* section;
+    const char* key;
+    const char* value;
+  } refused[] = {{"A", "k", "two\nlines"}, {"A", "k", "cr\r"}, {"A", "a=b", "v"},
+                 {"A]", "k", "v"},         {"A", "[k", "v"},   {"A", ";k", "v"}};
+  for (const auto& r : refused) {
+    EXPECT_FALSE(WriteIni(shell, r.section, r.key, r.value, dir.Path("t.ini"))) << r.section << r.key << r.value;
+  }
+  EXPECT_EQ(dir.Read("t.ini"), "[A]\nk=1\n");
+  ASSERT_EQ(dialogs.messages.size(), std::size(refused));
+  EXPECT_EQ(dialogs.messages[0].text, "Error Writing Key");
+}
+
+TEST_F(IniWriteFiles, LineBreaksAreFoundAnywhereAndOnlyThere) {
+  dir.Write("t.ini", "[A]\n");
+  const QString plain = QString::fromUtf16(u"ab\u8000\uFFFF \u0100cd\u001F");  // near misses of every kind
+  for (int at = 0; at <= 9; ++at) {
+    for (QChar breaker : {QChar(u'\n'), QChar(u'\r'), QChar(u'\0')}) {
+      QString value = plain.left(at) + breaker + plain.mid(at);
+      EXPECT_FALSE(WriteIni(shell, "A", "k", value, dir.Path("t.ini"))) << at;
+    }
+  }
+  EXPECT_TRUE(WriteIni(shell, "A", "k", plain, dir.Path("t.ini")));
+  ASSERT_TRUE(ReadIni(shell, "A", "k", dir.Path("t.ini")));
+  EXPECT_EQ(shell.IniValue, plain);
+}
+
+TEST_F(IniWriteFiles, BatchGivesTheSameFileAsOneWritePerKey) {
+  const std::string start = "; data\n[BOOK]\nID=1\n1=old\n\n[AGENDA]\nID=0\n";
+  dir.Write("one.ini", start);
+  dir.Write("batch.ini", start);
+  std::vector<IniEdit> edits = {{"BOOK", "ID", "3"}, {"BOOK", "1", "a"}, {"BOOK", "2", "b"},
+                                {"NEW", "x", "y"},   {"BOOK", "3", "c"}, {"agenda", "id", "1"}};
+  for (const IniEdit& e : edits) ASSERT_TRUE(WriteIni(shell, e.section, e.key, e.value, dir.Path("one.ini")));
+  ASSERT_TRUE(WriteIniBatch(shell, edits, dir.Path("batch.ini")));
+  EXPECT_EQ(dir.Read("batch.ini"), dir.Read("one.ini"));
+  EXPECT_EQ(dir.Read("batch.ini"), "; data\n[BOOK]\nID=3\n1=a\n2=b\n3=c\n\n[AGENDA]\nID=1\n[NEW]\nx=y\n");
+}
+
+TEST_F(IniWriteFiles, BatchWithOneBadEditWritesNothing) {
+  dir.Write("t.ini", "[A]\n");
+  EXPECT_FALSE(WriteIniBatch(shell, {{"A", "k", "v"}, {"A", "j", "bad\n"}}, dir.Path("t.ini")));
+  EXPECT_EQ(dir.Read("t.ini"), "[A]\n");
+}
+
+}  // namespace
+}  // namespace orvax
