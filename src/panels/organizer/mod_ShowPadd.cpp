@@ -8,13 +8,15 @@
 #include "shell/Shell.h"
 #include "shell/mod_Ini.h"
 #include "dialogs/frmRequester.h"
+#include "panels/organizer/PaddKeys.h"
+#include "panels/organizer/PaddLayout.h"
 #include "skin/mod_Theme.h"
 
 namespace orvax {
 namespace {
 
-const QString kPadd = QStringLiteral("PADD");
-const QString kAgendaView = QStringLiteral("PADDAGENDA");
+const QString kPadd = QLatin1String(padd_keys::kPanelSection);
+const QString kAgendaView = QLatin1String(padd_keys::kAgendaSection);
 
 const QColor kHeadingColour(247, 152, 48);
 const QColor kDayColour(190, 150, 225);
@@ -161,28 +163,26 @@ void PaddPanel::Hide() {
 }
 
 void PaddPanel::Show() {
-  const std::optional<QString> background = ThemeValue(shell_, kPadd, QStringLiteral("background"));
-  if (!background) {
+  const PaddPanelLayout layout = ReadPaddPanelLayout(shell_);
+  if (!layout.background) {
     EndWithoutBackground(shell_, QStringLiteral("Background not available in INI-file"));
     return;
   }
-  area_.picProg->LoadPicture(ThemePicture(shell_, *background));
+  area_.picProg->LoadPicture(ThemePicture(shell_, *layout.background));
   shell_.PaddMode.clear();
   // A generic hide (the close button's word) leaves the last sub-view in the area.
   HidePadd();
-  area_.progBut->Load(kPadd, QStringLiteral("button"), 20);
-  Dress(*area_.txtLabel[0], ThemeElement(shell_, kPadd, QStringLiteral("label1")));
-  if (std::optional<ElementRecord> bigview = ThemeElement(shell_, kPadd, QStringLiteral("bigview"))) {
-    area_.picHiLi->setGeometry(bigview->Rect());
-    StyleControl(*area_.lstHiLi, *bigview);
-    area_.lstHiLi->setGeometry(0, 0, bigview->Width, bigview->Height);
-    area_.lstHiLi->SetBackColour(ParseColour(bigview->Field(4)));
+  area_.progBut->Load(kPadd, QLatin1String(padd_keys::kButton), 20);
+  Dress(*area_.txtLabel[0], layout.title);
+  if (const std::optional<ElementRecord>& overview = layout.overview) {
+    area_.picHiLi->setGeometry(overview->Rect());
+    StyleControl(*area_.lstHiLi, *overview);
+    area_.lstHiLi->setGeometry(0, 0, overview->Width, overview->Height);
+    area_.lstHiLi->SetBackColour(ParseColour(overview->Field(4)));
     area_.lstHiLi->show();
     area_.picHiLi->show();
   }
-  if (std::optional<ElementRecord> inlay = ThemeElement(shell_, kPadd, QStringLiteral("inlay"))) {
-    picPADD->setGeometry(inlay->Rect());
-  }
+  if (layout.inlay) picPADD->setGeometry(layout.inlay->Rect());
   shell_.CurrentPanel = kPadd;
   BuildOverview();
   area_.SlideIn();
@@ -247,45 +247,40 @@ void PaddPanel::ListClick() {
 
 // ---- The agenda view
 
-bool PaddPanel::LoadSubview(const QString& section) {
-  const std::optional<QString> background = ThemeValue(shell_, section, QStringLiteral("background"));
-  if (!background) {
+bool PaddPanel::LoadSubview(const QString& section, const SubviewLayout& layout) {
+  if (!layout.background) {
     EndWithoutBackground(shell_, QStringLiteral("Background not available in INI-file"));
     return false;
   }
-  picPADD->LoadPicture(ThemePicture(shell_, *background));
-  Dress(*lblPadd[0], ThemeElement(shell_, section, QStringLiteral("title")));
-  paddBut->Load(section, QStringLiteral("button"), 14);
-  if (std::optional<ElementRecord> list = ThemeElement(shell_, section, QStringLiteral("overview"))) {
-    StyleControl(*MLpadd, *list);
-    MLpadd->SetBackColour(ParseColour(list->Field(4)));
+  picPADD->LoadPicture(ThemePicture(shell_, *layout.background));
+  Dress(*lblPadd[0], layout.title);
+  paddBut->Load(section, QLatin1String(padd_keys::kButton), 14);
+  if (layout.list) {
+    StyleControl(*MLpadd, *layout.list);
+    MLpadd->SetBackColour(ParseColour(layout.list->Field(4)));
     MLpadd->show();
   }
   return true;
 }
 
 void PaddPanel::ShowAgendaView() {
-  if (!LoadSubview(kAgendaView)) return;
-  for (int i = 1; i <= 7; ++i) {
-    Dress(*lblPadd[static_cast<size_t>(i)], ThemeElement(shell_, kAgendaView, QStringLiteral("label%1").arg(i)));
-    Dress(*optPriority[static_cast<size_t>(i)],
-          ThemeElement(shell_, kAgendaView, QStringLiteral("priority%1").arg(i)));
+  const AgendaLayout layout = ReadAgendaLayout(shell_);
+  if (!LoadSubview(kAgendaView, layout.subview)) return;
+  for (size_t i = 1; i <= 7; ++i) {
+    Dress(*lblPadd[i], layout.labels[i]);
+    Dress(*optPriority[i], layout.priorities[i]);
   }
-  for (int i = 0; i < 7; ++i) {
-    Dress(*chkPadd[static_cast<size_t>(i)], ThemeElement(shell_, kAgendaView, QStringLiteral("day%1").arg(i)));
-  }
-  for (int i = 0; i < 2; ++i) {
-    Dress(*optMode[static_cast<size_t>(i)], ThemeElement(shell_, kAgendaView, QStringLiteral("mode%1").arg(i)));
-  }
-  if (std::optional<ElementRecord> back = ThemeElement(shell_, kAgendaView, QStringLiteral("modeback"))) {
-    picMode->setGeometry(back->Rect());
-    picMode->LoadPicture(ThemePicture(shell_, back->Field(1)));
+  for (size_t i = 0; i < chkPadd.size(); ++i) Dress(*chkPadd[i], layout.weekdays[i]);
+  for (size_t i = 0; i < optMode.size(); ++i) Dress(*optMode[i], layout.kinds[i]);
+  if (layout.dateTray) {
+    picMode->setGeometry(layout.dateTray->Rect());
+    picMode->LoadPicture(ThemePicture(shell_, layout.dateTray->Field(1)));
     picMode->show();
   }
-  modeBut->Load(kAgendaView, QStringLiteral("modebut"), 6);
-  Dress(*txtPadd[0], ThemeElement(shell_, kAgendaView, QStringLiteral("input1")));
+  modeBut->Load(kAgendaView, QLatin1String(padd_keys::kAgendaDateKey), 6);
+  Dress(*txtPadd[0], layout.spareInput);
   txtPadd[0]->clear();
-  Dress(*txtPaddMulti, ThemeElement(shell_, kAgendaView, QStringLiteral("input2")));
+  Dress(*txtPaddMulti, layout.text);
   agendaPresent_ = true;
   FillAgendaList();
   ShowAgendaEntry(-1);

@@ -12,6 +12,7 @@
 
 #include "commands/Panel.h"
 #include "panels/organizer/mod_Agenda.h"
+#include "panels/organizer/PaddLayout.h"
 #include "panels/organizer/mod_PaddStore.h"
 #include "platform/MultiLineList.h"
 #include "platform/PictureBox.h"
@@ -91,7 +92,7 @@ class PaddPanel : public Panel {
   AgendaEditor ReadEditor() const;
   void SubviewListClick();
   // Lays the sub-view's own elements out from its theme section; false when it has no background.
-  bool LoadSubview(const QString& section);
+  bool LoadSubview(const QString& section, const SubviewLayout& layout);
 
   Shell& shell_;
   ProgramArea& area_;
