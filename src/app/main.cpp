@@ -1,7 +1,10 @@
 #include <QApplication>
+#include <QDir>
+#include <QScreen>
 #include <QStringList>
+#include <optional>
 
-#include "shell/Shell.h"
+#include "app/ScreenFit.h"
 #include "app/frmMain.h"
 #include "platform/Clock.h"
 #include "platform/DBusSessionService.h"
@@ -9,23 +12,64 @@
 #include "platform/ScreenService.h"
 #include "platform/SdlSound.h"
 #include "platform/StockDialogs.h"
+#include "shell/Shell.h"
+
+namespace {
+
+QStringList Arguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+// Qt takes its scale factor when the application object is made, so the screen is measured by a
+// short-lived one first. The desktop's own scaling is replaced, not multiplied.
+std::optional<orvax::ScreenFit> PrepareFit(int argc, char** argv, const QString& programDir) {
+  if (!orvax::FitRequested(Arguments(argc, argv), programDir)) return std::nullopt;
+  qunsetenv("QT_SCALE_FACTOR");
+  QSize pixels;
+  {
+    QGuiApplication probe(argc, argv);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) pixels = screen->size() * screen->devicePixelRatio();
+  }
+  if (pixels.isEmpty()) return std::nullopt;
+  const orvax::ScreenFit fit = orvax::FitScreen(pixels);
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  qputenv("QT_SCALE_FACTOR", QByteArray::number(fit.scale, 'g', 8));
+  return fit;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  // The whole command line but the options, when there is one, names the program directory.
+  const QString programDir = orvax::ProgramDirArguments(Arguments(argc, argv)).join(u' ');
+  const std::optional<orvax::ScreenFit> fit =
+      PrepareFit(argc, argv, programDir.isEmpty() ? QDir::currentPath() : programDir);
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ORVAX Terminal"));
 
   orvax::QtStockDialogs dialogs;
   orvax::QtScreenService screen;
+  std::optional<orvax::FittedScreen> fitted;
+  if (fit) fitted.emplace(*fit);
+  orvax::ScreenService* shellScreen = fitted ? static_cast<orvax::ScreenService*>(&*fitted) : &screen;
   orvax::SdlAudio audio;
   orvax::SdlSoundService sound(audio);
   orvax::SdlMediaDevice media(audio);
   orvax::DBusSessionService session;
   orvax::SystemClock clock;
   orvax::QtProgramControl program;
-  orvax::Shell shell({dialogs, &sound, &media, &screen, &screen, &session, &clock, &program});
+  orvax::Shell shell({dialogs, &sound, &media, shellScreen, &screen, &session, &clock, &program});
 
-  // The whole command line, when there is one, names the program directory.
-  const QString programDir = QApplication::arguments().mid(1).join(u' ');
+  // The bars around a fitted layout.
+  QWidget backdrop(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+  if (fit) {
+    backdrop.setStyleSheet(QStringLiteral("background: black;"));
+    backdrop.setGeometry(QRect(QPoint(), fit->screen));
+    backdrop.show();
+  }
   orvax::frmMain form(shell, programDir);
   if (!form.Load()) return 1;
   return app.exec();

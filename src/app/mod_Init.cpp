@@ -32,6 +32,7 @@ bool IsSupportedWidth(int width) { return std::ranges::find(kSupportedWidths, wi
 struct Screen {
   QSize size;
   QRect workArea;
+  QPoint origin;  // of the layout on the screen
 };
 
 // The startup.ini key "screen" (WIDTHxHEIGHT) stands in for the real screen: the shell then runs
@@ -42,11 +43,11 @@ Screen FindScreen(Shell& shell) {
     const QRegularExpressionMatch match = kSize.match(shell.IniValue);
     if (match.hasMatch()) {
       const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
-      return {size, QRect(QPoint(0, 0), size)};
+      return {size, QRect(QPoint(0, 0), size), QPoint()};
     }
   }
   ScreenService* screen = shell.services.screen;
-  return screen ? Screen{screen->ScreenSize(), screen->WorkArea()} : Screen{};
+  return screen ? Screen{screen->ScreenSize(), screen->WorkArea(), screen->LayoutOrigin()} : Screen{};
 }
 
 void ChooseProgramDir(Shell& shell) {
@@ -162,7 +163,8 @@ bool StartUp(Shell& shell, frmMain& form, const QString& commandLine) {
 
   const Screen screen = FindScreen(shell);
   if (!IsSupportedWidth(screen.size.width())) {
-    shell.services.dialogs.Message(QStringLiteral("Screen resolution %1x%2 not supported\nOnly: 800x600, 1024x768, 1152x864")
+    shell.services.dialogs.Message(QStringLiteral("Screen resolution %1x%2 not supported\nOnly: 800x600, 1024x768, 1152x864\n"
+                                                  "To fill this screen, set screen=fit in [GENERAL] of startup.ini")
                                        .arg(screen.size.width())
                                        .arg(screen.size.height()),
                                    QString(), MessageIcon::Critical);
@@ -174,7 +176,7 @@ bool StartUp(Shell& shell, frmMain& form, const QString& commandLine) {
   shell.AppTitle = ThemeValue(shell, kGeneral, QStringLiteral("title")).value_or(QStringLiteral("ORVAX Terminal"));
   form.setWindowTitle(shell.AppTitle);
   SettlePassword(shell);
-  form.setGeometry(WindowRectangle(shell, screen.workArea));
+  form.setGeometry(WindowRectangle(shell, screen.workArea).translated(screen.origin));
 
   const std::optional<QString> background = ThemeValue(shell, kGeneral, QStringLiteral("background"));
   if (!background) {

@@ -12,6 +12,9 @@ class ScreenService {
   virtual ~ScreenService() = default;
   virtual QSize ScreenSize() const = 0;  // pixels
   virtual QRect WorkArea() const = 0;    // the screen less the desktop's panels
+  // Where the layout's top-left corner sits on the screen: elsewhere than the corner only when a
+  // layout smaller than the screen is centred on it.
+  virtual QPoint LayoutOrigin() const { return {}; }
 };
 
 // Where the mouse pointer is: polled by the hover feedback, so tests can place it.

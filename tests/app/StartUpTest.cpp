@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ini/DigitCode.h"
+#include "app/ScreenFit.h"
 #include "app/frmMain.h"
 #include "panels/organizer/mod_ShowPadd.h"
 #include "shell/mod_Ini.h"
@@ -98,11 +99,22 @@ TEST_F(StartUpTest, WindowRectangle) {
   }
 }
 
+TEST_F(StartUpTest, FittedScreenCentresTheLargestLayout) {
+  WriteFile("Themes/Default1152.ini", kLayout);
+  FittedScreen fitted(FitScreen(QSize(1920, 1080)));
+  shell.services.screen = &fitted;
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(shell.ThemeIni, "Themes/Default1152");
+  EXPECT_EQ(form->geometry(), QRect(192, 0, 1152, 864));
+}
+
 TEST_F(StartUpTest, UnsupportedScreenEndsWithTheResolutionMessage) {
   screen.size = QSize(1280, 1024);
   EXPECT_FALSE(Start());
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "Screen resolution 1280x1024 not supported\nOnly: 800x600, 1024x768, 1152x864");
+  EXPECT_EQ(dialogs.messages[0].text,
+            "Screen resolution 1280x1024 not supported\nOnly: 800x600, 1024x768, 1152x864\n"
+            "To fill this screen, set screen=fit in [GENERAL] of startup.ini");
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(dir.Exists("startup.ini"));

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Under Xvfb at 1920x1080 the shell started with --fit fills the screen with the 1152 layout scaled
+# by 1.25 between black bars, and a click at the scaled ORGANIZER button opens the organizer.
+# Usage: fit_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+
+dir=$(mktemp -d)
+"$prepare" "$theme_root" "$dir"
+printf '[GENERAL]\npassword=112119\n' >"$dir/user.ini"
+start_display 1920x1080
+"$shell_bin" --fit "$dir" >"$out/shell-fit.log" 2>&1 &
+pid=$!
+if wait_window "ORVAX Terminal" >/dev/null; then
+  sleep 1
+  import -window root "$out/fit-desktop.png"
+  # The 1152x864 layout scaled by 1.25 is 1440x1080, centred: bars of 240 pixels on each side.
+  [ "$(pixel "$out/fit-desktop.png" 100 540)" = "srgb(0,0,0)" ] || fail "no black bar on the left"
+  [ "$(pixel "$out/fit-desktop.png" 1820 540)" = "srgb(0,0,0)" ] || fail "no black bar on the right"
+  organizer=$(grep -i '^button1=' "$dir/Themes/Default1152.ini" | head -n 1 | cut -d= -f2)
+  IFS=, read -r left top width height _ <<<"$organizer"
+  x=$(( 240 + (left + width / 2) * 5 / 4 )); y=$(( (top + height / 2) * 5 / 4 ))
+  xdotool mousemove "$x" "$y" click 1
+  sleep 2
+  import -window root "$out/fit-organizer.png"
+  # The program area (its middle, in layout pixels 700,430) now shows the organizer, not the desktop.
+  cx=$(( 240 + 700 * 5 / 4 )); cy=$(( 430 * 5 / 4 ))
+  if compare -metric AE -region 200x200+$((cx - 100))+$((cy - 100)) "$out/fit-desktop.png" "$out/fit-organizer.png" null: 2>/dev/null; then
+    fail "a click at the scaled ORGANIZER button did not open the organizer"
+  fi
+else
+  fail "no window at 1920x1080 with --fit"
+fi
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+stop_display
+report 3
