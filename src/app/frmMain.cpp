@@ -1,5 +1,7 @@
 #include "app/frmMain.h"
 
+#include <QKeyEvent>
+
 #include "app/Panels.h"
 #include "app/mod_Init.h"
 #include "dialogs/mod_Dialogs.h"
@@ -81,9 +83,18 @@ void frmMain::TrackLeaveAll() { Track(&ButtonFamily::TrackLeave, &TrackAnimatedL
 bool frmMain::Load() {
   if (!StartUp(shell_, *this, commandLine_)) return false;
   show();
+  setFocus();  // the first Tab goes to the first desktop button
   for (const auto& panel : panels_) panel->Start();
   tmrMouse.start();
   return true;
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    commands_.SwitchPanel();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void frmMain::MMControl1_Notify() {

@@ -55,6 +55,8 @@ class frmMain : public QWidget {
   QTimer tmrMouse;
 
  private:
+  // Escape hides the panel on show.
+  void keyPressEvent(QKeyEvent* event) override;
   void Track(void (ButtonFamily::*track)(), void (*trackAnimated)(Shell&, const AnimatedButtons&));
   // Restarts the background sound whenever it has played to its end.
   void MMControl1_Notify();

@@ -105,4 +105,11 @@ const Command* FindCommand(const QString& word) {
   return nullptr;
 }
 
+bool StepsAValue(const QString& word) {
+  const Command* command = FindCommand(word);
+  if (command == nullptr) return false;
+  const QLatin1String name(command->word);
+  return name.endsWith(QLatin1String("UP")) || name.endsWith(QLatin1String("DOWN"));
+}
+
 }  // namespace orvax

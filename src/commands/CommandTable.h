@@ -35,6 +35,9 @@ const std::vector<Command>& CommandTable();
 // The first entry whose word equals `word` after upper-casing; null for unknown and empty words.
 const Command* FindCommand(const QString& word);
 
+// Words that step a time or a date up or down: their buttons repeat while held.
+bool StepsAValue(const QString& word);
+
 }  // namespace orvax
 
 namespace orvax {

@@ -31,6 +31,7 @@ ProgramArea::ProgramArea(Shell& shell, QWidget& window)
     label->hide();
   }
   picHiLi->hide();
+  cmdfake->setFocusPolicy(Qt::NoFocus);  // it takes the focus only when a panel parks it there
   picProg->SetBackColor(Qt::black);
   picProg->hide();
   picProg->raise();  // the area slides over the desktop

@@ -78,6 +78,7 @@ void Dispatcher::SwitchPanel() {
 bool Dispatcher::PasswordAccepted() const { return gate_ != nullptr && gate_->CheckPassword(); }
 
 void Dispatcher::Connect(ButtonFamily& family) {
+  family.SetRepeatWhen([](const ElementRecord& record) { return StepsAValue(record.Field(6)); });
   QObject::connect(&family, &ButtonFamily::clicked, &family,
                    [this, &family](int i) { ClickButton(*this, family.Table(), i); });
 }

@@ -135,8 +135,11 @@ void DialogFrame::keyPressEvent(QKeyEvent* event) {
     OnEscape();
     return;
   }
-  // Enter has no default button to press here; each form decides what it means.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
+  // QDialog would press a default push button; these forms have none, each decides.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    OnEnter();
+    return;
+  }
   QDialog::keyPressEvent(event);
 }
 

@@ -52,6 +52,8 @@ class DialogFrame : public QDialog {
   virtual void OnCommand(const QString& word) = 0;
   // Escape: as the close button, without its sound.
   virtual void OnEscape() { OnCommand(QStringLiteral("ACTIONCLOSE")); }
+  // Enter where no button has the focus (a focused button takes Enter itself): nothing by default.
+  virtual void OnEnter() {}
 
   // Buttons "button"1 .. "button"last of the section with the user's overrides, packed from slot 0.
   void LoadButtonSlots(int last) { picBut->Load(section_, QStringLiteral("button"), last); }

@@ -28,6 +28,8 @@ class frmRequester : public DialogFrame {
  protected:
   void LoadElements() override;
   void OnCommand(const QString& word) override;
+  // Enter answers the first button.
+  void OnEnter() override { HandleButton(0); }
 
  private:
   void LoadMovie();

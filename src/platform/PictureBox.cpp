@@ -1,8 +1,11 @@
 #include "platform/PictureBox.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 
@@ -32,6 +35,72 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent), backColor_(kDesignedCo
   setAutoFillBackground(true);
   setMouseTracking(true);
   SetBackColor(backColor_);
+  connect(&repeat_, &QTimer::timeout, this, [this] {
+    // A dialog that a click opened takes the mouse and the keys: the release never comes here.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != window()) {
+      repeat_.stop();
+      return;
+    }
+    repeat_.setInterval(kRepeatIntervalMs);
+    emit clicked();
+  });
+}
+
+void PictureBox::SetAutoRepeat(bool repeat) {
+  autoRepeat_ = repeat;
+  if (!repeat) repeat_.stop();
+}
+
+void PictureBox::Press() {
+  if (!autoRepeat_) return;
+  repeat_.start(kRepeatDelayMs);
+  emit clicked();
+}
+
+// A repeating button has clicked already when it was pressed.
+void PictureBox::Release(bool click) {
+  repeat_.stop();
+  if (click && !autoRepeat_) emit clicked();
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) Press();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+  const bool activates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+  if (!activates || focusPolicy() == Qt::NoFocus) {
+    QLabel::keyPressEvent(event);
+    return;
+  }
+  if (!event->isAutoRepeat()) Press();
+}
+
+void PictureBox::keyReleaseEvent(QKeyEvent* event) {
+  const bool activates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+  if (!activates || focusPolicy() == Qt::NoFocus) {
+    QLabel::keyReleaseEvent(event);
+    return;
+  }
+  if (!event->isAutoRepeat()) Release(true);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+  repeat_.stop();
+  QLabel::focusOutEvent(event);
+}
+
+void PictureBox::hideEvent(QHideEvent* event) {
+  repeat_.stop();
+  QLabel::hideEvent(event);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  painter.setPen(QPen(focusColour_, 2));
+  painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 void PictureBox::LoadPicture(const QString& file) {
@@ -47,7 +116,7 @@ void PictureBox::SetBackColor(const QColor& colour) {
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+  if (event->button() == Qt::LeftButton) Release(rect().contains(event->position().toPoint()));
 }
 
 AnimatedPicture::AnimatedPicture(QWidget* parent) : QLabel(parent) {

@@ -3,12 +3,14 @@
 
 #include <QLabel>
 #include <QMovie>
+#include <QTimer>
 #include <memory>
 
 namespace orvax {
 
 // Shows a picture at its own size from the top-left corner, on its background colour. Buttons
-// keep their lit or normal state in that colour.
+// keep their lit or normal state in that colour. A box that takes the focus is a button: it shows
+// the focus as an outline, and Enter or Space clicks it as the mouse does.
 class PictureBox : public QLabel {
   Q_OBJECT
  public:
@@ -19,16 +21,35 @@ class PictureBox : public QLabel {
   QString PictureFile() const { return pictureFile_; }
   void SetBackColor(const QColor& colour);
   QColor BackColor() const { return backColor_; }
+  void SetFocusColour(const QColor& colour) { focusColour_ = colour; }
+  // A repeating button clicks when pressed, then again after 400 ms and every 80 ms while the
+  // mouse button or the key is held, like a spin box; others click when released.
+  void SetAutoRepeat(bool repeat);
+
+  static constexpr int kRepeatDelayMs = 400;
+  static constexpr int kRepeatIntervalMs = 80;
 
  signals:
   void clicked();
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
+  void Press();
+  void Release(bool click);
+
   QString pictureFile_;
   QColor backColor_;
+  QColor focusColour_ = Qt::white;
+  bool autoRepeat_ = false;
+  QTimer repeat_;
 };
 
 // Plays a GIF animation in a loop; a missing file shows nothing.

@@ -17,6 +17,7 @@ ButtonFamily::ButtonFamily(Shell& shell, ButtonTable& table, QWidget* container,
     : QObject(container), shell_(shell), table_(table), container_(container) {
   for (int slot = 0; slot < slotCount; ++slot) {
     auto* button = new PictureBox(container);
+    button->setFocusPolicy(Qt::TabFocus);
     button->hide();
     connect(button, &PictureBox::clicked, this, [this, slot] { emit clicked(slot); });
     controls_.push_back(button);
@@ -28,6 +29,8 @@ void ButtonFamily::Place(const ElementRecord& record) {
   if (slot >= controls_.size()) return;
   PictureBox* button = controls_[slot];
   button->setGeometry(record.Rect());
+  button->SetAutoRepeat(repeats_ && repeats_(record));
+  button->SetFocusColour(focusColour_);
   button->LoadPicture(ThemePicture(shell_, record.Field(1)));
   button->show();
   records_.push_back(record);
@@ -39,12 +42,14 @@ void ButtonFamily::HideFreeSlots() {
 
 void ButtonFamily::Load(const QString& section, const QString& kind, int maxNumber) {
   records_.clear();
+  focusColour_ = FocusColour(shell_);
   LoadButtons(shell_, section, kind, maxNumber, table_, [this](int, const ElementRecord& record) { Place(record); });
   HideFreeSlots();
 }
 
 void ButtonFamily::LoadSingle(const ElementRecord& record, const QString& secFlag) {
   records_.clear();
+  focusColour_ = FocusColour(shell_);
   table_.count = 1;
   table_.Descriptor[0] = JoinElement(record);
   table_.SecFlag[0] = secFlag;

@@ -1,11 +1,13 @@
 #pragma once
 // One family of skinned picture buttons: the theme's element lines for them (after the user's
 // overrides), parsed once per load, the picture controls that show them inside one container,
-// and their hover feedback. A click on a shown button is reported by its index; what it means is
-// the command layer's business.
+// and their hover feedback. The buttons take the keyboard focus in slot order. A click on a shown
+// button, by the mouse or the keyboard, is reported by its index; what it means is the command
+// layer's business.
 
 #include <QObject>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,6 +34,9 @@ class ButtonFamily : public QObject {
   void LoadSingle(const ElementRecord& record, const QString& secFlag);
   // Hides every control; the table keeps its entries until the next load.
   void HideAll();
+
+  // Buttons whose record this says yes to repeat while held (see PictureBox::SetAutoRepeat).
+  void SetRepeatWhen(std::function<bool(const ElementRecord&)> repeats) { repeats_ = std::move(repeats); }
 
   // The lines the dialogs light with the pointer on their border too; the desktop and panels
   // light only strictly inside.
@@ -65,7 +70,9 @@ class ButtonFamily : public QObject {
   QWidget* container_;
   std::vector<PictureBox*> controls_;
   std::vector<ElementRecord> records_;  // the table's lines as loaded, one per shown slot
+  QColor focusColour_;
   bool borderEnters_ = false;
+  std::function<bool(const ElementRecord&)> repeats_;
 };
 
 }  // namespace orvax

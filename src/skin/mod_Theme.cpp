@@ -38,6 +38,11 @@ std::optional<ElementRecord> ThemeElement(Shell& shell, const QString& section, 
   return line ? ParseElement(*line) : std::nullopt;
 }
 
+QColor FocusColour(Shell& shell) {
+  const std::optional<QString> colour = ThemeValue(shell, QStringLiteral("GENERAL"), QStringLiteral("focuscolour"));
+  return colour ? ParseColour(*colour) : QColor(Qt::white);
+}
+
 void EndWithoutBackground(Shell& shell, const QString& message) {
   shell.services.dialogs.Message(message, shell.AppTitle, MessageIcon::Critical);
   shell.EndProgram(1);

@@ -20,6 +20,10 @@ std::optional<QString> UserValue(Shell& shell, const QString& section, const QSt
 // A theme key holding an element line; absent or malformed lines are nothing.
 std::optional<ElementRecord> ThemeElement(Shell& shell, const QString& section, const QString& key);
 
+// The outline of the button that has the keyboard focus: GENERAL "focuscolour" (RRRGGGBBB) of the
+// layout, white when the theme has none.
+QColor FocusColour(Shell& shell);
+
 // A screen without its background cannot be drawn: says so (critical, titled AppTitle) and ends
 // the program.
 void EndWithoutBackground(Shell& shell, const QString& message);

@@ -1,0 +1,122 @@
+// Every button can be reached from the keyboard: Tab moves the focus over the buttons on show,
+// Enter or Space clicks as the mouse does, Escape hides the panel, step buttons repeat while held.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "commands/mod_Actions.h"
+#include "dialogs/frmInputBox.h"
+#include "dialogs/frmRequester.h"
+#include "support/DialogDriver.h"
+#include "support/StartedShell.h"
+
+namespace orvax {
+namespace {
+
+const std::string kTheme =
+    "button1=0,100,80,20,b,bl,,,1,PADDSHOW\nbutton2=0,130,80,20,b,bl,,,1,X\nbutton3=0,160,80,20,b,bl,,,1,X\n"
+    "[PADD]\nbackground=paddback\nbutton1=10,440,60,20,a,al,,,1,X\nbutton2=80,440,60,20,a,al,,,1,X\n"
+    "[REQUESTER]\nbackground=dlg\nbutton1=20,150,80,30,yes,yeslit,,,1,ACTIONOK\n"
+    "button2=120,150,80,30,no,nolit,,,1,ACTIONCLOSE\n"
+    "[INPUTBOX]\nbackground=dlg\ninput1=20,100,300,24,DejaVu Sans,11,255255255,000000000\n"
+    "button1=20,150,80,30,ok,oklit,,,1,ACTIONOK\nbutton2=120,150,80,30,no,nolit,,,1,ACTIONCLOSE\n";
+
+class KeyboardTest : public testing::StartedShell {
+ protected:
+  void SetUp() override {
+    Start(kTheme);
+    QDir().mkpath(dir.Path("Themes/Default"));
+    QImage(400, 200, QImage::Format_RGB32).save(dir.Path("Themes/Default/dlg.bmp"));
+    QApplication::setActiveWindow(form.get());
+  }
+  void Key(Qt::Key key) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : form.get(), key);
+  }
+  PictureBox* Desktop(int i) { return (*form->picBut)[i]; }
+  PictureBox* Panel(int i) { return (*form->Area().progBut)[i]; }
+
+  testing::DialogDriver driver;
+};
+
+TEST_F(KeyboardTest, TabVisitsTheButtonsOnShowInTheirFamiliesOrder) {
+  RunCommand(form->Commands(), "PADDSHOW");
+  const std::vector<QWidget*> expected = {Desktop(0), Desktop(1), Desktop(2), Panel(0), Panel(1), Desktop(0)};
+  std::vector<QWidget*> visited;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    Key(Qt::Key_Tab);
+    visited.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(visited, expected);
+  Key(Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), Panel(1));
+}
+
+TEST_F(KeyboardTest, EnterClicksTheFocusedButtonThroughThePasswordGate) {
+  shell.DesktopButtons.SecFlag[0] = "1";
+  const struct {
+    const char* typed;
+    const char* panel;
+  } cases[] = {{"wrong", ""}, {"pw", "PADD"}};
+  for (const auto& c : cases) {
+    driver.Then([&](DialogFrame& d) {
+      static_cast<frmInputBox&>(d).Text1->setText(c.typed);
+      d.HandleButton(0);
+    });
+    QApplication::setActiveWindow(form.get());
+    Desktop(0)->setFocus();
+    Key(Qt::Key_Return);
+    EXPECT_EQ(shell.CurrentPanel, c.panel) << c.typed;
+  }
+  EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::frmInputBox", "orvax::frmInputBox"}));
+}
+
+TEST_F(KeyboardTest, EscapeHidesThePanelOnShow) {
+  RunCommand(form->Commands(), "PADDSHOW");
+  Panel(0)->setFocus();
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(shell.CurrentPanel, "");
+  EXPECT_FALSE(form->Area().picProg->isVisible());
+}
+
+TEST_F(KeyboardTest, InARequesterTabVisitsItsButtonsAndEnterAnswersTheFirst) {
+  std::vector<QWidget*> visited;
+  std::vector<QWidget*> buttons;
+  driver.Then([&](DialogFrame& d) {
+    buttons = {(*d.picBut)[0], (*d.picBut)[1], (*d.picBut)[0]};
+    QApplication::setActiveWindow(&d);
+    d.setFocus();
+    for (int i = 0; i < 3; ++i) {
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, Qt::Key_Tab);
+      visited.push_back(QApplication::focusWidget());
+    }
+    d.setFocus();
+    QTest::keyClick(&d, Qt::Key_Return);
+  });
+  shell.RequesterAnswer = 0;
+  EXPECT_EQ(ShowRequester(shell, form->Commands(), "1\r\nReally?", 1), 1);
+  EXPECT_EQ(visited, buttons);
+}
+
+TEST(PictureBoxKeys, StepButtonsRepeatWhileHeldOthersClickOnce) {
+  for (const bool repeat : {true, false}) {
+    PictureBox box;
+    box.resize(20, 20);
+    box.SetAutoRepeat(repeat);
+    int clicks = 0;
+    QObject::connect(&box, &PictureBox::clicked, [&] { ++clicks; });
+    QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(PictureBox::kRepeatDelayMs + 3 * PictureBox::kRepeatIntervalMs);
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(5, 5));
+    if (repeat) {
+      EXPECT_GE(clicks, 2);  // at the press, then again while held
+    } else {
+      EXPECT_EQ(clicks, 1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvax
