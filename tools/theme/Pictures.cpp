@@ -52,6 +52,19 @@ QRect KeyLabelBox(const QSize& key) {
   return {left, key.height() / 5, right - left, key.height() * 3 / 5};
 }
 
+// The key's lamp: a stripe parallel to the cut corner, reaching past the left edge so that the
+// key's shape trims it.
+QPainterPath LampStripe(const KeyMetrics& m, const QSize& key) {
+  const double reach = key.height() + key.width();
+  QPainterPath stripe;
+  stripe.moveTo(m.StripeStart(), m.margin);
+  stripe.lineTo(m.StripeEnd(), m.margin);
+  stripe.lineTo(m.StripeEnd() - reach, m.margin + reach);
+  stripe.lineTo(m.StripeStart() - reach, m.margin + reach);
+  stripe.closeSubpath();
+  return stripe;
+}
+
 double BandLine(double thickness) { return std::max(1.0, thickness / 16); }
 
 // A plate of a band, its ends leaning like the band's corner: "/" on a band whose corner bends
@@ -284,17 +297,7 @@ QImage KeyButton(const QString& label, const QColor& colour, bool lit, const But
   glass.setColorAt(1, GlassTint(colour, lit ? 3.0 : 1.2));
   painter.fillPath(shape, glass);
 
-  // The lamp: a stripe parallel to the cut corner, from the top edge to the left one.
-  const double reach = style.size.height() + style.size.width();
-  const double from = m.StripeStart();
-  const double to = m.StripeEnd();
-  QPainterPath stripe;
-  stripe.moveTo(from, m.margin);
-  stripe.lineTo(to, m.margin);
-  stripe.lineTo(to - reach, m.margin + reach);
-  stripe.lineTo(from - reach, m.margin + reach);
-  stripe.closeSubpath();
-  painter.fillPath(shape.intersected(stripe), lit ? Lit(colour) : Scaled(colour, 0.8));
+  painter.fillPath(shape.intersected(LampStripe(m, style.size)), lit ? Lit(colour) : Scaled(colour, 0.8));
 
   PaintGlowOutline(painter, shape, lit ? Lit(colour) : Scaled(colour, 0.85), m.line, lit ? m.margin : 0);
   PaintCaption(painter, KeyLabelBox(style.size), label, lit ? QColor(Qt::white) : kReadout, Qt::AlignLeft,
