@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QSet>
 #include <QtEndian>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -91,11 +93,34 @@ std::optional<Wave> ReadWave(const QString& path) {
   return wave;
 }
 
-double MeanBrightness(const QImage& image) {
+// Luma as video weighs it: how bright a picture looks, 0 to 255.
+double MeanLuma(const QImage& image) {
   double sum = 0;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) sum += qGray(image.pixel(x, y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      sum += 0.299 * qRed(pixel) + 0.587 * qGreen(pixel) + 0.114 * qBlue(pixel);
+    }
   return sum / (double(image.width()) * image.height());
+}
+
+// The contrast of two colours as the web's accessibility guidelines define it: 1 (none) to 21.
+double ContrastRatio(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& colour) {
+    auto linear = [](int channel) {
+      const double v = channel / 255.0;
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+  };
+  const double first = luminance(a);
+  const double second = luminance(b);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+bool IsColourText(const QString& field) {
+  static const QRegularExpression kColour(QStringLiteral("^\\d{9}$"));
+  return kColour.match(field).hasMatch();
 }
 
 void ExpectPlayableSound(const QString& name) {
@@ -109,7 +134,7 @@ void ExpectPlayableSound(const QString& name) {
 
 QImage Picture(const QString& name) { return QImage(kThemeFolder + name + ".bmp", "BMP"); }
 
-// A button's pictures fill its rectangle, and the lit one is plain to see.
+// A button's pictures fill its rectangle.
 void ExpectButtonPictures(const Element& button) {
   ASSERT_GE(button.fields.size(), 2);
   const std::string name = button.fields[0].toStdString();
@@ -119,7 +144,6 @@ void ExpectButtonPictures(const Element& button) {
   ASSERT_FALSE(lit.isNull()) << name << " lit";
   EXPECT_EQ(normal.size(), button.rect.size()) << name;
   EXPECT_EQ(lit.size(), button.rect.size()) << name;
-  EXPECT_GT(MeanBrightness(lit), MeanBrightness(normal) + 20) << name << ": the lit picture should be clearly brighter";
 }
 
 // A button that works: its pictures, its sounds, played without waiting.
@@ -138,9 +162,8 @@ void ExpectLightTextOnDark(const std::string& key, const Element& text) {
   bool isNumber = false;
   EXPECT_GT(text.fields[1].toInt(&isNumber), 0) << key;
   EXPECT_TRUE(isNumber) << key;
-  static const QRegularExpression kColour(QStringLiteral("^\\d{9}$"));
-  ASSERT_TRUE(kColour.match(text.fields[2]).hasMatch()) << key << " text colour " << text.fields[2].toStdString();
-  ASSERT_TRUE(kColour.match(text.fields[3]).hasMatch()) << key << " back colour " << text.fields[3].toStdString();
+  ASSERT_TRUE(IsColourText(text.fields[2])) << key << " text colour " << text.fields[2].toStdString();
+  ASSERT_TRUE(IsColourText(text.fields[3])) << key << " back colour " << text.fields[3].toStdString();
   EXPECT_GT(qGray(ParseColour(text.fields[2]).rgb()), qGray(ParseColour(text.fields[3]).rgb()) + 128) << key;
 }
 
@@ -169,6 +192,29 @@ class LayoutFileTest : public ::testing::Test {
     return element.value_or(Element{});
   }
 
+  // Every element line of the layout file, named by its section and key. The generator writes
+  // one key a line, so reading line by line finds them all.
+  std::vector<std::pair<std::string, Element>> EveryElement() const {
+    QFile file(LayoutFile());
+    if (!file.open(QIODevice::ReadOnly)) {
+      ADD_FAILURE() << LayoutFile().toStdString() << " does not open";
+      return {};
+    }
+    std::vector<std::pair<std::string, Element>> elements;
+    QString section;
+    for (const QByteArray& bytes : file.readAll().split('\n')) {
+      const QString line = QString::fromUtf8(bytes).trimmed();
+      const qsizetype equals = line.indexOf(u'=');
+      if (line.startsWith(u'[')) {
+        section = line.mid(1, line.indexOf(u']') - 1);
+      } else if (equals > 0 && !line.startsWith(u';')) {
+        if (std::optional<Element> element = ParseElementLine(line.mid(equals + 1)))
+          elements.emplace_back((section + u'/' + line.left(equals)).toStdString(), *element);
+      }
+    }
+    return elements;
+  }
+
   IniStore ini_;
 };
 
@@ -182,6 +228,16 @@ class DefaultThemeLayout : public LayoutFileTest, public ::testing::WithParamInt
     return buttons;
   }
 };
+
+// The contrast measure itself, on pairs whose ratios the guidelines quote.
+TEST(ContrastRatio, MatchesTheGuidelinesFigures) {
+  const struct {
+    QColor a, b;
+    double ratio;
+  } pairs[] = {{Qt::black, Qt::white, 21.0}, {QColor(0x76, 0x76, 0x76), Qt::white, 4.54}, {Qt::red, Qt::red, 1.0}};
+  for (const auto& pair : pairs)
+    EXPECT_NEAR(ContrastRatio(pair.a, pair.b), pair.ratio, 0.01) << pair.a.name().toStdString();
+}
 
 TEST(DefaultThemeIndex, NamesItsPictureFolder) {
   IniStore ini;
@@ -263,6 +319,36 @@ TEST_P(DefaultThemeLayout, DesktopReachesEveryMainCommand) {
   const QSet<QString> expected{"PADDSHOW",     "EXPLORERSHOW", "BROWSERSHOW", "DATABASESHOW", "ENGINEERINGSHOW",
                                "SECURITYSHOW", "SHUTDOWNSHOW", "ABOUTSHOW",   "ACTIONEXIT"};
   EXPECT_EQ(commands, expected);
+}
+
+// Every label, entry field and list of every section: text of the usual size needs a contrast of
+// 4.5 to 1 against its background to be read with ease.
+TEST_P(DefaultThemeLayout, EveryTextStandsOutFromItsBackground) {
+  constexpr double kReadableContrast = 4.5;
+  int texts = 0;
+  for (const auto& [name, element] : EveryElement()) {
+    const QStringList& f = element.fields;
+    if (f.size() < 4 || !IsColourText(f[2]) || !IsColourText(f[3])) continue;
+    ++texts;
+    EXPECT_GE(ContrastRatio(ParseColour(f[2]), ParseColour(f[3])), kReadableContrast)
+        << name << ": " << f[2].toStdString() << " on " << f[3].toStdString();
+  }
+  EXPECT_GT(texts, 0) << "no text element read";
+}
+
+// Every button of every section glows brighter under the pointer, never only paler or alike.
+TEST_P(DefaultThemeLayout, EveryLitButtonIsBrighterThanItsNormalPicture) {
+  constexpr double kPlainToSee = 20;  // mean luma, of 255
+  int buttons = 0;
+  for (const auto& [name, element] : EveryElement()) {
+    if (element.fields.size() < 2) continue;
+    const QImage normal = Picture(element.fields[0]);
+    const QImage lit = Picture(element.fields[1]);
+    if (normal.isNull() || lit.isNull()) continue;  // a text, a movie or a tray: not a button
+    ++buttons;
+    EXPECT_GT(MeanLuma(lit), MeanLuma(normal) + kPlainToSee) << name << ": " << element.fields[1].toStdString();
+  }
+  EXPECT_GT(buttons, 0) << "no button read";
 }
 
 TEST_P(DefaultThemeLayout, GateSoundsAndWaveBoxHeader) {

@@ -17,10 +17,10 @@ const QString kThemeName = QStringLiteral("Default");
 constexpr int kSlidePauseMilliseconds = 15;
 
 const ButtonLook kDesktopButtons[kDesktopButtonCount] = {
-    {"ORGANIZER", "PADDSHOW", kAmber},          {"EXPLORER", "EXPLORERSHOW", kLilac},
-    {"BROWSER", "BROWSERSHOW", kSky},           {"DATABASE", "DATABASESHOW", kSand},
-    {"ENGINEERING", "ENGINEERINGSHOW", kAmber}, {"SECURITY", "SECURITYSHOW", kTeal},
-    {"SHUT DOWN", "SHUTDOWNSHOW", kLilac},      {"ABOUT", "ABOUTSHOW", kSky},
+    {"ORGANIZER", "PADDSHOW", kSky},          {"EXPLORER", "EXPLORERSHOW", kSky},
+    {"BROWSER", "BROWSERSHOW", kSky},         {"DATABASE", "DATABASESHOW", kSky},
+    {"ENGINEERING", "ENGINEERINGSHOW", kSky}, {"SECURITY", "SECURITYSHOW", kSky},
+    {"SHUT DOWN", "SHUTDOWNSHOW", kSky},      {"ABOUT", "ABOUTSHOW", kSky},
     {"EXIT", "ACTIONEXIT", kCoral},
 };
 

@@ -15,8 +15,6 @@ namespace orvax::theme {
 
 namespace {
 
-// Moving an octagon's edges inwards by d shortens each 45-degree cut by this much times d.
-constexpr double kCutShrink = 2 - std::numbers::sqrt2;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
 constexpr int kSignalFrames = 12;
@@ -24,7 +22,7 @@ constexpr int kSignalDelayCentiseconds = 10;
 constexpr int kPowerFrames = 16;
 constexpr int kPowerDelayCentiseconds = 12;
 
-const QColor kWell{14, 18, 30};
+const QColor kWell{11, 15, 24};
 
 // The parts of the frame, all in proportion to the corner cut so that they scale with it.
 struct FrameMetrics {
@@ -37,38 +35,13 @@ struct FrameMetrics {
       : line(std::max(2.0, chamfer / 6.0)), gap(chamfer / 3.0), band(chamfer * 4 / 3.0), base(chamfer / 4.0) {}
 };
 
-QPainterPath Octagon(const QRectF& box, double cut) {
-  QPainterPath path;
-  path.moveTo(box.left() + cut, box.top());
-  path.lineTo(box.right() - cut, box.top());
-  path.lineTo(box.right(), box.top() + cut);
-  path.lineTo(box.right(), box.bottom() - cut);
-  path.lineTo(box.right() - cut, box.bottom());
-  path.lineTo(box.left() + cut, box.bottom());
-  path.lineTo(box.left(), box.bottom() - cut);
-  path.lineTo(box.left(), box.top() + cut);
-  path.closeSubpath();
-  return path;
-}
-
 // The picture's octagon moved `inset` pixels inwards all round.
 QPainterPath InsetOctagon(const DialogLook& look, double inset) {
-  const QRectF box = QRectF(QPointF(0, 0), QSizeF(look.size)).adjusted(inset, inset, -inset, -inset);
-  return Octagon(box, look.chamfer - inset * kCutShrink);
+  return ChamferedPath(QRectF(QPointF(0, 0), QSizeF(look.size)), look.chamfer, kAllCorners, inset);
 }
 
-QColor Scaled(const QColor& colour, double factor) {
-  auto channel = [&](int value) { return std::clamp(int(std::lround(value * factor)), 0, 255); };
-  return {channel(colour.red()), channel(colour.green()), channel(colour.blue())};
-}
-
-QColor Mixed(const QColor& from, const QColor& to, double share) {
-  auto channel = [&](int a, int b) { return int(std::lround(a + (b - a) * share)); };
-  return {channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue())};
-}
-
-// The title band and the base strip: the inner octagon cut to a strip at its top and bottom. The
-// band breaks near its right end, as the console's bars do.
+// The title band and the base strip: the inner octagon cut to a strip at its top and bottom, of
+// glass lit by the accent. The band breaks near its right end, as the desktop's bands do.
 void PaintBands(QPainter& painter, const DialogLook& look, const FrameMetrics& m) {
   const QPainterPath inner = InsetOctagon(look, m.line + m.gap);
   const double top = m.line + m.gap;
@@ -78,13 +51,15 @@ void PaintBands(QPainter& painter, const DialogLook& look, const FrameMetrics& m
   title.addRect(0, 0, breakAt, top + m.band);
   tail.addRect(breakAt + m.gap, 0, width, top + m.band);
   base.addRect(0, look.size.height() - top - m.base, width, m.base + top);
-  painter.fillPath(inner.intersected(title), look.accent);
-  painter.fillPath(inner.intersected(tail), Scaled(look.accent, 0.7));
-  painter.fillPath(inner.intersected(base), Scaled(look.accent, 0.45));
+  for (const auto& [strip, strength] : {std::pair{inner.intersected(title), 2.2}, {inner.intersected(tail), 4.0}}) {
+    painter.fillPath(strip, GlassTint(look.accent, strength));
+    PaintGlowOutline(painter, strip, look.accent, m.line / 2, m.gap / 2);
+  }
+  painter.fillPath(inner.intersected(base), Scaled(look.accent, 0.6));
 
   const QRect caption(int(look.chamfer + m.gap), int(top + m.band * 0.2), int(breakAt - look.chamfer - 2 * m.gap),
                       int(m.band * 0.6));
-  PaintCaption(painter, caption, look.title, kLabelInk, Qt::AlignLeft, caption.height());
+  PaintCaption(painter, caption, look.title, kReadout, Qt::AlignLeft, caption.height());
 }
 
 void PaintWells(QPainter& painter, const DialogLook& look, const FrameMetrics& m) {
@@ -95,15 +70,8 @@ void PaintWells(QPainter& painter, const DialogLook& look, const FrameMetrics& m
     PaintCornerBrackets(painter, QRectF(bay).adjusted(-m.gap, -m.gap, m.gap, m.gap), look.chamfer * 0.8);
 }
 
-// A movie frame's canvas: the console's black.
-QImage BlackSquare(int side) {
-  QImage image(side, side, QImage::Format_RGB32);
-  image.fill(kConsoleBlack);
-  return image;
-}
-
 QImage SignalLightFrame(int side, const QColor& colour, int frame) {
-  QImage image = BlackSquare(side);
+  QImage image = ConsoleCanvas({side, side});
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   const QPointF centre(side / 2.0, side / 2.0);
@@ -141,7 +109,7 @@ QImage SignalLightFrame(int side, const QColor& colour, int frame) {
 }
 
 QImage PowerFrame(int side, const QColor& colour, int frame) {
-  QImage image = BlackSquare(side);
+  QImage image = ConsoleCanvas({side, side});
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   const QPointF centre(side / 2.0, side / 2.0);
@@ -170,22 +138,18 @@ QImage PowerFrame(int side, const QColor& colour, int frame) {
 
 QColor WellColour() { return kWell; }
 
-void PaintWell(QPainter& painter, const QRect& well, double radius) {
-  painter.save();
-  painter.setPen(QPen(kFrameLine, 1));
-  painter.setBrush(kWell);
-  painter.drawRoundedRect(QRectF(well).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-  painter.restore();
+void PaintWell(QPainter& painter, const QRect& well, double cut) {
+  const QPainterPath shape = ChamferedPath(QRectF(well), cut, kAllCorners, 0.5);
+  painter.fillPath(shape, kWell);
+  PaintGlowOutline(painter, shape, kFrameLine, 1, 0);
 }
 
 QImage DialogBackground(const DialogLook& look) {
-  QImage image(look.size, QImage::Format_RGB32);
-  image.fill(kConsoleBlack);
+  QImage image = ConsoleCanvas(look.size);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   const FrameMetrics metrics(look.chamfer);
-  painter.setPen(QPen(look.accent, metrics.line));
-  painter.drawPath(InsetOctagon(look, metrics.line / 2));
+  PaintGlowOutline(painter, InsetOctagon(look, metrics.line / 2), look.accent, metrics.line, metrics.gap / 2);
   PaintBands(painter, look, metrics);
   PaintWells(painter, look, metrics);
   return image;

@@ -28,11 +28,11 @@ struct DialogLook {
 // The colour of a well, and so the background of the texts that sit on one.
 QColor WellColour();
 
-// A well: a dark rounded panel with a quiet rim, for a list or a text to sit on.
-void PaintWell(QPainter& painter, const QRect& well, double radius);
+// A well: a dark chamfered panel with a quiet rim, for a list or a text to sit on.
+void PaintWell(QPainter& painter, const QRect& well, double cut);
 
-// An octagon: the rectangle with its corners cut, double frame in the accent colour, the title
-// in a band along the top that follows the cut corners.
+// An octagon: the rectangle with its corners cut, a glowing frame in the accent colour, the title
+// in a band of lit glass along the top that follows the cut corners.
 QImage DialogBackground(const DialogLook& look);
 
 // The octagon as the window's outline, in pixels along the picture's edges, its first point

@@ -22,7 +22,7 @@ inline constexpr std::array<Screen, 3> kScreens{{{800, 600}, {1024, 768}, {1152,
 
 inline constexpr int kDesktopButtonCount = 9;
 
-// A curved corner bar: a vertical column that bends into a horizontal bar. The top elbow bends
+// A corner of the frame: a vertical column that turns into a horizontal bar. The top elbow turns
 // at its top edge, the bottom one at its bottom edge.
 struct Elbow {
   QRect bounds;
@@ -32,7 +32,7 @@ struct Elbow {
 };
 
 // One horizontal band of the frame: an elbow, plain bar segments after it, a black box with a
-// caption, and a rounded end cap at the right.
+// caption, and an end cap at the right.
 struct Band {
   Elbow elbow;
   std::vector<QRect> segments;

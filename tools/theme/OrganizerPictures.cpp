@@ -12,34 +12,18 @@ namespace orvax::theme {
 
 namespace {
 
-const QColor kColumnInks[] = {kSky, kSand};
-
-QImage BlackCanvas(const QSize& size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(kConsoleBlack);
-  return image;
-}
-
-// A bar with one round end, the outer one, and a square end towards what it leads to.
-void PaintBandPiece(QPainter& painter, const QRectF& piece, bool roundLeft, const QColor& colour) {
-  if (piece.width() <= 0) return;
-  const double radius = std::min(piece.height(), piece.width()) / 2;
-  QPainterPath path;
-  path.addRoundedRect(piece, radius, radius);
-  path.addRect(roundLeft ? piece.adjusted(radius, 0, 0, 0) : piece.adjusted(0, 0, -radius, 0));
-  path.setFillRule(Qt::WindingFill);
-  painter.fillPath(path, colour);
-}
-
-// The band breaks around the title so that the label sits in a black gap, as captions do on the
-// desktop's bands.
+// The band breaks around the title so that the label sits on black, as captions do on the
+// desktop's bands; its pieces are cut like the keys.
 void PaintTitleBand(QPainter& painter, const SubviewLook& look) {
   const QRectF band(look.band);
   const double gap = std::max(2.0, band.height() / 6);
-  PaintBandPiece(painter, QRectF(band.left(), band.top(), look.titleBox.left() - gap - band.left(), band.height()),
-                 true, look.accent);
+  const double cut = band.height() * 0.3;
+  const QRectF left(band.left(), band.top(), look.titleBox.left() - gap - band.left(), band.height());
   const double rightStart = look.titleBox.left() + look.titleBox.width() + gap;
-  PaintBandPiece(painter, QRectF(rightStart, band.top(), band.right() - rightStart, band.height()), false, look.accent);
+  const QRectF right(rightStart, band.top(), band.right() - rightStart, band.height());
+  for (const QRectF& piece : {left, right})
+    if (piece.width() > 0)
+      PaintPlate(painter, piece, look.accent, cut, 2.4, Corners(Corner::TopLeft) | Corner::BottomRight);
 }
 
 // One font for all the words, so that they read as one set: the largest at which each fits.
@@ -52,49 +36,50 @@ QFont WordFont(const std::vector<PaintedWord>& words) {
   return smallest;
 }
 
-void PaintWords(QPainter& painter, const std::vector<PaintedWord>& words) {
+// The fixed words name the values beside them: in the accent, apart from the values' neutral.
+void PaintWords(QPainter& painter, const std::vector<PaintedWord>& words, const QColor& colour) {
   const QFont font = WordFont(words);
-  for (const PaintedWord& word : words) PaintCaption(painter, word.box, word.text, kSand, word.alignment, font);
+  for (const PaintedWord& word : words) PaintCaption(painter, word.box, word.text, colour, word.alignment, font);
 }
 
 }  // namespace
 
 QImage OrganizerBackground(const OrganizerFrame& frame, const Layout& layout) {
-  QImage image = BlackCanvas(frame.size);
+  QImage image = ConsoleCanvas(frame.size);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  PaintStandbyArea(painter, layout, frame.inlay, QStringLiteral("ORGANIZER"), QStringLiteral("SELECT A VIEW"));
-  PaintWell(painter, frame.overviewWell, layout.Scaled(6));
-  PaintBand(painter, frame.heading, {kAmber, {kLilac, kSky}, kSand}, QString());
-  PaintBand(painter, frame.foot, {kLilac, {kAmber, kTeal}, kLilac}, QStringLiteral("PERSONAL RECORDS"));
-  for (size_t i = 0; i < frame.column.size(); ++i)
-    painter.fillRect(frame.column[i], kColumnInks[i % std::size(kColumnInks)]);
+  PaintStandbyArea(painter, layout, frame.inlay, kAmber, QStringLiteral("ORGANIZER"), QStringLiteral("SELECT A VIEW"));
+  PaintWell(painter, frame.overviewWell, layout.Scaled(8));
+  PaintBand(painter, frame.heading, kAmber, QString());
+  PaintBand(painter, frame.foot, kAmber, QStringLiteral("PERSONAL RECORDS"));
+  for (size_t i = 0; i < frame.column.size(); ++i) {
+    const QRectF piece(frame.column[i]);
+    PaintPlate(painter, piece, kAmber, piece.width() * 0.4, i % 2 ? 3.2 : 1.6);
+  }
   return image;
 }
 
 QImage SubviewBackground(const SubviewLook& look) {
-  QImage image = BlackCanvas(look.size);
+  QImage image = ConsoleCanvas(look.size);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  const double rim = std::max(1.0, look.size.height() / 260.0);
-  const double radius = look.band.height() / 2.0;
-  painter.setPen(QPen(kFrameLine, rim));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRoundedRect(QRectF(image.rect()).adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2), radius, radius);
+  const double rim = std::max(1.0, look.size.height() / 340.0);
+  const double glow = rim * 2;
+  const QPainterPath outline = ChamferedPath(QRectF(image.rect()), look.band.height() * 0.8, kAllCorners, rim / 2 + glow);
+  PaintGlowOutline(painter, outline, Scaled(look.accent, 0.6), rim, glow);
   PaintTitleBand(painter, look);
-  for (const QRect& well : look.wells) PaintWell(painter, well, radius / 3);
-  PaintWords(painter, look.words);
+  for (const QRect& well : look.wells) PaintWell(painter, well, look.band.height() / 4.0);
+  PaintWords(painter, look.words, look.accent);
   return image;
 }
 
 QImage KeyTray(const QSize& size, const QColor& accent) {
-  QImage image = BlackCanvas(size);
+  QImage image = ConsoleCanvas(size);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  const double radius = size.height() / 3.0;
-  painter.setPen(QPen(accent, 1));
-  painter.setBrush(WellColour());
-  painter.drawRoundedRect(QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  const QPainterPath shape = ChamferedPath(QRectF(image.rect()), size.height() / 3.0, kAllCorners, 0.5);
+  painter.fillPath(shape, WellColour());
+  PaintGlowOutline(painter, shape, accent, 1, 0);
   return image;
 }
 

@@ -37,11 +37,11 @@ constexpr int kPanelButtonPitch = 128;
 const QPoint kCloseButton(678, 4);
 
 const ButtonLook kViewButtons[] = {
-    {"AGENDA", "PADDSHOWAGENDA", kAmber},    {"ADDRESSES", "PADDSHOWADDRESS", kSand},
-    {"CALENDAR", "PADDSHOWCALENDER", kSky},  {"TO-DO", "PADDSHOWTODO", kTeal},
-    {"LOG BOOK", "PADDSHOWLOGBOOK", kLilac}, {"NOTES", "PADDSHOWNOTES", kSand},
+    {"AGENDA", "PADDSHOWAGENDA", kAmber},    {"ADDRESSES", "PADDSHOWADDRESS", kAmber},
+    {"CALENDAR", "PADDSHOWCALENDER", kAmber}, {"TO-DO", "PADDSHOWTODO", kAmber},
+    {"LOG BOOK", "PADDSHOWLOGBOOK", kAmber}, {"NOTES", "PADDSHOWNOTES", kAmber},
 };
-const ButtonLook kCloseLook{"CLOSE", "EXPLORERHIDE", kCoral};
+const ButtonLook kCloseLook{"CLOSE", "EXPLORERHIDE", kAmber};
 
 OrganizerFrame PanelFrame(const Layout& layout) {
   const int top = kHeadingElbow.top();
@@ -241,26 +241,26 @@ void WriteAgendaButtons(ThemeWriter& ini, const ThemeFolder& folder, const Layou
   const int bottom = kAgendaButtonTop;
   const int top = kAgendaBand.top();
   const std::vector<PlacedButton> buttons{
-      {QStringLiteral("button1"), {"NEW", "PADDAGENDANEW", kTeal}, {kAgendaColumns[0], bottom}},
+      {QStringLiteral("button1"), {"NEW", "PADDAGENDANEW", kAmber}, {kAgendaColumns[0], bottom}},
       {QStringLiteral("button2"), {"SAVE", "PADDAGENDASAVE", kAmber}, {kAgendaColumns[1], bottom}},
       {QStringLiteral("button3"), {"DELETE", "PADDAGENDADEL", kCoral}, {kAgendaColumns[2], bottom}},
-      {QStringLiteral("button4"), {"CANCEL", "PADDAGENDACANCEL", kLilac}, {kAgendaColumns[3], bottom}},
-      {QStringLiteral("button5"), {"PAST", "PADDAGENDAPAST", kSky}, {kAgendaColumns[2], top}},
-      {QStringLiteral("button6"), {"PRESENT", "PADDAGENDAPRESENT", kSky}, {kAgendaColumns[3], top}},
+      {QStringLiteral("button4"), {"CANCEL", "PADDAGENDACANCEL", kAmber}, {kAgendaColumns[3], bottom}},
+      {QStringLiteral("button5"), {"PAST", "PADDAGENDAPAST", kAmber}, {kAgendaColumns[2], top}},
+      {QStringLiteral("button6"), {"PRESENT", "PADDAGENDAPRESENT", kAmber}, {kAgendaColumns[3], top}},
   };
   WriteButtonSet(ini, folder, layout, sounds, kAgendaButton, buttons, name);
   const QSize arrowSize = Placed(layout, QRect(QPoint(), kTimeArrow)).size();
-  const ArrowKeys keys = SaveArrowKeys(folder, name + QStringLiteral("_time"), arrowSize, kSand);
+  const ArrowKeys keys = SaveArrowKeys(folder, name + QStringLiteral("_time"), arrowSize, kAmber);
   WriteArrowKeys(ini, layout, sounds, keys, QStringLiteral("button"), int(buttons.size()) + 1, kTimes, TimeArrow);
 }
 
 void WriteDateKeys(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds,
                    const QString& name) {
   const QRect tray = Placed(layout, kDateTray);
-  const QString trayPicture = folder.SavePicture(name + QStringLiteral("_datetray"), KeyTray(tray.size(), kSky));
+  const QString trayPicture = folder.SavePicture(name + QStringLiteral("_datetray"), KeyTray(tray.size(), kAmber));
   ini.AddKey(QStringLiteral("modeback"), ElementLine(tray, {trayPicture}));
   const QSize arrowSize = Placed(layout, QRect(QPoint(), kDateArrow)).size();
-  const ArrowKeys keys = SaveArrowKeys(folder, name + QStringLiteral("_date"), arrowSize, kSky);
+  const ArrowKeys keys = SaveArrowKeys(folder, name + QStringLiteral("_date"), arrowSize, kAmber);
   WriteArrowKeys(ini, layout, sounds, keys, QStringLiteral("modebut"), 1, kDates, DateArrow);
 }
 

@@ -1,37 +1,54 @@
 #pragma once
-// The colours of the Default theme: bright inks on a near-black console.
+// The colours of the Default theme: one luminous accent per panel on near-black glass, and one
+// neutral for text. Every other shade is an accent dimmed towards black, so that pictures and
+// movies share a few inks.
 
 #include <QColor>
+#include <algorithm>
+#include <cmath>
 
 namespace orvax::theme {
 
-inline const QColor kConsoleBlack{6, 6, 10};
-inline const QColor kLabelInk{10, 8, 14};
-// Light text on the dark wells: lists, entry fields and labels.
-inline const QColor kReadout{222, 230, 242};
+inline const QColor kConsoleBlack{5, 7, 11};
+// The neutral: text on the dark glass, lists, entry fields and labels.
+inline const QColor kReadout{222, 232, 244};
 
-inline const QColor kAmber{247, 154, 44};
-inline const QColor kSand{240, 196, 132};
-inline const QColor kLilac{190, 150, 220};
-inline const QColor kSky{110, 160, 240};
-inline const QColor kTeal{64, 190, 180};
-inline const QColor kCoral{232, 104, 92};
+// The accents. The desktop takes sky, the organizer amber; the dialogs each take one.
+inline const QColor kAmber{255, 168, 44};
+inline const QColor kLilac{176, 128, 255};
+inline const QColor kSky{64, 178, 255};
+inline const QColor kTeal{36, 222, 190};
+// Kept for what cannot be undone: leaving, shutting down, deleting.
+inline const QColor kCoral{255, 88, 72};
 
 // The requester's signal lights: how serious a message is, at a glance.
 inline const QColor kSignalGreen{70, 215, 105};
 inline const QColor kSignalYellow{250, 208, 60};
 inline const QColor kSignalRed{240, 64, 52};
 
-// Quiet tones for the empty program area, so panels stand out when they slide in.
-inline const QColor kGridLine{20, 26, 40};
-inline const QColor kFrameLine{56, 74, 118};
-inline const QColor kWatermark{46, 40, 72};
+// Quiet tones for the empty program area and the wells' rims, so panels stand out when they
+// slide in.
+inline const QColor kGridLine{16, 24, 36};
+inline const QColor kFrameLine{44, 62, 92};
 
-// The lit state of a coloured part: well towards white, so the change is plain to see.
+// The colour dimmed towards black (factor below 1) or driven harder (above 1, clipped).
+inline QColor Scaled(const QColor& colour, double factor) {
+  auto channel = [&](int value) { return std::clamp(int(std::lround(value * factor)), 0, 255); };
+  return {channel(colour.red()), channel(colour.green()), channel(colour.blue())};
+}
+
+// `share` of the way from one colour to the other.
+inline QColor Mixed(const QColor& from, const QColor& to, double share) {
+  auto channel = [&](int a, int b) { return int(std::lround(a + (b - a) * share)); };
+  return {channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue())};
+}
+
+// The white-hot core of a glowing line in that colour: full strength with a touch of white, so
+// that it still reads as the colour, only hotter.
 inline QColor Lit(const QColor& colour) {
-  constexpr double kTowardsWhite = 0.5;
-  auto mix = [](int channel) { return int(channel + (255 - channel) * kTowardsWhite); };
-  return {mix(colour.red()), mix(colour.green()), mix(colour.blue())};
+  constexpr double kWhiteCore = 0.3;
+  const int strongest = std::max({colour.red(), colour.green(), colour.blue(), 1});
+  return Mixed(Scaled(colour, 255.0 / strongest), Qt::white, kWhiteCore);
 }
 
 }  // namespace orvax::theme

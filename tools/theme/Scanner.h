@@ -1,5 +1,5 @@
 #pragma once
-// The desktop animation: a radar-like scanner with a sweeping beam and a column of level bars.
+// The desktop animation: a radar-like scanner with a sweeping beam and a column of block meters.
 
 #include <QSize>
 

@@ -50,8 +50,8 @@ QString ButtonLine(const QRect& rect, const ButtonPictures& pictures, const QStr
 QString ButtonLine(const ThemeFolder& folder, const QString& name, const QRect& rect, const ButtonLook& look,
                    const ButtonStyle& style, const ThemeSounds& sounds) {
   const QString label = QString::fromLatin1(look.label);
-  const ButtonPictures pictures = SaveButtonPictures(folder, name, RoundedButton(label, look.colour, false, style),
-                                                     RoundedButton(label, look.colour, true, style));
+  const ButtonPictures pictures = SaveButtonPictures(folder, name, KeyButton(label, look.colour, false, style),
+                                                     KeyButton(label, look.colour, true, style));
   return ButtonLine(rect, pictures, QString::fromLatin1(look.command), sounds);
 }
 

@@ -55,12 +55,12 @@ ButtonPictures SaveButtonPictures(const ThemeFolder& folder, const QString& name
 QString ButtonLine(const QRect& rect, const ButtonPictures& pictures, const QString& command,
                    const ThemeSounds& sounds);
 
-// Draws a labelled capsule button, saves its pictures as `name` and `name`_lit and returns its
+// Draws a labelled button, saves its pictures as `name` and `name`_lit and returns its
 // element line.
 QString ButtonLine(const ThemeFolder& folder, const QString& name, const QRect& rect, const ButtonLook& look,
                    const ButtonStyle& style, const ThemeSounds& sounds);
 
-// A capsule button of a set: its key in the section, its look and its top-left corner in design
+// A labelled button of a set: its key in the section, its look and its top-left corner in design
 // pixels.
 struct PlacedButton {
   QString key;
