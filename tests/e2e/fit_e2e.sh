@@ -11,8 +11,8 @@ printf '[GENERAL]\npassword=112119\n' >"$dir/user.ini"
 start_display 1920x1080
 "$shell_bin" --fit "$dir" >"$out/shell-fit.log" 2>&1 &
 pid=$!
-if wait_window "ORVAX Terminal" >/dev/null; then
-  sleep 1
+if wait_window "ORVAX Terminal" >/dev/null && wait_pixel "$out/fit-desktop.png" 100 540 "srgb(0,0,0)"; then
+  sleep 1  # the desktop paints after the backdrop
   import -window root "$out/fit-desktop.png"
   # The 1152x864 layout scaled by 1.25 is 1440x1080, centred: bars of 240 pixels on each side.
   [ "$(pixel "$out/fit-desktop.png" 100 540)" = "srgb(0,0,0)" ] || fail "no black bar on the left"
@@ -21,13 +21,18 @@ if wait_window "ORVAX Terminal" >/dev/null; then
   IFS=, read -r left top width height _ <<<"$organizer"
   x=$(( 240 + (left + width / 2) * 5 / 4 )); y=$(( (top + height / 2) * 5 / 4 ))
   xdotool mousemove "$x" "$y" click 1
-  sleep 2
-  import -window root "$out/fit-organizer.png"
-  # The program area (its middle, in layout pixels 700,430) now shows the organizer, not the desktop.
+  # The program area (its middle, in layout pixels 700,430) comes to show the organizer, not the
+  # desktop; the slide takes a moment on a busy machine.
   cx=$(( 240 + 700 * 5 / 4 )); cy=$(( 430 * 5 / 4 ))
-  if compare -metric AE -region 200x200+$((cx - 100))+$((cy - 100)) "$out/fit-desktop.png" "$out/fit-organizer.png" null: 2>/dev/null; then
-    fail "a click at the scaled ORGANIZER button did not open the organizer"
-  fi
+  opened=no
+  for _ in $(seq 40); do
+    sleep 0.25
+    import -window root "$out/fit-organizer.png"
+    if ! compare -metric AE -region 200x200+$((cx - 100))+$((cy - 100)) "$out/fit-desktop.png" "$out/fit-organizer.png" null: 2>/dev/null; then
+      opened=yes; break
+    fi
+  done
+  [ "$opened" = yes ] || fail "a click at the scaled ORGANIZER button did not open the organizer"
 else
   fail "no window at 1920x1080 with --fit"
 fi

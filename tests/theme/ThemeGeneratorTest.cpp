@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ini/IniStore.h"
+#include "panels/organizer/PaddKeys.h"
 #include "platform/AviMovie.h"
 #include "skin/ElementRecord.h"
 
@@ -517,12 +518,14 @@ std::string Describe(const QRect& r) {
 
 // The organizer's keys by what they are. The panel lies on the program area, its agenda view on
 // the panel's sub-view area (inlay), and the agenda's date keys on their tray (modeback).
-const QStringList kPanelTexts{"label1", "bigview"};
-const QStringList kPanelButtons = Numbered("button", 1, 7);
-const QStringList kAgendaTexts = QStringList{"title", "overview", "input1", "input2", "mode0", "mode1"} +
-                                 Numbered("label", 1, 7) + Numbered("priority", 1, 7) + Numbered("day", 0, 6);
-const QStringList kAgendaButtons = Numbered("button", 1, 14);
-const QStringList kDateKeys = Numbered("modebut", 1, 6);
+const QStringList kPanelTexts{padd_keys::kPanelTitle, padd_keys::kOverview};
+const QStringList kPanelButtons = Numbered(padd_keys::kButton, 1, 7);
+const QStringList kAgendaTexts =
+    QStringList{padd_keys::kSubviewTitle, padd_keys::kSubviewList, padd_keys::kAgendaSpareInput, padd_keys::kAgendaText} +
+    Numbered(padd_keys::kAgendaKind, 0, 1) + Numbered(padd_keys::kAgendaLabel, 1, 7) +
+    Numbered(padd_keys::kAgendaPriority, 1, 7) + Numbered(padd_keys::kAgendaWeekday, 0, 6);
+const QStringList kAgendaButtons = Numbered(padd_keys::kButton, 1, 14);
+const QStringList kDateKeys = Numbered(padd_keys::kAgendaDateKey, 1, 6);
 
 // Elements with the section and key they were read from.
 using NamedElements = std::vector<std::pair<std::string, Element>>;
@@ -538,8 +541,8 @@ class DefaultThemeOrganizer : public LayoutFileTest, public ::testing::WithParam
   }
 
   QRect ProgramArea() { return ElementOf("GENERAL", "program").rect; }
-  QRect Inlay() { return ElementOf("PADD", "inlay").rect; }
-  QRect DateTray() { return ElementOf("PADDAGENDA", "modeback").rect; }
+  QRect Inlay() { return ElementOf(padd_keys::kPanelSection, padd_keys::kInlay).rect; }
+  QRect DateTray() { return ElementOf(padd_keys::kAgendaSection, padd_keys::kAgendaDateTray).rect; }
   QSize PictureSize(const QString& section, const QString& key) {
     return Picture(ElementOf(section, key).fields.value(0)).size();
   }
@@ -604,11 +607,11 @@ void ExpectInsideAndApart(const QSize& container, const NamedElements& elements)
 TEST_P(DefaultThemeOrganizer, PanelElementsLieInsideTheProgramAreaApart) {
   const QRect program = ProgramArea();
   EXPECT_TRUE(ScreenRect().contains(program));
-  ExpectInsideAndApart(program.size(), Read("PADD", kPanelTexts + kPanelButtons + QStringList{"inlay"}));
+  ExpectInsideAndApart(program.size(), Read("PADD", kPanelTexts + kPanelButtons + QStringList{padd_keys::kInlay}));
 }
 
 TEST_P(DefaultThemeOrganizer, AgendaElementsLieInsideTheSubviewAreaApart) {
-  ExpectInsideAndApart(Inlay().size(), Read("PADDAGENDA", kAgendaTexts + kAgendaButtons + QStringList{"modeback"}));
+  ExpectInsideAndApart(Inlay().size(), Read("PADDAGENDA", kAgendaTexts + kAgendaButtons + QStringList{padd_keys::kAgendaDateTray}));
 }
 
 TEST_P(DefaultThemeOrganizer, DateKeysLieOnTheirTrayApart) {

@@ -38,6 +38,8 @@ void WriteGeneral(ThemeWriter& ini, const ThemeFolder& folder, const Layout& lay
   ini.AddKey(QStringLiteral("playAnimations"), QStringLiteral("true"));
   ini.AddKey(QStringLiteral("timeAnimations"), QString::number(kSlidePauseMilliseconds));
   ini.AddKey(QStringLiteral("program"), ElementLine(layout.ProgramArea()));
+  // The keyboard's focus outline glows in the desktop's accent.
+  ini.AddKey(QStringLiteral("focuscolour"), ColourText(Lit(kSky)));
 }
 
 ButtonStyle DesktopButtonStyle(const Layout& layout) {

@@ -10,10 +10,17 @@
 #include "OrganizerPictures.h"
 #include "Palette.h"
 #include "Sections.h"
+#include "panels/organizer/PaddKeys.h"
 
 namespace orvax::theme {
 
 namespace {
+
+namespace names = orvax::padd_keys;
+
+// A key name of the organizer's sections, numbered when it is one of a kind.
+QString Key(const char* name) { return QLatin1String(name); }
+QString Key(const char* name, int number) { return QLatin1String(name) + QString::number(number); }
 
 constexpr int kTextPoints = 10;
 constexpr int kTitlePoints = 14;
@@ -178,12 +185,12 @@ SubviewLook AgendaLook(const Layout& layout, const QSize& size) {
 
 void WritePadd(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
   const QString name = PerScreenName(QStringLiteral("organizer"), layout);
-  ini.AddSection(QStringLiteral("PADD"));
-  ini.AddKey(QStringLiteral("background"), folder.SavePicture(name, OrganizerBackground(PanelFrame(layout), layout)));
-  ini.AddKey(QStringLiteral("label1"), TextLine(layout, kTitleGap.adjusted(8, 0, -8, 0), kTitlePoints, kConsoleBlack,
+  ini.AddSection(Key(names::kPanelSection));
+  ini.AddKey(Key(names::kBackground), folder.SavePicture(name, OrganizerBackground(PanelFrame(layout), layout)));
+  ini.AddKey(Key(names::kPanelTitle), TextLine(layout, kTitleGap.adjusted(8, 0, -8, 0), kTitlePoints, kConsoleBlack,
                                                 QStringLiteral("ORGANIZER")));
-  ini.AddKey(QStringLiteral("bigview"), TextLine(layout, kOverview, kTextPoints, WellColour()));
-  ini.AddKey(QStringLiteral("inlay"), ElementLine(layout.Scaled(kInlay)));
+  ini.AddKey(Key(names::kOverview), TextLine(layout, kOverview, kTextPoints, WellColour()));
+  ini.AddKey(Key(names::kInlay), ElementLine(layout.Scaled(kInlay)));
   WriteButtonSet(ini, folder, layout, sounds, kPanelButton, PanelButtons(), name);
 }
 
@@ -191,21 +198,21 @@ void WriteAgendaTexts(ThemeWriter& ini, const Layout& layout) {
   auto add = [&](const QString& key, const QRect& design, const QColor& background, const QString& caption = {}) {
     ini.AddKey(key, TextLine(layout, design, kTextPoints, background, caption));
   };
-  ini.AddKey(QStringLiteral("title"), TextLine(layout, kAgendaTitleGap.adjusted(6, 0, -4, 0), kTitlePoints,
+  ini.AddKey(Key(names::kSubviewTitle), TextLine(layout, kAgendaTitleGap.adjusted(6, 0, -4, 0), kTitlePoints,
                                                kConsoleBlack, QStringLiteral("AGENDA")));
   for (const auto& values : {std::span<const SteppedValue>(kTimes), std::span<const SteppedValue>(kDates)})
     for (const SteppedValue& value : values) add(QString::fromLatin1(value.label), value.box, WellColour());
   for (int i = 0; i < kPriorities; ++i)
-    add(QStringLiteral("priority%1").arg(i + 1), {100 + i * 46, kPriorityTop, 42, kRowHeight}, kConsoleBlack,
+    add(Key(names::kAgendaPriority, i + 1), {100 + i * 46, kPriorityTop, 42, kRowHeight}, kConsoleBlack,
         QString::number(i + 1));
   for (int i = 0; i < int(std::size(kWeekdays)); ++i)
-    add(QStringLiteral("day%1").arg(i), {12 + i * 60, kDaysTop, 56, kRowHeight}, kConsoleBlack,
+    add(Key(names::kAgendaWeekday, i), {12 + i * 60, kDaysTop, 56, kRowHeight}, kConsoleBlack,
         QString::fromLatin1(kWeekdays[i]));
-  add(QStringLiteral("mode0"), {12, kKindTop, 88, kRowHeight}, kConsoleBlack, QStringLiteral("DATED"));
-  add(QStringLiteral("mode1"), {104, kKindTop, 96, kRowHeight}, kConsoleBlack, QStringLiteral("WEEKLY"));
-  add(QStringLiteral("overview"), kAgendaList, WellColour());
-  add(QStringLiteral("input1"), kAgendaSpareInput, WellColour());
-  add(QStringLiteral("input2"), kAgendaText, WellColour());
+  add(Key(names::kAgendaKind, 0), {12, kKindTop, 88, kRowHeight}, kConsoleBlack, QStringLiteral("DATED"));
+  add(Key(names::kAgendaKind, 1), {104, kKindTop, 96, kRowHeight}, kConsoleBlack, QStringLiteral("WEEKLY"));
+  add(Key(names::kSubviewList), kAgendaList, WellColour());
+  add(Key(names::kAgendaSpareInput), kAgendaSpareInput, WellColour());
+  add(Key(names::kAgendaText), kAgendaText, WellColour());
 }
 
 // The arrow keys of one kind share their two pictures.
@@ -241,34 +248,34 @@ void WriteAgendaButtons(ThemeWriter& ini, const ThemeFolder& folder, const Layou
   const int bottom = kAgendaButtonTop;
   const int top = kAgendaBand.top();
   const std::vector<PlacedButton> buttons{
-      {QStringLiteral("button1"), {"NEW", "PADDAGENDANEW", kAmber}, {kAgendaColumns[0], bottom}},
-      {QStringLiteral("button2"), {"SAVE", "PADDAGENDASAVE", kAmber}, {kAgendaColumns[1], bottom}},
-      {QStringLiteral("button3"), {"DELETE", "PADDAGENDADEL", kCoral}, {kAgendaColumns[2], bottom}},
-      {QStringLiteral("button4"), {"CANCEL", "PADDAGENDACANCEL", kAmber}, {kAgendaColumns[3], bottom}},
-      {QStringLiteral("button5"), {"PAST", "PADDAGENDAPAST", kAmber}, {kAgendaColumns[2], top}},
-      {QStringLiteral("button6"), {"PRESENT", "PADDAGENDAPRESENT", kAmber}, {kAgendaColumns[3], top}},
+      {Key(names::kButton, 1), {"NEW", "PADDAGENDANEW", kAmber}, {kAgendaColumns[0], bottom}},
+      {Key(names::kButton, 2), {"SAVE", "PADDAGENDASAVE", kAmber}, {kAgendaColumns[1], bottom}},
+      {Key(names::kButton, 3), {"DELETE", "PADDAGENDADEL", kCoral}, {kAgendaColumns[2], bottom}},
+      {Key(names::kButton, 4), {"CANCEL", "PADDAGENDACANCEL", kAmber}, {kAgendaColumns[3], bottom}},
+      {Key(names::kButton, 5), {"PAST", "PADDAGENDAPAST", kAmber}, {kAgendaColumns[2], top}},
+      {Key(names::kButton, 6), {"PRESENT", "PADDAGENDAPRESENT", kAmber}, {kAgendaColumns[3], top}},
   };
   WriteButtonSet(ini, folder, layout, sounds, kAgendaButton, buttons, name);
   const QSize arrowSize = Placed(layout, QRect(QPoint(), kTimeArrow)).size();
   const ArrowKeys keys = SaveArrowKeys(folder, name + QStringLiteral("_time"), arrowSize, kAmber);
-  WriteArrowKeys(ini, layout, sounds, keys, QStringLiteral("button"), int(buttons.size()) + 1, kTimes, TimeArrow);
+  WriteArrowKeys(ini, layout, sounds, keys, Key(names::kButton), int(buttons.size()) + 1, kTimes, TimeArrow);
 }
 
 void WriteDateKeys(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds,
                    const QString& name) {
   const QRect tray = Placed(layout, kDateTray);
   const QString trayPicture = folder.SavePicture(name + QStringLiteral("_datetray"), KeyTray(tray.size(), kAmber));
-  ini.AddKey(QStringLiteral("modeback"), ElementLine(tray, {trayPicture}));
+  ini.AddKey(Key(names::kAgendaDateTray), ElementLine(tray, {trayPicture}));
   const QSize arrowSize = Placed(layout, QRect(QPoint(), kDateArrow)).size();
   const ArrowKeys keys = SaveArrowKeys(folder, name + QStringLiteral("_date"), arrowSize, kAmber);
-  WriteArrowKeys(ini, layout, sounds, keys, QStringLiteral("modebut"), 1, kDates, DateArrow);
+  WriteArrowKeys(ini, layout, sounds, keys, Key(names::kAgendaDateKey), 1, kDates, DateArrow);
 }
 
 void WritePaddAgenda(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
   const QString name = PerScreenName(QStringLiteral("agenda"), layout);
   const QSize size = layout.Scaled(kInlay).size();
-  ini.AddSection(QStringLiteral("PADDAGENDA"));
-  ini.AddKey(QStringLiteral("background"), folder.SavePicture(name, SubviewBackground(AgendaLook(layout, size))));
+  ini.AddSection(Key(names::kAgendaSection));
+  ini.AddKey(Key(names::kBackground), folder.SavePicture(name, SubviewBackground(AgendaLook(layout, size))));
   WriteAgendaTexts(ini, layout);
   WriteAgendaButtons(ini, folder, layout, sounds, name);
   WriteDateKeys(ini, folder, layout, sounds, name);
