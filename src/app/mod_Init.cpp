@@ -175,6 +175,7 @@ bool StartUp(Shell& shell, frmMain& form, const QString& commandLine) {
 
   shell.AppTitle = ThemeValue(shell, kGeneral, QStringLiteral("title")).value_or(QStringLiteral("ORVAX Terminal"));
   form.setWindowTitle(shell.AppTitle);
+  shell.services.dialogs.SetAccent(FocusColour(shell));
   SettlePassword(shell);
   form.setGeometry(WindowRectangle(shell, screen.workArea).translated(screen.origin));
 

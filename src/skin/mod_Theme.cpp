@@ -1,5 +1,7 @@
 #include "skin/mod_Theme.h"
 
+#include "platform/MultiLineList.h"
+
 #include "shell/Shell.h"
 #include "shell/mod_Ini.h"
 #include "platform/PathResolver.h"
@@ -36,6 +38,14 @@ std::optional<QString> UserValue(Shell& shell, const QString& section, const QSt
 std::optional<ElementRecord> ThemeElement(Shell& shell, const QString& section, const QString& key) {
   const std::optional<QString> line = ThemeValue(shell, section, key);
   return line ? ParseElement(*line) : std::nullopt;
+}
+
+void StyleList(MultiLineList& list, const ElementRecord& record) {
+  StyleControl(list, record);
+  const QColor text = ParseColour(record.Field(3));
+  const QColor back = ParseColour(record.Field(4));
+  list.SetBackColour(back);
+  list.SetHighlightColours(text, back);
 }
 
 QColor FocusColour(Shell& shell) {

@@ -12,6 +12,7 @@
 namespace orvax {
 
 class Shell;
+class MultiLineList;
 
 // Theme values come from the layout file, user values from user.ini. Both leave shell.IniValue
 // as ReadIni does.
@@ -41,6 +42,10 @@ void ApplySoundOverride(ElementRecord& record, const QString& soundButton);
 // Places a text control at the record's rectangle and dresses it: font name Field1, size Field2,
 // text colour Field3, background colour Field4.
 void StyleControl(QWidget& control, const ElementRecord& record);
+
+// As StyleControl for a multi-line list, whose selected line shows the list's own colours the
+// other way round (text colour behind, background colour as text) instead of the platform's.
+void StyleList(MultiLineList& list, const ElementRecord& record);
 
 // Reads "button"1 .. "button"maxNumber of `section`, skipping absent numbers, applies the user's
 // "soundbutton"N and "secbutton"N of the same section, fills `table` from entry 0 and calls

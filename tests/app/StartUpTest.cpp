@@ -4,6 +4,9 @@
 
 #include "ini/DigitCode.h"
 #include "app/ScreenFit.h"
+#include "platform/StockDialogs.h"
+
+#include <cmath>
 #include "app/frmMain.h"
 #include "panels/organizer/mod_ShowPadd.h"
 #include "shell/mod_Ini.h"
@@ -106,6 +109,32 @@ TEST_F(StartUpTest, FittedScreenCentresTheLargestLayout) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(shell.ThemeIni, "Themes/Default1152");
   EXPECT_EQ(form->geometry(), QRect(192, 0, 1152, 864));
+}
+
+TEST_F(StartUpTest, StockDialogsTakeTheThemesAccentBeforeThePasswordPrompt) {
+  WriteFile("Themes/Default1024.ini", "[GENERAL]\nfocuscolour=255128000\n" + kLayout.substr(10));
+  WriteFile("user.ini", "");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(dialogs.accent, QColor(255, 128, 0));
+  ASSERT_EQ(dialogs.inputs.size(), 1u);  // the first-run password prompt came after
+}
+
+TEST(StockDialogPalette, TextReadsOnItsBackgroundsAndSelectionsTakeTheAccent) {
+  const QPalette palette = DarkPalette(QColor(64, 178, 255));
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const auto contrast = [&](const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  };
+  const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {{QPalette::WindowText, QPalette::Window},
+                                                                       {QPalette::Text, QPalette::Base},
+                                                                       {QPalette::ButtonText, QPalette::Button},
+                                                                       {QPalette::HighlightedText, QPalette::Highlight}};
+  for (const auto& [text, back] : pairs) EXPECT_GE(contrast(palette.color(text), palette.color(back)), 4.5) << text;
+  EXPECT_EQ(palette.color(QPalette::Highlight), QColor(64, 178, 255));
 }
 
 TEST_F(StartUpTest, UnsupportedScreenEndsWithTheResolutionMessage) {

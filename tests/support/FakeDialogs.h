@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -33,7 +34,10 @@ class FakeDialogs : public StockDialogs {
     return answer;
   }
 
+  void SetAccent(const QColor& colour) override { accent = colour; }
+
   std::vector<Shown> messages;
+  QColor accent;
   std::vector<Shown> inputs;
   QStringList inputInitials;
   std::deque<std::optional<QString>> answers;

@@ -58,15 +58,18 @@ void AddSection(MultiLineList& list, const char* word, const std::vector<Overvie
   for (const OverviewLine& line : lines) AddLine(list, line.text, line.colour);
 }
 
-// The style's indicators vanish on the themes' dark backgrounds: draw them in the text colour.
+// The style's indicators vanish on the themes' dark backgrounds: draw them in the text colour, as
+// large as the caption's capital letters so they grow with the layout's font.
 void ShowIndicator(QAbstractButton& button, const QColor& colour) {
   const bool round = qobject_cast<QRadioButton*>(&button) != nullptr;
-  button.setStyleSheet(QStringLiteral("::indicator { width: 9px; height: 9px; border: 1px solid %1; border-radius: %2px; }"
+  const int size = std::max(9, button.fontMetrics().capHeight() + 2);
+  button.setStyleSheet(QStringLiteral("::indicator { width: %4px; height: %4px; border: 1px solid %1; border-radius: %2px; }"
                                       "::indicator:checked { background: %1; }"
                                       "::indicator:disabled { border-color: %3; }")
                            .arg(colour.name())
-                           .arg(round ? 5 : 1)
-                           .arg(colour.darker(250).name()));
+                           .arg(round ? (size + 1) / 2 : 1)
+                           .arg(colour.darker(250).name())
+                           .arg(size));
 }
 
 // Element lines that carry a caption in Field5.
@@ -176,9 +179,8 @@ void PaddPanel::Show() {
   Dress(*area_.txtLabel[0], layout.title);
   if (const std::optional<ElementRecord>& overview = layout.overview) {
     area_.picHiLi->setGeometry(overview->Rect());
-    StyleControl(*area_.lstHiLi, *overview);
+    StyleList(*area_.lstHiLi, *overview);
     area_.lstHiLi->setGeometry(0, 0, overview->Width, overview->Height);
-    area_.lstHiLi->SetBackColour(ParseColour(overview->Field(4)));
     area_.lstHiLi->show();
     area_.picHiLi->show();
   }
@@ -256,8 +258,7 @@ bool PaddPanel::LoadSubview(const QString& section, const SubviewLayout& layout)
   Dress(*lblPadd[0], layout.title);
   paddBut->Load(section, QLatin1String(padd_keys::kButton), 14);
   if (layout.list) {
-    StyleControl(*MLpadd, *layout.list);
-    MLpadd->SetBackColour(ParseColour(layout.list->Field(4)));
+    StyleList(*MLpadd, *layout.list);
     MLpadd->show();
   }
   return true;
