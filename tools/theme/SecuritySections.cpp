@@ -38,20 +38,27 @@ const QRect kSweepBay(264, 590, 340, 24);
 QRect ValueBox(int row) { return {QPoint(kValueLeft, kValueTop + row * kValuePitch), kValueSize}; }
 QPoint KeyAt(int row, int column) { return {kKeyColumns[column], kValueTop + row * kValuePitch}; }
 
-// The keys beside the values: loading and clearing the two sounds, toggling the three switches.
+// The keys beside the values. Each kind of entry shows its own specials, so the button entry's
+// sound keys (specials 1, 2, 5, 6) and the general entry's (3, 4, 7, 8, with 9 for its fifth
+// value) share their places. The first two values' switches, saving and cancelling serve both
+// kinds and are panel buttons, always shown.
 std::vector<PlacedButton> ValueKeys() {
   return {{"special1", {"LOAD", "SECURITYLOADA", kSky}, KeyAt(0, 0)},
+          {"special3", {"LOAD", "SECURITYLOADA", kSky}, KeyAt(0, 0)},
           {"special5", {"CLEAR", "SECURITYCLEARA", kCoral}, KeyAt(0, 1)},
+          {"special7", {"CLEAR", "SECURITYCLEARA", kCoral}, KeyAt(0, 1)},
           {"special2", {"LOAD", "SECURITYLOADB", kSky}, KeyAt(1, 0)},
+          {"special4", {"LOAD", "SECURITYLOADB", kSky}, KeyAt(1, 0)},
           {"special6", {"CLEAR", "SECURITYCLEARB", kCoral}, KeyAt(1, 1)},
-          {"special3", {"SWAP", "SECURITYCHANGEA", kAccent}, KeyAt(2, 0)},
-          {"special4", {"SWAP", "SECURITYCHANGEB", kAccent}, KeyAt(3, 0)},
-          {"special7", {"SWAP", "SECURITYCHANGEC", kAccent}, KeyAt(4, 0)}};
+          {"special8", {"CLEAR", "SECURITYCLEARB", kCoral}, KeyAt(1, 1)},
+          {"button3", {"SWAP", "SECURITYCHANGEA", kAccent}, KeyAt(2, 0)},
+          {"button4", {"SWAP", "SECURITYCHANGEB", kAccent}, KeyAt(3, 0)},
+          {"special9", {"SWAP", "SECURITYCHANGEC", kAccent}, KeyAt(4, 0)}};
 }
 
 std::vector<PlacedButton> EditButtons() {
-  return {{"special8", {"SAVE", "SECURITYSAVE", kAmber}, {kValueLeft, kEditRow}},
-          {"special9", {"CANCEL", "SECURITYCANCEL", kLilac}, {kValueLeft + 132, kEditRow}}};
+  return {{"button5", {"SAVE", "SECURITYSAVE", kAmber}, {kValueLeft, kEditRow}},
+          {"button6", {"CANCEL", "SECURITYCANCEL", kLilac}, {kValueLeft + 132, kEditRow}}};
 }
 
 // No word hides this panel alone; the generic hide of the explorer's close key serves every

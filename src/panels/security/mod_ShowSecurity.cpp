@@ -67,7 +67,7 @@ void SecurityPanel::Show() {
     if (std::optional<ElementRecord> record = ThemeElement(shell_, kSecuritySection, QStringLiteral("label%1").arg(i + 1))) {
       StyleControl(label, *record);
     }
-    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label.setAlignment(Qt::AlignLeft | (i == 0 ? Qt::AlignTop : Qt::AlignVCenter));  // the entry's text runs down
   }
   area_.driveBut->Load(kSecuritySection, QStringLiteral("special"), kSpecialButtons);
   BuildOverview();
