@@ -6,7 +6,6 @@
 #include <cmath>
 #include <numbers>
 
-
 namespace orvax::theme {
 
 namespace {
@@ -64,8 +63,10 @@ QImage LockFrame(int side, const QColor& ink, int frame) {
   painter.drawPath(outline);
   painter.setBrush(Qt::NoBrush);
   painter.drawArc(QRectF(centre.x() - 6 * unit, centre.y() - 12 * unit, 12 * unit, 20 * unit), 0, 180 * 16);
-  painter.drawLine(QPointF(centre.x() - 6 * unit, centre.y() - 2 * unit), QPointF(centre.x() - 6 * unit, centre.y() - 3 * unit));
-  painter.drawLine(QPointF(centre.x() + 6 * unit, centre.y() - 2 * unit), QPointF(centre.x() + 6 * unit, centre.y() - 3 * unit));
+  painter.drawLine(QPointF(centre.x() - 6 * unit, centre.y() - 2 * unit),
+                   QPointF(centre.x() - 6 * unit, centre.y() - 3 * unit));
+  painter.drawLine(QPointF(centre.x() + 6 * unit, centre.y() - 2 * unit),
+                   QPointF(centre.x() + 6 * unit, centre.y() - 3 * unit));
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::black);
   painter.drawEllipse(QPointF(centre.x(), centre.y() + 3 * unit), 2 * unit, 2 * unit);

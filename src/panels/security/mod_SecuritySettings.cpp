@@ -29,14 +29,10 @@ QString Joined(const QString& section, const QString& kind, const QString& flag,
 }
 
 QString GeneralLine(const GeneralSettings& general) {
-  return QStringLiteral("TITLE=0,0,0,0,") + QStringList{general.title,
-                                                        YesNo(general.playSounds),
-                                                        YesNo(general.playBackSound),
-                                                        general.startup,
-                                                        general.backSound,
-                                                        YesNo(general.taskbarVisible),
-                                                        general.taskbarHeight}
-                                                .join(u',');
+  return QStringLiteral("TITLE=0,0,0,0,") +
+         QStringList{general.title,     YesNo(general.playSounds),     YesNo(general.playBackSound), general.startup,
+                     general.backSound, YesNo(general.taskbarVisible), general.taskbarHeight}
+             .join(u',');
 }
 
 QString TrueFalse(const QString& caption) {
@@ -108,27 +104,30 @@ std::optional<OverviewEntry> ParseEntry(const QString& entry, const SectionKeyLo
 QString ReportText(const OverviewEntry& entry) {
   QStringList lines;
   if (entry.IsButton()) {
-    lines << entry.section.left(kSectionColumn).leftJustified(kSectionColumn) + QStringLiteral(" Button: ") + entry.command
+    lines << entry.section.left(kSectionColumn).leftJustified(kSectionColumn) + QStringLiteral(" Button: ") +
+                 entry.command
           << QStringLiteral("    SoundMouseOver.: ") + entry.sounds[0] + QStringLiteral(".wav")
           << QStringLiteral("    SoundMouseClick: ") + entry.sounds[1] + QStringLiteral(".wav")
-          << QStringLiteral("    SoundPlayMode..: ") + entry.sounds[2] + QStringLiteral(" (0=wait until ready / 1=direct )")
+          << QStringLiteral("    SoundPlayMode..: ") + entry.sounds[2] +
+                 QStringLiteral(" (0=wait until ready / 1=direct )")
           << QStringLiteral("    Security.......: ") + entry.flag + QStringLiteral(" (0=normal / 1=password)");
   } else {
     const auto& v = entry.values;
-    lines << QStringLiteral("GENERAL")                                            //
-          << QStringLiteral("    Title..........: ") + v[0]                       //
-          << QStringLiteral("    Play sounds....: ") + v[1]                       //
-          << QStringLiteral("    PlayBack Sound.: ") + v[2]                       //
+    lines << QStringLiteral("GENERAL")                                                //
+          << QStringLiteral("    Title..........: ") + v[0]                           //
+          << QStringLiteral("    Play sounds....: ") + v[1]                           //
+          << QStringLiteral("    PlayBack Sound.: ") + v[2]                           //
           << QStringLiteral("    Back Sound.....: ") + v[4] + QStringLiteral(".wav")  //
           << QStringLiteral("    StartupSound...: ") + v[3] + QStringLiteral(".wav")  //
-          << QStringLiteral("    Taskbar Visible: ") + v[5]                       //
+          << QStringLiteral("    Taskbar Visible: ") + v[5]                           //
           << QStringLiteral("    Taskbar Height.: ") + v[6];
   }
   return lines.join(u'\r');
 }
 
 EditorView EditorFor(const OverviewEntry& entry) {
-  if (entry.IsButton()) return {{entry.sounds[0], entry.sounds[1], entry.sounds[2], entry.flag, {}}, {1, 2, 5, 6}, false};
+  if (entry.IsButton())
+    return {{entry.sounds[0], entry.sounds[1], entry.sounds[2], entry.flag, {}}, {1, 2, 5, 6}, false};
   const auto& v = entry.values;
   return {{v[3], v[4], v[1], v[2], v[5]}, {3, 4, 7, 8, 9}, true};
 }

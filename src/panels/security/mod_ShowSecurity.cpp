@@ -64,7 +64,8 @@ void SecurityPanel::Show() {
   StyleOverview();
   for (int i = 0; i < int(area_.txtLabel.size()); ++i) {
     QLabel& label = *area_.txtLabel[static_cast<size_t>(i)];
-    if (std::optional<ElementRecord> record = ThemeElement(shell_, kSecuritySection, QStringLiteral("label%1").arg(i + 1))) {
+    if (std::optional<ElementRecord> record =
+            ThemeElement(shell_, kSecuritySection, QStringLiteral("label%1").arg(i + 1))) {
       StyleControl(label, *record);
     }
     label.setAlignment(Qt::AlignLeft | (i == 0 ? Qt::AlignTop : Qt::AlignVCenter));  // the entry's text runs down
@@ -79,7 +80,8 @@ void SecurityPanel::Show() {
 void SecurityPanel::ShowMovies() {
   for (int i = 0; i < int(gifProg.size()); ++i) {
     AnimatedPicture& movie = *gifProg[static_cast<size_t>(i)];
-    const std::optional<ElementRecord> record = ThemeElement(shell_, kSecuritySection, QStringLiteral("movie%1").arg(i + 1));
+    const std::optional<ElementRecord> record =
+        ThemeElement(shell_, kSecuritySection, QStringLiteral("movie%1").arg(i + 1));
     if (!record) continue;
     movie.setGeometry(record->Rect());
     movie.LoadAnimation(ThemeAnimation(shell_, record->Field(1)));
@@ -138,9 +140,8 @@ std::optional<OverviewEntry> SecurityPanel::SelectedEntry() const {
   if (item < 0) return std::nullopt;
   const int index = list.ItemData(item);
   if (index < 0 || index >= lstSorted1_.size()) return std::nullopt;
-  return ParseEntry(lstSorted1_[index], [this](const QString& section, const QString& key) {
-    return UserValue(shell_, section, key);
-  });
+  return ParseEntry(lstSorted1_[index],
+                    [this](const QString& section, const QString& key) { return UserValue(shell_, section, key); });
 }
 
 void SecurityPanel::LoadEntry(int index) {

@@ -98,7 +98,8 @@ TEST_F(SecurityPanelTest, ShowsEveryButtonAfterTheGeneralEntryWithTheEditorEmpty
 
 TEST_F(SecurityPanelTest, LoadingAnEntryShowsTheEditorOfItsKind) {
   Click(Item("DESKTOP"));
-  EXPECT_EQ((std::vector<QString>{Label(1), Label(2), Label(3), Label(4)}), (std::vector<QString>{"hov", "clk", "1", "0"}));
+  EXPECT_EQ((std::vector<QString>{Label(1), Label(2), Label(3), Label(4)}),
+            (std::vector<QString>{"hov", "clk", "1", "0"}));
   EXPECT_TRUE(Label(0).startsWith("DESKTOP      Button: ABOUTSHOW\n"));
   EXPECT_FALSE(LabelShown(5));
   EXPECT_EQ(ShownSpecials(), (std::vector<int>{1, 2, 5, 6}));

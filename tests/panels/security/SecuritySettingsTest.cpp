@@ -39,17 +39,24 @@ TEST(SecuritySettingsTest, ButtonReportsPadTheSectionAndShowTheSoundsInUse) {
     Keys user;
     QStringList expected;
   } cases[] = {
-      {"fifteen characters are cut to twelve", "ORGANIZERVIEWS1", {},
+      {"fifteen characters are cut to twelve",
+       "ORGANIZERVIEWS1",
+       {},
        {"ORGANIZERVIE Button: PADDSHOW", "    SoundMouseOver.: hov.wav", "    SoundMouseClick: clk.wav",
         "    SoundPlayMode..: 1 (0=wait until ready / 1=direct )", "    Security.......: 0 (0=normal / 1=password)"}},
-      {"three characters are padded with nine blanks", "TOP", {},
+      {"three characters are padded with nine blanks",
+       "TOP",
+       {},
        {"TOP          Button: PADDSHOW", "    SoundMouseOver.: hov.wav", "    SoundMouseClick: clk.wav",
         "    SoundPlayMode..: 1 (0=wait until ready / 1=direct )", "    Security.......: 0 (0=normal / 1=password)"}},
-      {"the user's sounds and flag replace the theme's", "DESKTOP",
+      {"the user's sounds and flag replace the theme's",
+       "DESKTOP",
        {{{"DESKTOP", "soundbutton2"}, "over,NONE,0"}, {{"DESKTOP", "secbutton2"}, "1"}},
        {"DESKTOP      Button: PADDSHOW", "    SoundMouseOver.: over.wav", "    SoundMouseClick: NONE.wav",
         "    SoundPlayMode..: 0 (0=wait until ready / 1=direct )", "    Security.......: 1 (0=normal / 1=password)"}},
-      {"another button's override does not apply", "DESKTOP", {{{"DESKTOP", "soundbutton1"}, "over,NONE,0"}},
+      {"another button's override does not apply",
+       "DESKTOP",
+       {{{"DESKTOP", "soundbutton1"}, "over,NONE,0"}},
        {"DESKTOP      Button: PADDSHOW", "    SoundMouseOver.: hov.wav", "    SoundMouseClick: clk.wav",
         "    SoundPlayMode..: 1 (0=wait until ready / 1=direct )", "    Security.......: 0 (0=normal / 1=password)"}},
   };
@@ -61,13 +68,15 @@ TEST(SecuritySettingsTest, ButtonReportsPadTheSectionAndShowTheSoundsInUse) {
 
 TEST(SecuritySettingsTest, GeneralEntryComesFirstAndReadsUserThenTheme) {
   const Keys user = {{{"GENERAL", "playsounds"}, "false"}, {{"GENERAL", "startup"}, "hello"}};
-  const Keys theme = {{{"GENERAL", "playsounds"}, "TRUE"},   {{"GENERAL", "playbacksound"}, "True"},
-                      {{"GENERAL", "startup"}, "themestart"}, {{"GENERAL", "taskbarvisible"}, "yes"},
+  const Keys theme = {{{"GENERAL", "playsounds"}, "TRUE"},
+                      {{"GENERAL", "playbacksound"}, "True"},
+                      {{"GENERAL", "startup"}, "themestart"},
+                      {{"GENERAL", "taskbarvisible"}, "yes"},
                       {{"GENERAL", "taskbarheight"}, "40"}};
   const GeneralSettings general = ReadGeneralSettings("ORVAX", GeneralIn(user), GeneralIn(theme));
-  const QStringList entries =
-      OverviewEntries({{"ABOUT", "button1", "button1=1,2,3,4,a,b,,,1,X"}, {"AAA", "button1", "button1=1,2,3,4,a,b,,,1,Y"}},
-                      general, LookupIn(user));
+  const QStringList entries = OverviewEntries(
+      {{"ABOUT", "button1", "button1=1,2,3,4,a,b,,,1,X"}, {"AAA", "button1", "button1=1,2,3,4,a,b,,,1,Y"}}, general,
+      LookupIn(user));
   ASSERT_EQ(entries.size(), 3);
   EXPECT_EQ(entries[0], QString(" GENERAL\1TITLE\0010\1TITLE=0,0,0,0,ORVAX,NO,YES,hello,none,NO,40"));
   EXPECT_TRUE(entries[1].startsWith("AAA\1"));
@@ -79,8 +88,9 @@ TEST(SecuritySettingsTest, GeneralEntryComesFirstAndReadsUserThenTheme) {
 }
 
 TEST(SecuritySettingsTest, ThemeLinesEndAnyWayAndHeadersAreUpperCased) {
-  const QString lf = "; comment\n[Desktop]\nbutton1=1,2,3,4,a,b,,,1,PADDSHOW\nbackground=x\n[padd]\nBUTTON2=5,6,7,8,c,d,,,0,X\n"
-                     "buttonish line without equals\n";
+  const QString lf =
+      "; comment\n[Desktop]\nbutton1=1,2,3,4,a,b,,,1,PADDSHOW\nbackground=x\n[padd]\nBUTTON2=5,6,7,8,c,d,,,0,X\n"
+      "buttonish line without equals\n";
   QString crlf = lf;
   crlf.replace("\n", "\r\n");
   QString cr = lf;
@@ -90,7 +100,8 @@ TEST(SecuritySettingsTest, ThemeLinesEndAnyWayAndHeadersAreUpperCased) {
   ASSERT_EQ(expected.size(), 3);
   EXPECT_EQ(expected[1], QString("DESKTOP\1BUTTON\0010\1button1=1,2,3,4,a,b,,,1,PADDSHOW"));
   EXPECT_EQ(expected[2], QString("PADD\1BUTTON\0011\1BUTTON2=5,6,7,8,c,d,,,0,X"));
-  for (const QString& text : {crlf, cr}) EXPECT_EQ(OverviewEntries(ThemeButtonLines(text), kGeneral, LookupIn(user)), expected);
+  for (const QString& text : {crlf, cr})
+    EXPECT_EQ(OverviewEntries(ThemeButtonLines(text), kGeneral, LookupIn(user)), expected);
 }
 
 TEST(SecuritySettingsTest, EditorShowsPerKindAndTogglesOnlyItsPairs) {
@@ -104,13 +115,14 @@ TEST(SecuritySettingsTest, EditorShowsPerKindAndTogglesOnlyItsPairs) {
   EXPECT_EQ(general.specials, (std::vector<int>{3, 4, 7, 8, 9}));
   EXPECT_TRUE(general.showsFifth);
 
-  const std::pair<QString, QString> toggles[] = {{"YES", "NO"}, {"NO", "YES"}, {"1", "0"}, {"0", "1"},
-                                                 {"yes", "yes"}, {"2", "2"},   {"", ""}};
+  const std::pair<QString, QString> toggles[] = {{"YES", "NO"},  {"NO", "YES"}, {"1", "0"}, {"0", "1"},
+                                                 {"yes", "yes"}, {"2", "2"},    {"", ""}};
   for (const auto& [before, after] : toggles) EXPECT_EQ(Toggled(before), after) << before.toStdString();
 }
 
 TEST(SecuritySettingsTest, SaveWritesAllKeysOfTheEntryWithSoundsCutAtTheDot) {
-  const SaveResult button = SaveEdits(Button("DESKTOP", "button3=1,2,3,4,n,l,hov,clk,1,X"), {"BEEP.WAV", "NONE", "0", "1", ""});
+  const SaveResult button =
+      SaveEdits(Button("DESKTOP", "button3=1,2,3,4,n,l,hov,clk,1,X"), {"BEEP.WAV", "NONE", "0", "1", ""});
   ASSERT_FALSE(button.refused);
   ASSERT_EQ(button.edits.size(), 2u);
   EXPECT_EQ(button.edits[0].section, "DESKTOP");
@@ -120,7 +132,8 @@ TEST(SecuritySettingsTest, SaveWritesAllKeysOfTheEntryWithSoundsCutAtTheDot) {
   EXPECT_EQ(button.edits[1].value, "BEEP,NONE,0");
 
   const QStringList entries = OverviewEntries({}, kGeneral, LookupIn({}));
-  const SaveResult general = SaveEdits(*ParseEntry(entries[0], LookupIn({})), {"start.wav.bak", "loop", "NO", "YES", "x"});
+  const SaveResult general =
+      SaveEdits(*ParseEntry(entries[0], LookupIn({})), {"start.wav.bak", "loop", "NO", "YES", "x"});
   ASSERT_FALSE(general.refused);
   std::vector<std::pair<QString, QString>> written;
   for (const IniEdit& edit : general.edits) {
@@ -138,9 +151,8 @@ TEST(SecuritySettingsTest, SoundNamesThatLeaveTheThemeFolderAreRefused) {
   const struct {
     QString name;
     bool refused;
-  } cases[] = {{"beep", false},      {"NONE", false},     {"BEEP.WAV", false}, {"", false},
-               {"../beep", true},    {"sub/beep", true},  {"a\\b", true},      {"two,fields", true},
-               {"bell\tx", true},    {"x\ry", true}};
+  } cases[] = {{"beep", false},    {"NONE", false}, {"BEEP.WAV", false},  {"", false},       {"../beep", true},
+               {"sub/beep", true}, {"a\\b", true},  {"two,fields", true}, {"bell\tx", true}, {"x\ry", true}};
   for (const auto& c : cases) {
     EXPECT_EQ(RefusedSound(c.name).has_value(), c.refused) << c.name.toStdString();
     const SaveResult result = SaveEdits(Button("DESKTOP", "button1=1,2,3,4,n,l,,,1,X"), {"ok", c.name, "1", "0", ""});
