@@ -144,8 +144,7 @@ QString SoundName(const QString& caption) { return caption.section(u'.', 0, 0); 
 
 std::optional<QString> RefusedSound(const QString& caption) {
   const bool control = std::ranges::any_of(caption, [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
-  if (control || caption.contains(u'/') || caption.contains(u'\\') || caption.contains(QStringLiteral("..")) ||
-      caption.contains(u',')) {
+  if (control || !IsPlainFileName(caption) || caption.contains(u',')) {
     return QStringLiteral("Not a sound of the theme: ") + caption;
   }
   return std::nullopt;

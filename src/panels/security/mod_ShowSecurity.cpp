@@ -39,14 +39,18 @@ SecurityPanel::SecurityPanel(Shell& shell, ProgramArea& area, Dispatcher& comman
     movie = new AnimatedPicture(area.picProg);
     movie->hide();
   }
+  // The word's code is its letter (A is 0): the switch of value 3, 4 or 5, the sound of value 1 or 2.
+  const auto toggle = [this](const Command& c) { Toggle(3 + c.code); };
+  const auto clear = [this](const Command& c) { Clear(1 + c.code); };
+  const auto load = [this](const Command& c) { LoadSound(1 + c.code); };
   SetWords({{"SECURITYSHOW", [this](const Command&) { Show(); }},
-            {"SECURITYCHANGEA", [this](const Command& c) { Toggle(3 + c.code); }},
-            {"SECURITYCHANGEB", [this](const Command& c) { Toggle(3 + c.code); }},
-            {"SECURITYCHANGEC", [this](const Command& c) { Toggle(3 + c.code); }},
-            {"SECURITYCLEARA", [this](const Command& c) { Clear(1 + c.code); }},
-            {"SECURITYCLEARB", [this](const Command& c) { Clear(1 + c.code); }},
-            {"SECURITYLOADA", [this](const Command& c) { LoadSound(1 + c.code); }},
-            {"SECURITYLOADB", [this](const Command& c) { LoadSound(1 + c.code); }},
+            {"SECURITYCHANGEA", toggle},
+            {"SECURITYCHANGEB", toggle},
+            {"SECURITYCHANGEC", toggle},
+            {"SECURITYCLEARA", clear},
+            {"SECURITYCLEARB", clear},
+            {"SECURITYLOADA", load},
+            {"SECURITYLOADB", load},
             {"SECURITYSAVE", [this](const Command&) { Save(); }},
             {"SECURITYCANCEL", [this](const Command&) { Cancel(); }},
             {"SECURITYPASSWORD", [this](const Command&) { ChangePassword(shell_, commands_); }}});
@@ -112,10 +116,12 @@ void SecurityPanel::Hide() {
   area_.HideGenericPanel();
 }
 
+SectionKeyLookup SecurityPanel::UserLookup() const {
+  return [&shell = shell_](const QString& section, const QString& key) { return UserValue(shell, section, key); };
+}
+
 void SecurityPanel::BuildOverview() {
-  const SectionKeyLookup user = [this](const QString& section, const QString& key) {
-    return UserValue(shell_, section, key);
-  };
+  const SectionKeyLookup user = UserLookup();
   const GeneralSettings general = ReadGeneralSettings(
       shell_.AppTitle, [this](const QString& key) { return UserValue(shell_, kGeneralSection, key); },
       [this](const QString& key) { return ThemeValue(shell_, kGeneralSection, key); });
@@ -140,8 +146,7 @@ std::optional<OverviewEntry> SecurityPanel::SelectedEntry() const {
   if (item < 0) return std::nullopt;
   const int index = list.ItemData(item);
   if (index < 0 || index >= lstSorted1_.size()) return std::nullopt;
-  return ParseEntry(lstSorted1_[index],
-                    [this](const QString& section, const QString& key) { return UserValue(shell_, section, key); });
+  return ParseEntry(lstSorted1_[index], UserLookup());
 }
 
 void SecurityPanel::LoadEntry(int index) {

@@ -45,6 +45,7 @@ class SecurityPanel : public Panel {
   void Save();
   void Cancel();
   std::optional<OverviewEntry> SelectedEntry() const;
+  SectionKeyLookup UserLookup() const;
   void StyleOverview();
   void ShowMovies();
 

@@ -199,5 +199,15 @@ TEST_F(SecurityPanelTest, RefusedNamesAndFailedWritesKeepTheEdits) {
   EXPECT_EQ(Label(4), "1");
 }
 
+TEST_F(SecurityPanelTest, MissingBackgroundEndsTheProgram) {
+  Panel().Hide();
+  WriteFile("Themes/Default1024.ini", "[GENERAL]\nbackground=back\n[SECURITY]\nbutton1=0,0,1,1,a,b,,,1,X\n");
+  Run("SECURITYSHOW");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "Background not available in ini file");
+  EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
+  EXPECT_EQ(program.ends, std::vector<int>{1});
+}
+
 }  // namespace
 }  // namespace orvax
