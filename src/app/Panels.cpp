@@ -1,12 +1,14 @@
 #include "app/Panels.h"
 
 #include "panels/organizer/mod_ShowPadd.h"
+#include "panels/security/mod_ShowSecurity.h"
 
 namespace orvax {
 
 std::vector<std::unique_ptr<Panel>> MakePanels(Shell& shell, ProgramArea& area, Dispatcher& commands) {
   std::vector<std::unique_ptr<Panel>> panels;
   panels.push_back(std::make_unique<PaddPanel>(shell, area, commands));
+  panels.push_back(std::make_unique<SecurityPanel>(shell, area, commands));
   return panels;
 }
 

@@ -21,16 +21,15 @@ frmMain::frmMain(Shell& shell, QString commandLine)
       area_(new ProgramArea(shell, *this)),
       commands_(shell, *area_),
       dialogCommands_(std::make_unique<DialogCommands>(shell, commands_)),
-      securityCommands_(std::make_unique<SecurityCommands>(shell, commands_)),
       passwordGate_(std::make_unique<InputBoxPasswordGate>(shell, commands_)),
       panels_(MakePanels(shell, *area_, commands_)) {
   setWindowFlags(Qt::FramelessWindowHint);
   setObjectName(QStringLiteral("frmMain"));
   commands_.SetOwner(Owner::Dialogs, dialogCommands_.get());
-  commands_.SetOwner(Owner::Security, securityCommands_.get());
   commands_.SetPasswordGate(passwordGate_.get());
   for (const auto& panel : panels_) commands_.AddPanel(*panel);
   commands_.Connect(*picBut);
+  commands_.Connect(*area_->driveBut);
   commands_.Connect(*area_->progBut);
   QObject::connect(area_->lstHiLi, &MultiLineList::itemClicked, this, [this] {
     if (Panel* shown = commands_.ShownPanel()) shown->ListClick();
@@ -60,7 +59,7 @@ Panel* frmMain::PanelOf(Owner owner) const {
 }
 
 std::vector<ButtonFamily*> frmMain::HoverFamilies() const {
-  std::vector<ButtonFamily*> families = {picBut, area_->progBut};
+  std::vector<ButtonFamily*> families = {picBut, area_->driveBut, area_->progBut};
   for (const auto& panel : panels_) {
     for (ButtonFamily* family : panel->HoverFamilies()) families.push_back(family);
   }
@@ -69,6 +68,7 @@ std::vector<ButtonFamily*> frmMain::HoverFamilies() const {
 
 void frmMain::Track(void (ButtonFamily::*track)(), void (*trackAnimated)(Shell&, const AnimatedButtons&)) {
   (picBut->*track)();
+  (area_->driveBut->*track)();
   (area_->progBut->*track)();
   trackAnimated(shell_, area_->AnimatedButtonFamily());
   for (const auto& panel : panels_) {

@@ -18,7 +18,6 @@ namespace orvax {
 class Shell;
 class MediaDevice;
 class DialogCommands;
-class SecurityCommands;
 class InputBoxPasswordGate;
 
 class frmMain : public QWidget {
@@ -67,7 +66,6 @@ class frmMain : public QWidget {
   ProgramArea* area_;
   Dispatcher commands_;
   std::unique_ptr<DialogCommands> dialogCommands_;
-  std::unique_ptr<SecurityCommands> securityCommands_;
   std::unique_ptr<InputBoxPasswordGate> passwordGate_;
   std::vector<std::unique_ptr<Panel>> panels_;
 };

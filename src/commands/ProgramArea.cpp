@@ -17,6 +17,7 @@ ProgramArea::ProgramArea(Shell& shell, QWidget& window)
     : QObject(&window),
       picProg(new PictureBox(&window)),
       progBut(new ButtonFamily(shell, shell.PanelButtons, picProg, 21)),
+      driveBut(new ButtonFamily(shell, shell.DriveButtons, picProg, 26)),
       picHiLi(new PictureBox(picProg)),
       lstHiLi(new MultiLineList(picHiLi)),
       cmdfake(new QPushButton(&window)),
@@ -49,6 +50,7 @@ AnimatedButtons ProgramArea::AnimatedButtonFamily() { return {aniButton, &shell_
 void ProgramArea::ClearProgramArea() {
   TimerProgs.stop();
   progBut->HideAll();
+  driveBut->HideAll();
   for (MovieControl* button : aniButton) button->hide();
   for (QLabel* label : txtLabel) {
     label->clear();

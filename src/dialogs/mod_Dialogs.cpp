@@ -3,7 +3,6 @@
 #include "shell/Shell.h"
 #include "dialogs/frmShutDown.h"
 #include "dialogs/frmWaveBox.h"
-#include "dialogs/mod_Password.h"
 #include "skin/mod_Theme.h"
 
 namespace orvax {
@@ -39,12 +38,6 @@ QString DialogCommands::ShowWaveBox() {
   box.ShowModal();
   openWaveBox_ = nullptr;
   return shell_.WaveResult;
-}
-
-bool SecurityCommands::Takes(const Command& command) const { return IsOneOf(command, {"SECURITYPASSWORD"}); }
-
-void SecurityCommands::Run(const Command& command) {
-  if (QLatin1String(command.word) == QLatin1String("SECURITYPASSWORD")) ChangePassword(shell_, commands_);
 }
 
 }  // namespace orvax

@@ -25,16 +25,4 @@ class DialogCommands : public CommandOwner {
   frmWaveBox* openWaveBox_ = nullptr;
 };
 
-// The words of the security panel that exist so far: changing the password.
-class SecurityCommands : public CommandOwner {
- public:
-  SecurityCommands(Shell& shell, Dispatcher& commands) : shell_(shell), commands_(commands) {}
-  bool Takes(const Command& command) const override;
-  void Run(const Command& command) override;
-
- private:
-  Shell& shell_;
-  Dispatcher& commands_;
-};
-
 }  // namespace orvax

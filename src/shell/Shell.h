@@ -57,6 +57,7 @@ class Shell {
   // The buttons on show, per family of controls.
   ButtonTable DesktopButtons{25};
   ButtonTable PanelButtons{25};
+  ButtonTable DriveButtons{26};
   // The animated buttons' states (2 lit by the pointer, 0 at rest, 1 held by their panel).
   std::array<qint16, 6> AniButtonState{};
 

@@ -61,7 +61,13 @@ void EndWithoutBackground(Shell& shell, const QString& message) {
 QString ThemePicture(const Shell& shell, const QString& name) { return ThemeFolderFile(shell, name, ".bmp"); }
 QString ThemeAnimation(const Shell& shell, const QString& name) { return ThemeFolderFile(shell, name, ".gif"); }
 QString ThemeMovie(const Shell& shell, const QString& name) { return ThemeFolderFile(shell, name, ".avi"); }
-QString ThemeSound(const Shell& shell, const QString& name) { return ThemeFolderFile(shell, name, ".wav"); }
+QString ThemeSound(const Shell& shell, const QString& name) {
+  return IsPlainFileName(name) ? ThemeFolderFile(shell, name, ".wav") : QString();
+}
+
+bool IsPlainFileName(const QString& name) {
+  return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral(".."));
+}
 
 void StyleControl(QWidget& control, const ElementRecord& record) {
   control.setGeometry(record.Rect());

@@ -33,7 +33,11 @@ void EndWithoutBackground(Shell& shell, const QString& message);
 QString ThemePicture(const Shell& shell, const QString& name);    // .bmp
 QString ThemeAnimation(const Shell& shell, const QString& name);  // .gif
 QString ThemeMovie(const Shell& shell, const QString& name);      // .avi
-QString ThemeSound(const Shell& shell, const QString& name);      // .wav
+// .wav; sound names come from user.ini too, so a name that is not a plain file name (IsPlainFileName)
+// finds no file at all rather than one outside the theme folder.
+QString ThemeSound(const Shell& shell, const QString& name);
+// No path separator and no "..": a name that stays inside its folder.
+bool IsPlainFileName(const QString& name);
 
 // The user's "soundbutton"N value "hover,click,mode" replaces Field3 to Field5; with fewer parts
 // the theme's sounds stay.

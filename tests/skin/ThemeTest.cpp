@@ -42,6 +42,7 @@ TEST_F(ThemeTest, ButtonsArePackedAndTakeTheOverridesOfTheirOwnNumber) {
 TEST_F(ThemeTest, PlayWaveStopsThenPlaysWhatExists) {
   WriteWave("Themes/Default/Click.WAV");
   WriteFile("Themes/Default/empty.wav", "");
+  WriteWave("Themes/outside.wav");
   const QString click = dir.Path("Themes/Default/Click.WAV");
   const struct {
     const char* name;
@@ -54,6 +55,7 @@ TEST_F(ThemeTest, PlayWaveStopsThenPlaysWhatExists) {
       {"missing", 1, {"play::1"}},
       {"empty", 9, {"play::9"}},
       {"../../etc/passwd", 1, {"play::1"}},
+      {"../outside", 1, {"play::1"}},  // sound names come from user.ini: none leaves the theme folder
   };
   for (const auto& c : cases) {
     sound.calls.clear();

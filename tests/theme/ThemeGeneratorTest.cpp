@@ -681,6 +681,87 @@ INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeOrganizer, ::testing::ValuesIn(kAl
                            return "Width" + std::to_string(info.param.width);
                          });
 
+// The security panel lies on the program area like the organizer, whose readers it shares. Each
+// kind of entry shows its own special keys, which may share places with the other kind's.
+const QStringList kSecurityTexts = QStringList{"overview"} + Numbered("label", 1, 6);
+const QStringList kSecurityButtons = Numbered("button", 1, 6);
+const QStringList kSecurityMovies{"movie1", "movie2"};
+const QStringList kButtonEntryKeys{"special1", "special2", "special5", "special6"};
+const QStringList kGeneralEntryKeys{"special3", "special4", "special7", "special8", "special9"};
+
+class DefaultThemeSecurity : public DefaultThemeOrganizer {};
+
+TEST_P(DefaultThemeSecurity, PictureAndLoopingMoviesFitTheirPlaces) {
+  EXPECT_EQ(Picture(Value("SECURITY", "background").value_or("")).size(), ProgramArea().size());
+  for (const auto& [key, movie] : Read("SECURITY", kSecurityMovies)) {
+    QImageReader reader(kThemeFolder + movie.fields.value(0) + ".gif", "gif");
+    ASSERT_TRUE(reader.canRead()) << key << ": " << reader.errorString().toStdString();
+    EXPECT_GT(reader.imageCount(), 1) << key;
+    EXPECT_EQ(reader.loopCount(), -1) << key;
+    EXPECT_EQ(reader.size(), movie.rect.size()) << key;
+  }
+}
+
+// With either kind of entry loaded, the panel buttons and that kind's keys reach every word the
+// editor needs for it.
+TEST_P(DefaultThemeSecurity, EachKindOfEntryReachesItsWords) {
+  for (const auto& [key, button] : Read("SECURITY", kSecurityButtons + kButtonEntryKeys + kGeneralEntryKeys))
+    ExpectWorkingButton(key, button);
+  const QStringList common{"SECURITYPASSWORD", "EXPLORERHIDE", "SECURITYLOADA",   "SECURITYLOADB",  "SECURITYCLEARA",
+                           "SECURITYCLEARB",   "SECURITYSAVE", "SECURITYCANCEL",  "SECURITYCHANGEA", "SECURITYCHANGEB"};
+  const struct {
+    const char* kind;
+    QStringList keys;
+    QStringList words;
+  } kinds[] = {{"button entry", kButtonEntryKeys, common},
+               {"general entry", kGeneralEntryKeys, common + QStringList{"SECURITYCHANGEC"}}};
+  for (const auto& kind : kinds) {
+    QSet<QString> reached;
+    for (const auto& [key, button] : Read("SECURITY", kSecurityButtons + kind.keys)) reached << button.fields.value(5);
+    EXPECT_EQ(reached, QSet<QString>(kind.words.begin(), kind.words.end())) << kind.kind;
+  }
+}
+
+TEST_P(DefaultThemeSecurity, ElementsLieInsideTheProgramAreaApart) {
+  for (const QStringList& keys : {kButtonEntryKeys, kGeneralEntryKeys})
+    ExpectInsideAndApart(ProgramArea().size(), Read("SECURITY", kSecurityTexts + kSecurityButtons + kSecurityMovies + keys));
+}
+
+// The overview: text on its background, the selected entry's text on the selection, and the
+// entries' first lines on the background, each plainly readable.
+TEST_P(DefaultThemeSecurity, TextsAreReadable) {
+  for (const auto& [key, text] : Read("SECURITY", Numbered("label", 1, 6))) ExpectLightTextOnDark(key, text);
+  const QStringList overview = ElementOf("SECURITY", "overview").fields;
+  ASSERT_EQ(overview.size(), 7);
+  const auto gray = [&](int field) { return qGray(ParseColour(overview[field - 1]).rgb()); };
+  EXPECT_GT(gray(3), gray(5) + 128) << "text on the background";
+  EXPECT_GT(std::abs(gray(6) - gray(4)), 128) << "selected text on the selection";
+  EXPECT_GT(gray(7), gray(5) + 100) << "first lines on the background";
+}
+
+TEST_P(DefaultThemeSecurity, TextsFitTheirBoxes) {
+  const QString reportLine = "    SoundPlayMode..: 1 (0=wait until ready / 1=direct )";
+  const struct {
+    const char* key;
+    QString widest;
+    int lines;
+  } fits[] = {{"overview", reportLine, 13}, {"label1", reportLine, 8}, {"label2", "startup.wav", 1},
+              {"label4", "YES", 1},         {"label6", "YES", 1}};
+  for (const auto& fit : fits) {
+    const Element text = ElementOf("SECURITY", fit.key);
+    QFont font(text.fields.value(0));
+    font.setPointSizeF(text.fields.value(1).toDouble());
+    const QFontMetrics metrics(font);
+    EXPECT_LE(metrics.horizontalAdvance(fit.widest), text.rect.width()) << fit.key;
+    EXPECT_GE(text.rect.height(), fit.lines * metrics.height()) << fit.key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeSecurity, ::testing::ValuesIn(kAllScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return "Width" + std::to_string(info.param.width);
+                         });
+
 // The background sound restarts from its beginning whenever it ends. Carried on past its last
 // sample, the wave must land on its first as smoothly as it runs anywhere inside, or every
 // repeat clicks.

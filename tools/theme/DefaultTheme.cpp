@@ -74,6 +74,7 @@ void WriteLayoutFile(const QString& themesDir, const ThemeFolder& folder, Screen
   WriteDesktop(ini, folder, layout, sounds);
   WriteOrganizerSections(ini, folder, layout, sounds);
   WriteDialogSections(ini, folder, layout, sounds);
+  WriteSecuritySection(ini, folder, layout, sounds);
   ini.Save(themesDir + QLatin1Char('/') + kThemeName + QString::number(screen.width) + QStringLiteral(".ini"));
 }
 

@@ -142,13 +142,6 @@ void WriteAbout(ThemeWriter& ini, const ThemeFolder& folder, const ThemeSounds& 
   WriteOutline(ini, unscaled, plan.size);
 }
 
-void WriteSecurity(ThemeWriter& ini, const ThemeSounds& sounds) {
-  ini.AddSection(QStringLiteral("SECURITY"));
-  ini.AddKey(QStringLiteral("inputstart"), sounds.gateStart);
-  ini.AddKey(QStringLiteral("inputok"), sounds.gateOk);
-  ini.AddKey(QStringLiteral("inputfail"), sounds.gateFail);
-}
-
 }  // namespace
 
 void WriteDialogSections(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
@@ -157,7 +150,6 @@ void WriteDialogSections(ThemeWriter& ini, const ThemeFolder& folder, const Layo
   WriteWaveBox(ini, folder, layout, sounds);
   WriteShutdown(ini, folder, layout, sounds);
   WriteAbout(ini, folder, sounds);
-  WriteSecurity(ini, sounds);
 }
 
 }  // namespace orvax::theme

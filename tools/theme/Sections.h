@@ -73,12 +73,14 @@ struct PlacedButton {
 void WriteButtonSet(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds,
                     const QSize& designSize, const std::vector<PlacedButton>& buttons, const QString& pictureName);
 
-// The sections of the requester, input box, wave box, shutdown and about dialogs, and the
-// password gate's sounds.
+// The sections of the requester, input box, wave box, shutdown and about dialogs.
 void WriteDialogSections(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds);
 
 // The organizer panel and its agenda view.
 void WriteOrganizerSections(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout,
                             const ThemeSounds& sounds);
+
+// The security panel, with the password gate's sounds.
+void WriteSecuritySection(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds);
 
 }  // namespace orvax::theme
