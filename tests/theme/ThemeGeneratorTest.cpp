@@ -329,10 +329,12 @@ TEST_P(DefaultThemeLayout, EveryTextStandsOutFromItsBackground) {
   int texts = 0;
   for (const auto& [name, element] : EveryElement()) {
     const QStringList& f = element.fields;
-    if (f.size() < 4 || !IsColourText(f[2]) || !IsColourText(f[3])) continue;
+    // The security overview keeps its background in Field5; Field4 is its selection's background.
+    const int back = name == "SECURITY/overview" ? 4 : 3;
+    if (f.size() <= back || !IsColourText(f[2]) || !IsColourText(f[back])) continue;
     ++texts;
-    EXPECT_GE(ContrastRatio(ParseColour(f[2]), ParseColour(f[3])), kReadableContrast)
-        << name << ": " << f[2].toStdString() << " on " << f[3].toStdString();
+    EXPECT_GE(ContrastRatio(ParseColour(f[2]), ParseColour(f[back])), kReadableContrast)
+        << name << ": " << f[2].toStdString() << " on " << f[back].toStdString();
   }
   EXPECT_GT(texts, 0) << "no text element read";
 }
