@@ -99,6 +99,7 @@ void frmRequester::OnCommand(const QString& word) {
 int ShowRequester(Shell& shell, frmMain& main, const QString& text, int level) {
   shell.RequesterText = text;
   shell.RequesterLevel = static_cast<qint16>(level);
+  shell.RequesterAnswer = 0;  // the confirming button is the only yes
   frmRequester requester(shell, main);
   requester.ShowModal();
   return shell.RequesterAnswer;
