@@ -33,7 +33,15 @@ struct AgendaEntry {
   AgendaWeekdays weekdays{};
 };
 
-// A weekly record's times fall on now's date. An empty record is a fresh hour from now.
+// Stored times are readings of the wall clock. The agenda holds them as a date and a time in
+// Qt's UTC, which converts nothing, so a time that the clocks skip or repeat on the night they
+// change is listed, edited and stored as written. Only now comes from the local clock.
+QDateTime WallClock(const QDate& day, const QTime& time);
+// The local clock's reading of `now`.
+QDateTime WallClock(const QDateTime& now);
+
+// Begin and end on the wall clock; a weekly record's times fall on now's date. An empty record is
+// a fresh hour from now.
 AgendaEntry ParseAgendaRecord(const QString& record, const QDateTime& now);
 
 // A line of a list shown to the user: a day heading (number -1) or an entry.
@@ -70,7 +78,7 @@ QString AgendaDayHeading(const QDate& day);
 // "    HH:NN-HH:NN P   text", as the view and the overview list an entry.
 QString AgendaEntryLine(const AgendaEntry& entry);
 
-// What the agenda view's editor holds.
+// What the agenda view's editor holds; its times are on the wall clock.
 struct AgendaEditor {
   QDateTime begin;
   QDateTime end;
