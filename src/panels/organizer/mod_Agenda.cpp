@@ -35,6 +35,14 @@ QStringView FieldOf(const QString& record, int index) {
 // A flag field is set unless it reads "0"; a field the record lacks is not set.
 bool IsSet(QStringView field) { return !field.isEmpty() && field != u"0"; }
 
+bool HasTickedWeekday(const QString& record) {
+  const Fields fields = QStringView(record).split(kFieldSeparator);
+  for (int monday = 0; monday < 7; ++monday) {
+    if (IsSet(Field(fields, kFirstWeekdayField + monday))) return true;
+  }
+  return false;
+}
+
 bool IsWeeklyStored(const QString& record) { return record.startsWith(kWeeklyDate); }
 
 // The characters [from, from + count) of `text` as a number; 0 when they are missing or no number.
@@ -315,11 +323,23 @@ QString StoredForm(const QString& entry) {
 
 SaveOutcome SaveAgendaEntry(Shell& shell, const RecordList& records, const std::optional<QString>& oldEntry,
                             const QString& newRecord) {
+  if (IsSet(FieldOf(newRecord, kKindField)) && !HasTickedWeekday(newRecord)) return SaveOutcome::NoWeekday;
+  if (!RecordFits(newRecord)) return SaveOutcome::TooLong;
   const QString dropped = oldEntry ? StoredForm(*oldEntry) : QString();
   // An occurrence compares in stored form, so saving an unchanged weekly entry writes nothing.
   if (oldEntry && dropped == newRecord) return SaveOutcome::Unchanged;
   RewriteAgenda(shell, records, dropped, newRecord);
   return SaveOutcome::Written;
+}
+
+std::optional<QString> SaveRefusal(SaveOutcome outcome) {
+  switch (outcome) {
+    case SaveOutcome::NoWeekday: return QStringLiteral("1\r\nTick at least one weekday");
+    case SaveOutcome::TooLong: return QStringLiteral("1\r\nEntry NOT Saved");
+    case SaveOutcome::Unchanged:
+    case SaveOutcome::Written: break;
+  }
+  return std::nullopt;
 }
 
 void DeleteAgendaEntry(Shell& shell, const RecordList& records, const QString& oldEntry) {

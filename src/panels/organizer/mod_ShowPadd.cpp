@@ -9,6 +9,7 @@
 #include "core/frmMain.h"
 #include "core/mod_Ini.h"
 #include "dialogs/frmRequester.h"
+#include "platform/TextLimit.h"
 #include "skin/mod_Theme.h"
 
 namespace orvax {
@@ -286,6 +287,7 @@ void PaddPanel::ShowAgendaView() {
   Dress(*txtPadd[0], ThemeElement(shell_, kAgendaView, QStringLiteral("input1")));
   txtPadd[0]->clear();
   Dress(*txtPaddMulti, ThemeElement(shell_, kAgendaView, QStringLiteral("input2")));
+  SetMaxLength(*txtPaddMulti, kMaxAgendaText);
   agendaPresent_ = true;
   FillAgendaList();
   ShowAgendaEntry(-1);
@@ -308,7 +310,10 @@ std::optional<QString> PaddPanel::SelectedAgendaEntry() const {
 }
 
 void PaddPanel::ShowAgendaEntry(int index) {
-  const AgendaEditor editor = EditorFor(index < 0 ? QString() : records_.At(index), shell_.Now());
+  const QString entry = index < 0 ? QString() : records_.At(index);
+  // An empty editor has no line to save over.
+  if (entry.isEmpty()) MLpadd->SetSelectedIndex(-1);
+  const AgendaEditor editor = EditorFor(entry, shell_.Now());
   beginTime_ = editor.begin;
   endTime_ = editor.end;
   txtPaddMulti->setPlainText(editor.text);
@@ -352,7 +357,12 @@ AgendaEditor PaddPanel::ReadEditor() const {
 
 void PaddPanel::SaveAgendaEntry() {
   const QString record = BuildAgendaRecord(ReadEditor());
-  if (orvax::SaveAgendaEntry(shell_, records_, SelectedAgendaEntry(), record) == SaveOutcome::Written) {
+  const SaveOutcome outcome = orvax::SaveAgendaEntry(shell_, records_, SelectedAgendaEntry(), record);
+  if (const std::optional<QString> refusal = SaveRefusal(outcome)) {
+    ShowRequester(shell_, form_, *refusal, 10);
+    return;
+  }
+  if (outcome == SaveOutcome::Written) {
     RebuildWeek();
     FillAgendaList();
   }

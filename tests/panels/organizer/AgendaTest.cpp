@@ -490,6 +490,27 @@ TEST_F(AgendaSaveTest, RecordsOutsideTheWeekSurviveARewrite) {
   EXPECT_EQ(Stored(), (QStringList{kept[0], kept[1], kept[2], added, kept[3]}));
 }
 
+// A record is written only when it reads back as it was: listed again and whole.
+TEST_F(AgendaSaveTest, RecordsThatWouldNotReadBackAreRefused) {
+  const QString longest(kMaxAgendaText, 'x');
+  const struct {
+    const char* name;
+    QString record;
+    SaveOutcome outcome;
+  } cases[] = {
+      {"WeeklyOnNoDay", Weekly("0600", "0700", "paused", "0000000"), SaveOutcome::NoWeekday},
+      {"TextPastTheLongest", Dated("202612091100", "202612091200", longest + "x", 7), SaveOutcome::TooLong},
+      {"LongestText", Dated("202612091100", "202612091200", longest, 7), SaveOutcome::Written},
+  };
+  for (const auto& c : cases) {
+    Store({});
+    RecordList none;
+    EXPECT_EQ(SaveAgendaEntry(shell, none, std::nullopt, c.record), c.outcome) << c.name;
+    EXPECT_EQ(Stored(), c.outcome == SaveOutcome::Written ? QStringList{c.record} : QStringList{}) << c.name;
+    EXPECT_EQ(SaveRefusal(c.outcome).has_value(), c.outcome != SaveOutcome::Written) << c.name;
+  }
+}
+
 // --- The nights the clocks change -------------------------------------------------------------
 
 // The process's local time in another zone, for as long as the object lives.
