@@ -8,6 +8,7 @@
 #include "core/TextRules.h"
 #include "core/frmMain.h"
 #include "core/mod_Ini.h"
+#include "panels/security/mod_Password.h"
 #include "platform/PathResolver.h"
 #include "platform/ScreenService.h"
 #include "platform/Sound.h"
@@ -89,13 +90,8 @@ void SettlePassword(Shell& shell) {
     shell.Password = DecodeDigits(*stored);
     return;
   }
-  QString answer = shell.services.dialogs
-                       .Input(QStringLiteral("Please enter a PASSWORD for secured sections"), shell.AppTitle,
-                              QStringLiteral("morvaine"))
-                       .value_or(QString());
-  for (int i = 0; i < 2 && (answer.endsWith(u'\r') || answer.endsWith(u'\n')); ++i) answer.chop(1);
-  shell.Password = answer;
-  WriteIni(shell, kGeneral, QStringLiteral("password"), EncodeDigits(answer), shell.UserFile());
+  shell.Password = AskFirstPassword(shell);
+  WriteIni(shell, kGeneral, QStringLiteral("password"), EncodeDigits(shell.Password), shell.UserFile());
 }
 
 // The user's value when the key is there, else the theme's.
