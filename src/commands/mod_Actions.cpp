@@ -23,12 +23,6 @@ void CloseBackgroundSound(frmMain& form) {
   if (MediaDevice* media = form.MMControl1()) media->Close();
 }
 
-// The session is asked after the background sound has stopped; the shell goes on either way.
-void AskSession(Shell& shell, frmMain& form, void (SessionService::*request)()) {
-  CloseBackgroundSound(form);
-  if (shell.services.session != nullptr) (shell.services.session->*request)();
-}
-
 void ShowPanel(Shell& shell, frmMain& form, const Command& command) {
   if (shell.CurrentPanel == QLatin1String(command.target)) return;
   if (!shell.CurrentPanel.isEmpty()) SwitchPanel(shell, form);
@@ -55,15 +49,6 @@ void RunCommand(Shell& shell, frmMain& form, const QString& word) {
     case Op::Exit:
       CloseBackgroundSound(form);
       shell.EndProgram(0);
-      break;
-    case Op::Reboot:
-      AskSession(shell, form, &SessionService::Reboot);
-      break;
-    case Op::LogOff:
-      AskSession(shell, form, &SessionService::LogOff);
-      break;
-    case Op::PowerOff:
-      AskSession(shell, form, &SessionService::PowerOff);
       break;
     case Op::LockTerminal:
       if (shell.services.session != nullptr) shell.services.session->StartScreenSaver();

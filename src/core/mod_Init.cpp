@@ -112,7 +112,7 @@ QRect WindowRectangle(Shell& shell, const QRect& workArea) {
   return rect;
 }
 
-void StartBackgroundSound(Shell& shell, frmMain& form) {
+void StartBackgroundSound(Shell& shell) {
   const std::optional<QString> enabled = UserValue(shell, kGeneral, QStringLiteral("playbacksound"));
   std::optional<QString> name;
   if (enabled) {
@@ -121,9 +121,7 @@ void StartBackgroundSound(Shell& shell, frmMain& form) {
     const std::optional<QString> themeEnabled = ThemeValue(shell, kGeneral, QStringLiteral("playbacksound"));
     if (themeEnabled && IsTrueText(*themeEnabled)) name = ThemeValue(shell, kGeneral, QStringLiteral("backsound"));
   }
-  MediaDevice* media = form.MMControl1();
-  if (!name || name->isEmpty() || media == nullptr) return;
-  if (media->Open(ThemeSound(shell, *name))) media->Play();
+  if (name && !name->isEmpty()) PlayBackgroundSound(shell, *name);
 }
 
 void ReadAnimationSettings(Shell& shell) {
@@ -200,7 +198,7 @@ bool StartUp(Shell& shell, frmMain& form, const QString& commandLine) {
 
   const std::optional<QString> playSounds = UserOrThemeValue(shell, QStringLiteral("playSounds"));
   shell.PlaySounds = playSounds ? TextToBoolean(*playSounds).value_or(true) : true;
-  StartBackgroundSound(shell, form);
+  StartBackgroundSound(shell);
   if (std::optional<QString> startup = UserOrThemeValue(shell, QStringLiteral("startup"))) {
     PlayWave(shell, *startup, SoundService::kAsync);
   }

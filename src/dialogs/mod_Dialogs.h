@@ -1,6 +1,7 @@
 #pragma once
-// The dialogs' own command words: opening the shutdown and about boxes, and taking the sound
-// chooser's answer.
+// The dialogs' own command words: opening the shutdown and about boxes, taking the sound
+// chooser's answer, and the session requests (log off, shut down, restart), whose failure the
+// requester tells.
 
 #include "commands/CommandTable.h"
 
@@ -9,6 +10,7 @@ namespace orvax {
 class Shell;
 class frmMain;
 class frmWaveBox;
+class SessionService;
 
 class DialogCommands : public CommandOwner {
  public:
@@ -19,6 +21,10 @@ class DialogCommands : public CommandOwner {
   QString ShowWaveBox();
 
  private:
+  // Closes the background sound, then asks the session. The shell goes on until the session ends
+  // it; when nobody takes the request the user is told and the background sound comes back.
+  void AskSession(bool (SessionService::*request)());
+
   Shell& shell_;
   frmMain& main_;
   frmWaveBox* openWaveBox_ = nullptr;

@@ -13,8 +13,8 @@
 #include "dialogs/frmWaveBox.h"
 #include "dialogs/mod_Dialogs.h"
 #include "panels/security/mod_Password.h"
-#include "platform/SessionService.h"
 #include "support/DialogDriver.h"
+#include "support/FakeSession.h"
 #include "support/StartedShell.h"
 
 namespace orvax {
@@ -101,13 +101,7 @@ TEST_F(DialogTest, ButtonsArePackedFromSlotZeroAndTheWindowIsShaped) {
 }
 
 TEST_F(DialogTest, ShutdownButtonsRunTheirWordsAndTheDialogStays) {
-  struct Session : SessionService {
-    void PowerOff() override { ++powerOffs; }
-    void Reboot() override {}
-    void LogOff() override {}
-    void StartScreenSaver() override {}
-    int powerOffs = 0;
-  } session;
+  testing::FakeSessionService session;
   shell.services.session = &session;
   driver.Then([](DialogFrame& d) {
     d.HandleButton(0);
@@ -115,7 +109,7 @@ TEST_F(DialogTest, ShutdownButtonsRunTheirWordsAndTheDialogStays) {
     d.HandleButton(1);
   });
   RunCommand(shell, *form, "SHUTDOWNSHOW");
-  EXPECT_EQ(session.powerOffs, 1);
+  EXPECT_EQ(session.calls, std::vector<std::string>{"poweroff"});
   EXPECT_EQ(media.calls, (std::vector<std::string>{"close"}));
 }
 
@@ -363,17 +357,35 @@ TEST_F(DialogTest, SessionRequestNobodyTakesIsToldAndTheBackgroundSoundComesBack
   WriteWave("Themes/Default/hum.wav");
   Start("", "playbacksound=TRUE\nbacksound=hum\n" + kDialogs);
   const std::string hum = "open:" + Wave("hum").toStdString();
-  for (const char* word : {"ACTIONSHUTDOWN", "ACTIONREBOOT", "ACTIONRELOGON"}) {
-    media.calls.clear();
-    shell.RequesterText.clear();
-    driver.Then([&](DialogFrame& d) {
-      EXPECT_EQ(shell.RequesterLevel, 10) << word;
-      d.HandleButton(0);
-    });
-    RunCommand(shell, *form, word);
-    EXPECT_EQ(shell.RequesterText, "1\r\nThe session did not answer") << word;
-    EXPECT_EQ(media.calls, (std::vector<std::string>{"close", hum, "play"})) << word;
+  testing::FakeSessionService nobodyServing;
+  nobodyServing.taken = false;
+  testing::FakeSessionService serving;
+  const struct {
+    const char* name;
+    testing::FakeSessionService* session;
+  } sessions[] = {{"NoSessionService", nullptr}, {"NobodyServing", &nobodyServing}, {"Serving", &serving}};
+  for (const auto& s : sessions) {
+    shell.services.session = s.session;
+    const bool told = s.session == nullptr || !s.session->taken;
+    for (const char* word : {"ACTIONSHUTDOWN", "ACTIONREBOOT", "ACTIONRELOGON"}) {
+      media.calls.clear();
+      shell.RequesterText.clear();
+      if (told) {
+        driver.Then([&](DialogFrame& d) {
+          EXPECT_EQ(shell.RequesterLevel, 10) << s.name << word;
+          d.HandleButton(0);
+        });
+      }
+      RunCommand(shell, *form, word);
+      EXPECT_EQ(shell.RequesterText, told ? "1\r\nThe session did not answer" : "") << s.name << word;
+      const std::vector<std::string> expected =
+          told ? std::vector<std::string>{"close", hum, "play"} : std::vector<std::string>{"close"};
+      EXPECT_EQ(media.calls, expected) << s.name << word;
+      EXPECT_TRUE(form->isVisible()) << s.name << word;
+    }
   }
+  EXPECT_EQ(nobodyServing.calls, (std::vector<std::string>{"poweroff", "reboot", "logoff"}));
+  EXPECT_EQ(serving.calls, nobodyServing.calls);
 }
 
 TEST_F(DialogTest, MissingBackgroundEndsTheProgram) {
