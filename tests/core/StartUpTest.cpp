@@ -91,7 +91,8 @@ TEST_F(StartUpTest, FirstPasswordOutsideTheCodePageIsAskedForAgain) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(dialogs.inputs.size(), 2u);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].text.contains(QString::fromUtf8("\u017C\u0142"))) << dialogs.messages[0].text.toStdString();
+    const QString message = dialogs.messages[0].text;
+    EXPECT_TRUE(message.contains(QString::fromUtf8("\u017C\u0142"))) << message.toStdString();
     EXPECT_EQ(shell.Password, c.stored);
     EXPECT_EQ(DecodeDigits(Read("GENERAL", "password", "user.ini")), c.stored);
   }

@@ -323,7 +323,8 @@ TEST(AgendaEditorTest, OtherWordsLeaveTheTimesAlone) {
 }
 
 TEST(AgendaEditorTest, DatedRecordToTheMinuteWithoutWeekdays) {
-  AgendaEditor editor{WallClock(QDate(2026, 12, 9), QTime(10, 30, 15)), WallClock(QDate(2026, 12, 9), QTime(11, 30, 59)),
+  const QDate day(2026, 12, 9);
+  AgendaEditor editor{WallClock(day, QTime(10, 30, 15)), WallClock(day, QTime(11, 30, 59)),
                       "a" + SOH + "b\r\nc", false, 3, {true, false, false, false, false, false, true}};
   EXPECT_EQ(BuildAgendaRecord(editor), Dated("202612091030", "202612091130", "ab\r\nc", 3));
 }
