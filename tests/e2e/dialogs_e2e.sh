@@ -23,7 +23,7 @@ start_display 1024x768
 pid=$!
 wait_windows 1 || fail "the shell did not start"
 
-# The power dialog: 420x250 at 1024.
+# The power dialog: 420x292 at 1024.
 read -r bx by <<<"$(button_centre "$(value DESKTOP button7)" 0 0)"
 xdotool mousemove "$bx" "$by" click 1
 wait_windows 2 || fail "SHUTDOWNSHOW opened no dialog"
