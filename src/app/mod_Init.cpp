@@ -7,6 +7,7 @@
 #include "shell/Shell.h"
 #include "ini/TextRules.h"
 #include "app/frmMain.h"
+#include "dialogs/mod_Password.h"
 #include "shell/mod_Ini.h"
 #include "platform/PathResolver.h"
 #include "platform/ScreenService.h"
@@ -88,13 +89,8 @@ void SettlePassword(Shell& shell) {
     shell.Password = DecodeDigits(*stored);
     return;
   }
-  QString answer = shell.services.dialogs
-                       .Input(QStringLiteral("Please enter a PASSWORD for secured sections"), shell.AppTitle,
-                              QStringLiteral("morvaine"))
-                       .value_or(QString());
-  for (int i = 0; i < 2 && (answer.endsWith(u'\r') || answer.endsWith(u'\n')); ++i) answer.chop(1);
-  shell.Password = answer;
-  WriteIni(shell, kGeneral, QStringLiteral("password"), EncodeDigits(answer), shell.UserFile());
+  shell.Password = AskFirstPassword(shell);
+  WriteIni(shell, kGeneral, QStringLiteral("password"), EncodeDigits(shell.Password), shell.UserFile());
 }
 
 // The user's value when the key is there, else the theme's.
@@ -115,7 +111,7 @@ QRect WindowRectangle(Shell& shell, const QRect& workArea) {
   return rect;
 }
 
-void StartBackgroundSound(Shell& shell, frmMain& form) {
+void StartBackgroundSound(Shell& shell) {
   const std::optional<QString> enabled = UserValue(shell, kGeneral, QStringLiteral("playbacksound"));
   std::optional<QString> name;
   if (enabled) {
@@ -124,9 +120,7 @@ void StartBackgroundSound(Shell& shell, frmMain& form) {
     const std::optional<QString> themeEnabled = ThemeValue(shell, kGeneral, QStringLiteral("playbacksound"));
     if (themeEnabled && IsTrueText(*themeEnabled)) name = ThemeValue(shell, kGeneral, QStringLiteral("backsound"));
   }
-  MediaDevice* media = form.MMControl1();
-  if (!name || name->isEmpty() || media == nullptr) return;
-  if (media->Open(ThemeSound(shell, *name))) media->Play();
+  if (name && !name->isEmpty()) PlayBackgroundSound(shell, *name);
 }
 
 void ReadAnimationSettings(Shell& shell) {
@@ -190,7 +184,7 @@ bool StartUp(Shell& shell, frmMain& form, const QString& commandLine) {
 
   const std::optional<QString> playSounds = UserOrThemeValue(shell, QStringLiteral("playSounds"));
   shell.PlaySounds = playSounds ? TextToBoolean(*playSounds).value_or(true) : true;
-  StartBackgroundSound(shell, form);
+  StartBackgroundSound(shell);
   if (std::optional<QString> startup = UserOrThemeValue(shell, QStringLiteral("startup"))) {
     PlayWave(shell, *startup, SoundService::kAsync);
   }

@@ -14,9 +14,10 @@ std::vector<Command> BuildTable() {
   std::vector<Command> t = {
       Fwd("ABOUTSHOW", Owner::Dialogs),
       {"ACTIONEXIT", Owner::Shell, Op::Exit},
-      {"ACTIONREBOOT", Owner::Shell, Op::Reboot},
-      {"ACTIONRELOGON", Owner::Shell, Op::LogOff},
-      {"ACTIONSHUTDOWN", Owner::Shell, Op::PowerOff},
+      // The dialogs own the session requests: a request nobody takes is told in the requester.
+      Fwd("ACTIONREBOOT", Owner::Dialogs),
+      Fwd("ACTIONRELOGON", Owner::Dialogs),
+      Fwd("ACTIONSHUTDOWN", Owner::Dialogs),
       Fwd("BROWSERADD", B, 8),
       Hide("BROWSEREXIT", B),
       Fwd("BROWSERHISTORY", B, 9),

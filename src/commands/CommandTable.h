@@ -11,9 +11,6 @@ enum class Owner { Shell, Dialogs, Browser, Database, Engineering, Explorer, Org
 
 enum class Op {
   Exit,          // close the background sound and end the program
-  Reboot,        // close the background sound, then ask the session
-  LogOff,
-  PowerOff,
   LockTerminal,  // start the screen saver
   ShowPanel,     // `target` is the panel's name
   HidePanel,     // the hide of the panel shown

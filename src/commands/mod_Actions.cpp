@@ -18,12 +18,6 @@ void CloseBackgroundSound(Shell& shell) {
   if (MediaDevice* media = shell.services.media) media->Close();
 }
 
-// The session is asked after the background sound has stopped; the shell goes on either way.
-void AskSession(Shell& shell, void (SessionService::*request)()) {
-  CloseBackgroundSound(shell);
-  if (shell.services.session != nullptr) (shell.services.session->*request)();
-}
-
 CommandOwner* Taker(const Dispatcher& commands, const Command& command) {
   CommandOwner* owner = commands.OwnerOf(command.owner);
   return owner != nullptr && owner->Takes(command) ? owner : nullptr;
@@ -91,15 +85,6 @@ void RunCommand(Dispatcher& commands, const QString& word) {
     case Op::Exit:
       CloseBackgroundSound(shell);
       shell.EndProgram(0);
-      break;
-    case Op::Reboot:
-      AskSession(shell, &SessionService::Reboot);
-      break;
-    case Op::LogOff:
-      AskSession(shell, &SessionService::LogOff);
-      break;
-    case Op::PowerOff:
-      AskSession(shell, &SessionService::PowerOff);
       break;
     case Op::LockTerminal:
       if (shell.services.session != nullptr) shell.services.session->StartScreenSaver();

@@ -96,6 +96,7 @@ void frmRequester::OnCommand(const QString& word) {
 int ShowRequester(Shell& shell, Dispatcher& commands, const QString& text, int level) {
   shell.RequesterText = text;
   shell.RequesterLevel = static_cast<qint16>(level);
+  shell.RequesterAnswer = 0;  // the confirming button is the only yes
   frmRequester requester(shell, commands);
   requester.ShowModal();
   return shell.RequesterAnswer;

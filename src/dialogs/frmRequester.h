@@ -39,7 +39,9 @@ class frmRequester : public DialogFrame {
   QString alarm_;
 };
 
-// Shows the requester with `text` (alignment code first) at `level`; returns RequesterAnswer.
+// Shows the requester with `text` (alignment code first) at `level`; returns RequesterAnswer:
+// 1 for a confirming button, 0 for every other way out, the close button, Escape and a close by
+// the window manager, and also when the theme cannot dress the requester.
 int ShowRequester(Shell& shell, Dispatcher& commands, const QString& text, int level);
 
 }  // namespace orvax

@@ -21,7 +21,14 @@ frmWaveBox::frmWaveBox(Shell& shell, Dispatcher& commands)
     WatchMouse(control);
   }
   File1->setFrameShape(QFrame::NoFrame);
-  connect(File1, &QListWidget::currentTextChanged, this, [this](const QString& file) { Label1->setText(file.toUpper()); });
+  // The choice follows the selection, not the current item: Qt makes the first file current when
+  // the list takes the focus, which is no choice of the user's.
+  connect(File1, &QListWidget::itemSelectionChanged, this, [this] { ShowChoice(); });
+}
+
+void frmWaveBox::ShowChoice() {
+  const QList<QListWidgetItem*> chosen = File1->selectedItems();
+  Label1->setText(chosen.isEmpty() ? QString() : chosen.constFirst()->text().toUpper());
 }
 
 void frmWaveBox::LoadElements() {

@@ -13,8 +13,8 @@ class frmWaveBox : public DialogFrame {
  public:
   frmWaveBox(Shell& shell, Dispatcher& commands);
 
-  QListWidget* File1;
-  QLabel* Label1;  // the chosen file, upper case
+  QListWidget* File1;  // nothing is chosen until the user selects a file
+  QLabel* Label1;      // the chosen file, upper case; empty while none is
   QLabel* Label2;  // the header
 
  protected:
@@ -23,6 +23,7 @@ class frmWaveBox : public DialogFrame {
 
  private:
   void ListThemeSounds();
+  void ShowChoice();
   void PlaySelected();
 };
 

@@ -1,33 +1,53 @@
 #include "dialogs/mod_Dialogs.h"
 
-#include "shell/Shell.h"
+#include "dialogs/frmRequester.h"
 #include "dialogs/frmShutDown.h"
 #include "dialogs/frmWaveBox.h"
+#include "platform/SessionService.h"
+#include "platform/Sound.h"
+#include "shell/Shell.h"
+#include "skin/mod_Sound.h"
 #include "skin/mod_Theme.h"
 
 namespace orvax {
 
-namespace {
-
-bool IsOneOf(const Command& command, std::initializer_list<const char*> words) {
-  return std::ranges::any_of(words, [&](const char* word) { return QLatin1String(word) == QLatin1String(command.word); });
+const DialogCommands::Word* DialogCommands::FindWord(const Command& command) {
+  static const Word kWords[] = {
+      {"ABOUTSHOW", &DialogCommands::ShowAbout},     {"SHUTDOWNSHOW", &DialogCommands::ShowShutDown},
+      {"WAVEBOXOK", &DialogCommands::TakeWaveBoxChoice}, {"ACTIONSHUTDOWN", &DialogCommands::PowerOff},
+      {"ACTIONREBOOT", &DialogCommands::Reboot},     {"ACTIONRELOGON", &DialogCommands::LogOff}};
+  for (const Word& word : kWords) {
+    if (QLatin1String(word.word) == QLatin1String(command.word)) return &word;
+  }
+  return nullptr;
 }
 
-}  // namespace
-
-bool DialogCommands::Takes(const Command& command) const {
-  return IsOneOf(command, {"ABOUTSHOW", "SHUTDOWNSHOW", "WAVEBOXOK"});
-}
+bool DialogCommands::Takes(const Command& command) const { return FindWord(command) != nullptr; }
 
 void DialogCommands::Run(const Command& command) {
-  const QLatin1String word(command.word);
-  if (word == QLatin1String("ABOUTSHOW")) {
-    frmAbout(shell_, commands_).ShowModal();
-  } else if (word == QLatin1String("SHUTDOWNSHOW")) {
-    frmShutDown(shell_, commands_).ShowModal();
-  } else if (word == QLatin1String("WAVEBOXOK") && openWaveBox_ != nullptr) {
-    shell_.WaveResult = openWaveBox_->Label1->text();
-  }
+  if (const Word* word = FindWord(command)) (this->*(word->run))();
+}
+
+void DialogCommands::ShowAbout() { frmAbout(shell_, commands_).ShowModal(); }
+
+void DialogCommands::ShowShutDown() { frmShutDown(shell_, commands_).ShowModal(); }
+
+void DialogCommands::TakeWaveBoxChoice() {
+  if (openWaveBox_ != nullptr) shell_.WaveResult = openWaveBox_->Label1->text();
+}
+
+void DialogCommands::PowerOff() { AskSession(&SessionService::PowerOff); }
+
+void DialogCommands::Reboot() { AskSession(&SessionService::Reboot); }
+
+void DialogCommands::LogOff() { AskSession(&SessionService::LogOff); }
+
+void DialogCommands::AskSession(bool (SessionService::*request)()) {
+  if (MediaDevice* media = shell_.services.media) media->Close();
+  SessionService* session = shell_.services.session;
+  if (session != nullptr && (session->*request)()) return;
+  ShowRequester(shell_, commands_, QStringLiteral("1\r\nThe session did not answer"), 10);
+  ResumeBackgroundSound(shell_);
 }
 
 QString DialogCommands::ShowWaveBox() {

@@ -1,6 +1,7 @@
 #pragma once
-// The dialogs' own command words: opening the shutdown and about boxes, and taking the sound
-// chooser's answer.
+// The dialogs' own command words: opening the shutdown and about boxes, taking the sound
+// chooser's answer, and the session requests (log off, shut down, restart), whose failure the
+// requester tells.
 
 #include "commands/CommandTable.h"
 
@@ -9,6 +10,7 @@ namespace orvax {
 class Shell;
 class Dispatcher;
 class frmWaveBox;
+class SessionService;
 
 class DialogCommands : public CommandOwner {
  public:
@@ -20,6 +22,23 @@ class DialogCommands : public CommandOwner {
   QString ShowWaveBox();
 
  private:
+  struct Word {
+    const char* word;
+    void (DialogCommands::*run)();
+  };
+  static const Word* FindWord(const Command& command);
+
+  void ShowAbout();
+  void ShowShutDown();
+  // WAVEBOXOK: the file the open sound chooser shows becomes its answer.
+  void TakeWaveBoxChoice();
+  void PowerOff();
+  void Reboot();
+  void LogOff();
+  // Closes the background sound, then asks the session. The shell goes on until the session ends
+  // it; when nobody takes the request the user is told and the background sound comes back.
+  void AskSession(bool (SessionService::*request)());
+
   Shell& shell_;
   Dispatcher& commands_;
   frmWaveBox* openWaveBox_ = nullptr;

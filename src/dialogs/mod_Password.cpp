@@ -6,6 +6,7 @@
 #include "dialogs/frmInputBox.h"
 #include "dialogs/frmRequester.h"
 #include "platform/Sound.h"
+#include "platform/StockDialogs.h"
 #include "skin/mod_Sound.h"
 #include "skin/mod_Theme.h"
 
@@ -35,6 +36,10 @@ void ChangePassword(Shell& shell, Dispatcher& commands) {
   const QString first = ShowInputBox(shell, commands, QStringLiteral("1ENTER New Security Password"), false);
   const QString second = ShowInputBox(shell, commands, QStringLiteral("1ENTER New Security Password Again"), false);
   if (first != second) return;
+  if (const QString unstorable = UnencodableCharacters(first); !unstorable.isEmpty()) {
+    ShowRequester(shell, commands, QStringLiteral("1\r\nPassword NOT Changed:\r\nit cannot hold ") + unstorable, 10);
+    return;
+  }
   // The password in use and the stored one change together or not at all.
   if (!WriteIni(shell, QStringLiteral("GENERAL"), QStringLiteral("password"), EncodeDigits(first), shell.UserFile())) {
     ShowRequester(shell, commands, QStringLiteral("1\r\nPassword NOT Saved"), 10);
@@ -42,6 +47,23 @@ void ChangePassword(Shell& shell, Dispatcher& commands) {
   }
   shell.Password = first;
   ShowRequester(shell, commands, QStringLiteral("1\r\nPassword Changed and Saved"), 12);
+}
+
+QString AskFirstPassword(Shell& shell) {
+  for (;;) {
+    QString answer = shell.services.dialogs
+                         .Input(QStringLiteral("Please enter a PASSWORD for secured sections"), shell.AppTitle,
+                                QStringLiteral("morvaine"))
+                         .value_or(QString());
+    for (int i = 0; i < 2 && (answer.endsWith(u'\r') || answer.endsWith(u'\n')); ++i) answer.chop(1);
+    const QString unstorable = UnencodableCharacters(answer);
+    if (unstorable.isEmpty()) return answer;
+    shell.services.dialogs.Message(
+        QStringLiteral("The password cannot hold %1.\nPlease use the letters, digits and signs of Western European "
+                       "languages.")
+            .arg(unstorable),
+        shell.AppTitle, MessageIcon::Information);
+  }
 }
 
 }  // namespace orvax

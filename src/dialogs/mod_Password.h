@@ -1,6 +1,8 @@
 #pragma once
 // The password that guards secured buttons.
 
+#include <QString>
+
 #include "commands/PasswordGate.h"
 
 namespace orvax {
@@ -12,8 +14,14 @@ class Dispatcher;
 // exact password. Says nothing else: the caller just does not act on false.
 bool CheckPassword(Shell& shell, Dispatcher& commands);
 
-// "SECURITYPASSWORD": the old password, then the new one twice; stored when both agree.
+// "SECURITYPASSWORD": the old password, then the new one twice; stored when both agree and
+// user.ini can hold every character, so that the next start reads back the same password.
 void ChangePassword(Shell& shell, Dispatcher& commands);
+
+// The first start's question, offering the default: asked again, after a message naming them,
+// while the answer holds characters that user.ini cannot store. A cancelled box is the empty
+// password; up to two line breaks at the end are dropped.
+QString AskFirstPassword(Shell& shell);
 
 // The gate the dispatcher asks before a secured button's click.
 class InputBoxPasswordGate : public PasswordGate {

@@ -53,6 +53,21 @@ int CreateTemporary(const std::string& target, std::string& tempPath) {
   return -1;
 }
 
+// The permissions of the file itself, which a rename would pass over.
+bool DeniedByTheFile(const std::string& target) {
+  if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0) return false;
+  return errno == EACCES || errno == EPERM;
+}
+
+// Group and owner are set one at a time: a writer may give the file the old group without being
+// allowed to give it the old owner. The mode comes last, since a change of owner clears its
+// set-ID bits.
+bool KeepAccess(int fd, const struct stat& old) {
+  if (old.st_gid != getegid()) (void)!fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  if (old.st_uid != geteuid()) (void)!fchown(fd, old.st_uid, static_cast<gid_t>(-1));
+  return fchmod(fd, old.st_mode & 07777) == 0;
+}
+
 void SyncDirectory(const std::string& dir) {
   int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -62,29 +77,25 @@ void SyncDirectory(const std::string& dir) {
 
 }  // namespace
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+ReplaceResult ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
   const std::string target = FollowLink(path);
+  if (DeniedByTheFile(target)) return ReplaceResult::Denied;
   std::string temp;
   int fd = CreateTemporary(target, temp);
-  if (fd < 0) return false;
+  if (fd < 0) return ReplaceResult::Failed;
 
   struct stat old {};
   bool ok = WriteAll(fd, bytes);
-  if (ok && stat(target.c_str(), &old) == 0) {
-    ok = fchmod(fd, old.st_mode & 07777) == 0;
-    if (ok && (old.st_uid != geteuid() || old.st_gid != getegid())) {
-      (void)!fchown(fd, old.st_uid, old.st_gid);  // only root may; others keep their own ownership
-    }
-  }
+  if (ok && stat(target.c_str(), &old) == 0) ok = KeepAccess(fd, old);
   ok = ok && fsync(fd) == 0;
   ok = (close(fd) == 0) && ok;
   ok = ok && rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
     unlink(temp.c_str());
-    return false;
+    return ReplaceResult::Failed;
   }
   SyncDirectory(ParentDir(target));
-  return true;
+  return ReplaceResult::Replaced;
 }
 
 }  // namespace orvax

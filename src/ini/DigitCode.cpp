@@ -37,4 +37,14 @@ QString DecodeDigits(const QString& digits) {
   return out;
 }
 
+QString UnencodableCharacters(const QString& text) {
+  QString found;
+  for (const char32_t ch : text.toUcs4()) {
+    if (UnicodeToWindows1252(ch) >= 0) continue;
+    const QString character = QString::fromUcs4(&ch, 1);
+    if (!found.contains(character)) found += character;
+  }
+  return found;
+}
+
 }  // namespace orvax

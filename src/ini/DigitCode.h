@@ -9,4 +9,8 @@ namespace orvax {
 QString EncodeDigits(const QString& text);
 QString DecodeDigits(const QString& digits);
 
+// The characters of `text` that the code page lacks, which EncodeDigits stores as "?": each once,
+// in the order they first appear. Empty when the text decodes back as it was.
+QString UnencodableCharacters(const QString& text);
+
 }  // namespace orvax

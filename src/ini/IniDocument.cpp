@@ -84,6 +84,14 @@ bool HasLineBreak(QStringView text) {
          (text.contains(u'\n') || text.contains(u'\r') || text.contains(QChar(u'\0')));
 }
 
+// The profile functions hand their callers a C string: a value ends at its first NUL.
+QString EndAtNul(QString value) {
+  if (!HasControlCharacter(value)) return value;
+  const qsizetype nul = value.indexOf(QChar(u'\0'));
+  if (nul >= 0) value.truncate(nul);
+  return value;
+}
+
 }  // namespace
 
 IniDocument::IniDocument() = default;
@@ -128,7 +136,7 @@ void IniDocument::WriteKeyLine(std::string& line, QStringView name, QStringView 
 // The value of a key line, as a read sees it.
 QString IniDocument::ValueOfLine(const std::string& line) const {
   const size_t equals = line.find('=');
-  return Unquote(TrimBlanks(Decode(std::string_view(line).substr(equals + 1))));
+  return EndAtNul(Unquote(TrimBlanks(Decode(std::string_view(line).substr(equals + 1)))));
 }
 
 IniDocument IniDocument::Parse(std::string_view bytes) {

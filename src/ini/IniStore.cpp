@@ -128,10 +128,11 @@ IniStore::Status IniStore::Write(const QString& file, const std::vector<IniEdit>
   }
 
   for (const IniEdit& edit : edits) document->Set(edit.section, edit.key, edit.value);
+  const ReplaceResult replaced = ReplaceFileAtomically(path, document->Serialize());
   struct stat st {};
-  if (!ReplaceFileAtomically(path, document->Serialize()) || stat(path.c_str(), &st) != 0) {
+  if (replaced != ReplaceResult::Replaced || stat(path.c_str(), &st) != 0) {
     cache_.erase(path);  // an edited copy no longer matches the file
-    return Status::Failed;
+    return replaced == ReplaceResult::Denied ? Status::Denied : Status::Failed;
   }
   if (created) {
     Remember(path, IdentityOf<Identity>(st), std::move(created));

@@ -27,6 +27,7 @@ class IniStore {
     NotFound,  // read: no such file, section or key
     Failed,    // the file system refused (unreadable file, read-only folder, full disk)
     Invalid,   // write: names or value that cannot be one INI line
+    Denied,    // write: the file's own permissions forbid us to write it
   };
 
   Status Read(const QString& file, const QString& section, const QString& key, QString& value);

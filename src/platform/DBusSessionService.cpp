@@ -67,28 +67,26 @@ DBusSessionService::DBusSessionService() : DBusSessionService(Config::Desktop())
 
 DBusSessionService::DBusSessionService(Config config) : config_(std::move(config)) {}
 
-void DBusSessionService::PowerOff() {
-  QDBusMessage call = LogindManagerCall(QStringLiteral("PowerOff"));
-  call << kInteractive;
-  Send(config_.systemBus, call);
-}
+bool DBusSessionService::PowerOff() { return AskLogindInteractively(QStringLiteral("PowerOff")); }
 
-void DBusSessionService::Reboot() {
-  QDBusMessage call = LogindManagerCall(QStringLiteral("Reboot"));
-  call << kInteractive;
-  Send(config_.systemBus, call);
-}
+bool DBusSessionService::Reboot() { return AskLogindInteractively(QStringLiteral("Reboot")); }
 
 // The desktop's session manager closes the applications in order and saves what they hold;
 // logind would only end the session's processes, so it is the last resort.
-void DBusSessionService::LogOff() {
-  if (!AskDesktopSessionManager()) TerminateOwnSession();
-}
+bool DBusSessionService::LogOff() { return AskDesktopSessionManager() || TerminateOwnSession(); }
 
 void DBusSessionService::StartScreenSaver() { SetScreenSaverActive(kScreenSaverPaths); }
 
 QDBusMessage DBusSessionService::LogindManagerCall(const QString& method) const {
   return MethodCall(config_.names.login1, kLogindPath, kLogindManager, method);
+}
+
+bool DBusSessionService::AskLogindInteractively(const QString& method) {
+  if (!HasOwner(config_.systemBus, config_.names.login1)) return false;
+  QDBusMessage call = LogindManagerCall(method);
+  call << kInteractive;
+  Send(config_.systemBus, call);
+  return true;
 }
 
 bool DBusSessionService::AskDesktopSessionManager() {
@@ -101,12 +99,13 @@ bool DBusSessionService::AskDesktopSessionManager() {
   return false;
 }
 
-void DBusSessionService::TerminateOwnSession() {
+bool DBusSessionService::TerminateOwnSession() {
+  if (!HasOwner(config_.systemBus, config_.names.login1)) return false;
   if (!config_.sessionId.isEmpty()) {
     QDBusMessage call = LogindManagerCall(QStringLiteral("TerminateSession"));
     call << config_.sessionId;
     Send(config_.systemBus, call);
-    return;
+    return true;
   }
   QDBusMessage lookUp = LogindManagerCall(QStringLiteral("GetSessionByPID"));
   lookUp << uint(getpid());
@@ -114,6 +113,7 @@ void DBusSessionService::TerminateOwnSession() {
     if (Failed(reply) || reply.arguments().isEmpty()) return;
     TerminateSessionAt(reply.arguments().constFirst().value<QDBusObjectPath>().path());
   });
+  return true;
 }
 
 void DBusSessionService::TerminateSessionAt(const QString& sessionPath) {

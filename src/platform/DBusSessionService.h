@@ -1,9 +1,10 @@
 #pragma once
 // The session service over D-Bus: logind for power off, restart and the last resort of log off;
 // the desktop's own session manager for log off where one runs; the freedesktop screen saver.
-// Requests are sent without waiting for their answers, so a slow or missing peer never blocks the
-// user interface; only the bus daemon itself is asked and waited for, when log off looks for the
-// desktop's session manager. A request nobody takes is dropped without a word.
+// Requests are sent without waiting for their answers, so a slow peer never blocks the user
+// interface; only the bus daemon itself is asked and waited for, whether anyone serves the
+// request's name. Power off, restart and log off answer false when nobody does; a screen-saver
+// request nobody takes is dropped without a word.
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -49,17 +50,19 @@ class DBusSessionService : public QObject, public SessionService {
   DBusSessionService();
   explicit DBusSessionService(Config config);
 
-  void PowerOff() override;
-  void Reboot() override;
-  void LogOff() override;
+  bool PowerOff() override;
+  bool Reboot() override;
+  bool LogOff() override;
   void StartScreenSaver() override;
 
  private:
   using ReplyHandler = std::function<void(const QDBusMessage& reply)>;
 
   QDBusMessage LogindManagerCall(const QString& method) const;
+  // Sends a logind manager request that needs the user's consent; false when logind is not there.
+  bool AskLogindInteractively(const QString& method);
   bool AskDesktopSessionManager();
-  void TerminateOwnSession();
+  bool TerminateOwnSession();
   void TerminateSessionAt(const QString& sessionPath);
   void SetScreenSaverActive(const QStringList& remainingPaths);
   void RunScreenSaverProgram();

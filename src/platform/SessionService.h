@@ -6,10 +6,13 @@ namespace orvax {
 class SessionService {
  public:
   virtual ~SessionService() = default;
-  // Each asks and returns; a refusal, or nobody answering, is not reported.
-  virtual void PowerOff() = 0;
-  virtual void Reboot() = 0;
-  virtual void LogOff() = 0;
+  // Each asks and returns at once: true when the request went to a peer that carries such
+  // requests out, false when nobody could take it (no bus, or no one serving it). A refusal that
+  // comes later, as when the user declines to authorise it, is not reported.
+  virtual bool PowerOff() = 0;
+  virtual bool Reboot() = 0;
+  virtual bool LogOff() = 0;
+  // Asks and returns; nobody answering is not reported.
   virtual void StartScreenSaver() = 0;
 };
 

@@ -51,6 +51,7 @@ class Shell {
   QString AppTitle = QStringLiteral("ORVAX Terminal");
   QString Password;
   bool PlaySounds = true;
+  QString BackgroundSound;  // the looping background sound's wave file; "" for none
   bool PlayAnimations = false;
   qint16 TimeAnimations = 0;
 

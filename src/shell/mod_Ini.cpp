@@ -14,6 +14,7 @@ bool ReadIni(Shell& shell, const QString& section, const QString& key, const QSt
       return false;
     case IniStore::Status::Failed:
     case IniStore::Status::Invalid:
+    case IniStore::Status::Denied:
       shell.services.dialogs.Message(QStringLiteral("Error Retrieving Key"), QString(), MessageIcon::None);
       return false;
     case IniStore::Status::NotFound:
@@ -28,6 +29,7 @@ bool WriteIniBatch(Shell& shell, const std::vector<IniEdit>& edits, const QStrin
     case IniStore::Status::Ok:
       return true;
     case IniStore::Status::Invalid:
+    case IniStore::Status::Denied:  // a read-only file is the user's wish: say why nothing changed
       shell.services.dialogs.Message(QStringLiteral("Error Writing Key"), QString(), MessageIcon::None);
       return false;
     case IniStore::Status::Failed:  // a read-only folder or a full disk: nothing stored, nothing said

@@ -17,4 +17,15 @@ void PlayWave(Shell& shell, const QString& name, int mode) {
   if (file.isFile() && file.size() >= 1) sound->Play(file.filePath(), mode);
 }
 
+void PlayBackgroundSound(Shell& shell, const QString& name) {
+  shell.BackgroundSound = ThemeSound(shell, name);
+  ResumeBackgroundSound(shell);
+}
+
+void ResumeBackgroundSound(Shell& shell) {
+  MediaDevice* media = shell.services.media;
+  if (media == nullptr || shell.BackgroundSound.isEmpty()) return;
+  if (media->Open(shell.BackgroundSound)) media->Play();
+}
+
 }  // namespace orvax

@@ -12,4 +12,11 @@ class Shell;
 // The background sound is not touched.
 void PlayWave(Shell& shell, const QString& name, int mode);
 
+// The looping background sound: remembers the theme sound `name` as the background and plays it
+// on the media device. No device, or a file it cannot play: silence, and nothing is said.
+void PlayBackgroundSound(Shell& shell, const QString& name);
+// Plays the remembered background sound again from its start, once the device has been closed;
+// nothing when there is none.
+void ResumeBackgroundSound(Shell& shell);
+
 }  // namespace orvax

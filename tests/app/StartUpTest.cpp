@@ -81,6 +81,28 @@ TEST_F(StartUpTest, PasswordIsAskedOnceAndStoredEncoded) {
   }
 }
 
+// What is kept in memory must be what user.ini gives back at the next start.
+TEST_F(StartUpTest, FirstPasswordOutsideTheCodePageIsAskedForAgain) {
+  const QString polish = QString::fromUtf8("\u017C\u00F3\u0142w");
+  const struct {
+    std::optional<QString> second;
+    QString stored;
+  } cases[] = {{"zolw", "zolw"}, {std::nullopt, ""}};
+  for (const auto& c : cases) {
+    WriteFile("user.ini", "");
+    dialogs.inputs.clear();
+    dialogs.messages.clear();
+    dialogs.answers = {polish, c.second};
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(dialogs.inputs.size(), 2u);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const QString message = dialogs.messages[0].text;
+    EXPECT_TRUE(message.contains(QString::fromUtf8("\u017C\u0142"))) << message.toStdString();
+    EXPECT_EQ(shell.Password, c.stored);
+    EXPECT_EQ(DecodeDigits(Read("GENERAL", "password", "user.ini")), c.stored);
+  }
+}
+
 TEST_F(StartUpTest, WindowRectangle) {
   const struct {
     const char* theme;

@@ -15,6 +15,7 @@
 #include "dialogs/mod_Password.h"
 #include "platform/SessionService.h"
 #include "support/DialogDriver.h"
+#include "support/FakeSession.h"
 #include "support/StartedShell.h"
 
 namespace orvax {
@@ -101,13 +102,7 @@ TEST_F(DialogTest, ButtonsArePackedFromSlotZeroAndTheWindowIsShaped) {
 }
 
 TEST_F(DialogTest, ShutdownButtonsRunTheirWordsAndTheDialogStays) {
-  struct Session : SessionService {
-    void PowerOff() override { ++powerOffs; }
-    void Reboot() override {}
-    void LogOff() override {}
-    void StartScreenSaver() override {}
-    int powerOffs = 0;
-  } session;
+  testing::FakeSessionService session;
   shell.services.session = &session;
   driver.Then([](DialogFrame& d) {
     d.HandleButton(0);
@@ -115,7 +110,7 @@ TEST_F(DialogTest, ShutdownButtonsRunTheirWordsAndTheDialogStays) {
     d.HandleButton(1);
   });
   RunCommand(form->Commands(), "SHUTDOWNSHOW");
-  EXPECT_EQ(session.powerOffs, 1);
+  EXPECT_EQ(session.calls, std::vector<std::string>{"poweroff"});
   EXPECT_EQ(media.calls, (std::vector<std::string>{"close"}));
 }
 
@@ -175,6 +170,38 @@ TEST_F(DialogTest, RequesterAnswers) {
   EXPECT_EQ(ShowRequester(shell, form->Commands(), "1\r\nSure?", 1), 0);
   driver.Then(Click(0));  // ACTIONOK, which the dispatcher does not know: still a yes
   EXPECT_EQ(ShowRequester(shell, form->Commands(), "1\r\nSure?", 1), 1);
+}
+
+// The confirming button is the only yes: every other way out answers no, whatever the last
+// requester answered, so a delete question closed by the window manager deletes nothing.
+TEST_F(DialogTest, RequesterLeftWithoutItsButtonsAnswersNo) {
+  const struct {
+    const char* name;
+    testing::DialogDriver::Action leave;
+  } ways[] = {
+      {"WindowManagerClose",  // what Alt+F4 and WM_DELETE_WINDOW come to in the widget
+       [](DialogFrame& d) {
+         QCloseEvent close;
+         QApplication::sendEvent(&d, &close);
+       }},
+      {"Escape",
+       [](DialogFrame& d) {
+         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+         QApplication::sendEvent(&d, &escape);
+       }},
+  };
+  for (const auto& way : ways) {
+    driver.Then(Click(0));
+    ASSERT_EQ(ShowRequester(shell, form->Commands(), "1\r\nDelete current item?", 1), 1);
+    driver.Then(way.leave);
+    EXPECT_EQ(ShowRequester(shell, form->Commands(), "1\r\nDelete current item?", 1), 0) << way.name;
+  }
+
+  driver.Then(Click(0));
+  ASSERT_EQ(ShowRequester(shell, form->Commands(), "1\r\nDelete current item?", 1), 1);
+  WriteFile("Themes/Default1024.ini", "[GENERAL]\nbackground=back\n");  // no requester in the theme
+  EXPECT_EQ(ShowRequester(shell, form->Commands(), "1\r\nDelete current item?", 1), 0);
+  EXPECT_EQ(driver.opened.size(), 5u);  // the last one never showed
 }
 
 TEST_F(DialogTest, MissingAlarmIsSilence) {
@@ -265,6 +292,11 @@ TEST_F(DialogTest, ChangingThePassword) {
       {"EntriesDiffer", {Type("old", 0), Type("new1", 0), Type("new2", 0)}, "old", ""},
       {"BothClosed", {Type("old", 0), Click(1), Click(1), Click(0)}, "", "1\r\nPassword Changed and Saved"},
       {"Changed", {Type("old", 0), Type("AB", 0), Type("AB", 0), Click(0)}, "AB", "1\r\nPassword Changed and Saved"},
+      // user.ini could not hold them: the password would be lost at the next start
+      {"OutsideTheCodePage",
+       {Type("old", 0), Type("\u017C\u00F3\u0142w", 0), Type("\u017C\u00F3\u0142w", 0), Click(0)},
+       "old",
+       "1\r\nPassword NOT Changed:\r\nit cannot hold \u017C\u0142"},
   };
   for (const auto& c : cases) {
     shell.Password = "old";
@@ -272,10 +304,10 @@ TEST_F(DialogTest, ChangingThePassword) {
     shell.RequesterText.clear();
     for (const auto& action : c.script) driver.Then(action);
     RunCommand(form->Commands(), "SECURITYPASSWORD");
-    EXPECT_EQ(shell.Password, c.password) << c.label;
+    EXPECT_EQ(shell.Password, QString::fromUtf8(c.password)) << c.label;
     ReadIni(shell, "GENERAL", "password", shell.UserFile());
-    EXPECT_EQ(shell.IniValue, EncodeDigits(c.password)) << c.label;
-    EXPECT_EQ(shell.RequesterText, c.notice) << c.label;
+    EXPECT_EQ(DecodeDigits(shell.IniValue), shell.Password) << c.label;
+    EXPECT_EQ(shell.RequesterText, QString::fromUtf8(c.notice)) << c.label;
   }
   EXPECT_EQ(EncodeDigits("AB"), "065066");
 }
@@ -302,6 +334,59 @@ TEST_F(DialogTest, WaveBoxPlaysAndReturnsTheChoice) {
     box.HandleButton(2);  // ACTIONCLOSE after choosing: no answer
   });
   EXPECT_EQ(form->Dialogs().ShowWaveBox(), "");
+}
+
+// The list takes the focus as the box opens, and Qt then makes its first file the current one:
+// that is no choice of the user's.
+TEST_F(DialogTest, WaveBoxChoosesNothingByItself) {
+  driver.Then([&](DialogFrame& d) {
+    auto& box = static_cast<frmWaveBox&>(d);
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(box.File1, &focus);
+    EXPECT_EQ(box.Label1->text(), "");
+    sound.calls.clear();
+    box.HandleButton(0);  // ACTIONPLAYWAVE with nothing chosen
+    for (const std::string& call : sound.calls) EXPECT_EQ(call, "play::1");  // the button's empty click only
+    box.HandleButton(1);  // WAVEBOXOK
+  });
+  EXPECT_EQ(form->Dialogs().ShowWaveBox(), "");
+}
+
+// The background sound is closed before the session is asked; when nobody takes the request the
+// user is told, and the sound comes back.
+TEST_F(DialogTest, SessionRequestNobodyTakesIsToldAndTheBackgroundSoundComesBack) {
+  WriteWave("Themes/Default/hum.wav");
+  Start("", "playbacksound=TRUE\nbacksound=hum\n" + kDialogs);
+  const std::string hum = "open:" + Wave("hum").toStdString();
+  testing::FakeSessionService nobodyServing;
+  nobodyServing.taken = false;
+  testing::FakeSessionService serving;
+  const struct {
+    const char* name;
+    testing::FakeSessionService* session;
+  } sessions[] = {{"NoSessionService", nullptr}, {"NobodyServing", &nobodyServing}, {"Serving", &serving}};
+  for (const auto& s : sessions) {
+    shell.services.session = s.session;
+    const bool told = s.session == nullptr || !s.session->taken;
+    for (const char* word : {"ACTIONSHUTDOWN", "ACTIONREBOOT", "ACTIONRELOGON"}) {
+      media.calls.clear();
+      shell.RequesterText.clear();
+      if (told) {
+        driver.Then([&](DialogFrame& d) {
+          EXPECT_EQ(shell.RequesterLevel, 10) << s.name << word;
+          d.HandleButton(0);
+        });
+      }
+      RunCommand(form->Commands(), word);
+      EXPECT_EQ(shell.RequesterText, told ? "1\r\nThe session did not answer" : "") << s.name << word;
+      const std::vector<std::string> expected =
+          told ? std::vector<std::string>{"close", hum, "play"} : std::vector<std::string>{"close"};
+      EXPECT_EQ(media.calls, expected) << s.name << word;
+      EXPECT_TRUE(form->isVisible()) << s.name << word;
+    }
+  }
+  EXPECT_EQ(nobodyServing.calls, (std::vector<std::string>{"poweroff", "reboot", "logoff"}));
+  EXPECT_EQ(serving.calls, nobodyServing.calls);
 }
 
 TEST_F(DialogTest, MissingBackgroundEndsTheProgram) {

@@ -13,13 +13,6 @@ pictures="$dir/Themes/Default"
 # The password "pw", and the about button (button8 of the desktop) secured.
 printf '[GENERAL]\npassword=112119\n[DESKTOP]\nsecbutton8=1\n' >"$dir/user.ini"
 
-value() { awk -v s="[$1]" -v k="$2" '$0==s{f=1;next} /^\[/{f=0} f && index($0,k"=")==1 {print substr($0,length(k)+2); exit}' "$layout"; }
-windows() { xdotool search --onlyvisible --name "ORVAX Terminal" 2>/dev/null | wc -l; }
-# Waits until the program shows that many windows.
-wait_windows() {
-  for _ in $(seq 60); do [ "$(windows)" -eq "$1" ] && return 0; sleep 0.25; done
-  return 1
-}
 # The top-left corner of a dialog of that size, centred on the full-screen main window.
 origin() { echo "$(((1024 - $1) / 2)) $(((768 - $2) / 2))"; }
 # The centre of a button line's rectangle, offset by the dialog's corner.
@@ -30,7 +23,7 @@ start_display 1024x768
 pid=$!
 wait_windows 1 || fail "the shell did not start"
 
-# The power dialog: 420x250 at 1024.
+# The power dialog: 420x292 at 1024.
 read -r bx by <<<"$(button_centre "$(value DESKTOP button7)" 0 0)"
 xdotool mousemove "$bx" "$by" click 1
 wait_windows 2 || fail "SHUTDOWNSHOW opened no dialog"

@@ -40,6 +40,22 @@ wait_window() {
   return 1
 }
 
+# The theme's layout file, which the helpers below read: a script sets `layout` before using them.
+# The value of KEY in SECTION.
+value() { awk -v s="[$1]" -v k="$2" '$0==s{f=1;next} /^\[/{f=0} f && index($0,k"=")==1 {print substr($0,length(k)+2); exit}' "$layout"; }
+# The key of SECTION's button whose command word is WORD.
+button_of() { awk -v s="[$1]" -v w=",$2" '$0==s{f=1;next} /^\[/{f=0} f && substr($0, length($0)-length(w)+1)==w {split($0,a,"="); print a[1]; exit}' "$layout"; }
+# The centre of an element of SECTION, given the offset of its container.
+centre() { IFS=, read -r l t w h _ <<<"$(value "$1" "$2")"; echo "$(($3 + l + w / 2)) $(($4 + t + h / 2))"; }
+click() { xdotool mousemove $1 $2 click 1; sleep 0.4; }
+
+# How many windows the program shows, and a wait until it shows that many.
+windows() { xdotool search --onlyvisible --name "ORVAX Terminal" 2>/dev/null | wc -l; }
+wait_windows() {
+  for _ in $(seq 60); do [ "$(windows)" -eq "$1" ] && return 0; sleep 0.25; done
+  return 1
+}
+
 # The closing line the test runners read.
 report() {
   echo "$(($1 - failures < 0 ? 0 : $1 - failures)) passed, $failures failed"

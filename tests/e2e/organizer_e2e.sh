@@ -11,14 +11,6 @@ dir=$(mktemp -d)
 printf '[GENERAL]\npassword=\n' >"$dir/user.ini"
 layout="$dir/Themes/Default1024.ini"
 
-# The value of KEY in SECTION of the layout file.
-value() { awk -v s="[$1]" -v k="$2" '$0==s{f=1;next} /^\[/{f=0} f && index($0,k"=")==1 {print substr($0,length(k)+2); exit}' "$layout"; }
-# The centre of an element, given the offset of its container.
-centre() { IFS=, read -r l t w h _ <<<"$(value "$1" "$2")"; echo "$(($3 + l + w / 2)) $(($4 + t + h / 2))"; }
-click() { xdotool mousemove $1 $2 click 1; sleep 0.4; }
-# The button of SECTION whose command word is WORD.
-button_of() { awk -v s="[$1]" -v w=",$2" '$0==s{f=1;next} /^\[/{f=0} f && substr($0, length($0)-length(w)+1)==w {split($0,a,"="); print a[1]; exit}' "$layout"; }
-
 start_display 1024x768
 
 # Start early in a minute, so the appointment is saved before its minute begins.

@@ -38,6 +38,8 @@ TEST_P(IniReadTest, FindsValuesByTheProfileRules) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
+using namespace std::string_literals;
+
 const std::string kLong(40000, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,6 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ByteOrderMarkSkipped", "\xEF\xBB\xBF[A]\nk=v\n", "A", "k", true, "v"},
         ReadCase{"Utf8Value", "[A]\nk=\xC3\xA9t\xC3\xA9\n", "A", "k", true, QString::fromUtf8("\xC3\xA9t\xC3\xA9")},
         ReadCase{"Windows1252Value", "[A]\nk=caf\xE9 \x80\x93\n", "A", "k", true, QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC\xE2\x80\x9C")},
+        ReadCase{"ValueEndsAtItsFirstNul", "[A]\nk=ab\0cd\0e\n"s, "A", "k", true, "ab"},
+        ReadCase{"NulInsideQuotesEndsTheUnquotedValue", "[A]\nk=\"a\0b\"\n"s, "A", "k", true, "a"},
+        ReadCase{"NotFoundBeforeANulIsMissing", "[A]\nk=NotFound\0x\n"s, "A", "k", false, ""},
         ReadCase{"LongValueCut", "[A]\nk=" + kLong + "\n", "A", "k", true, QString(31999, 'x')},
         ReadCase{"EmptyFile", "", "A", "k", false, ""}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,7 +1,10 @@
 // Writing INI files: where new keys and sections go, and that every other byte stays.
 
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "shell/Shell.h"
 #include "shell/mod_Ini.h"
@@ -95,6 +98,65 @@ TEST_F(IniWriteFiles, KeepsPermissions) {
   struct stat st {};
   ASSERT_EQ(stat(dir.Local("t.ini").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// Another account of the machine: its own user and group, and a member of a group it shares.
+constexpr uid_t kOtherUser = 65534;
+constexpr gid_t kOtherGroup = 65534;
+constexpr gid_t kSharedGroup = 100;
+
+enum class Outcome { Written, RefusedWithErrorWritingKey, Other };
+
+// Writes one key as the other account, in a child process that becomes it; needs root.
+Outcome WriteAsTheOtherAccount(const QString& file) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgroups(1, &kSharedGroup) != 0 || setgid(kOtherGroup) != 0 || setuid(kOtherUser) != 0) _exit(9);
+    testing::FakeDialogs dialogs;
+    Shell shell{{dialogs}};
+    const bool written = WriteIni(shell, "A", "k", "v", file);
+    const bool told = dialogs.messages.size() == 1 && dialogs.messages[0].text == "Error Writing Key";
+    _exit(static_cast<int>(written && dialogs.messages.empty() ? Outcome::Written
+                           : !written && told                  ? Outcome::RefusedWithErrorWritingKey
+                                                               : Outcome::Other));
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return Outcome::Other;
+  return static_cast<Outcome>(WEXITSTATUS(status));
+}
+
+// The folder lets everyone rename files in it; the file's own permissions decide.
+TEST_F(IniWriteFiles, TheFilesOwnPermissionsDecideAndItsGroupStays) {
+  if (geteuid() != 0) GTEST_SKIP() << "writing as another account needs root";
+  const struct {
+    const char* name;
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    Outcome outcome;
+    uid_t ownerAfter;
+  } cases[] = {
+      {"ReadOnlyFileOfTheWriter", kOtherUser, kOtherGroup, 0444, Outcome::RefusedWithErrorWritingKey, kOtherUser},
+      {"FileOfAnotherUser", 0, 0, 0644, Outcome::RefusedWithErrorWritingKey, 0},
+      // The owner cannot be given away; the shared group can be kept.
+      {"SharedGroupMayWrite", 0, kSharedGroup, 0664, Outcome::Written, kOtherUser},
+  };
+  ASSERT_EQ(chmod(dir.Local("").c_str(), 0777), 0);
+  for (const auto& c : cases) {
+    const std::string before = "[A]\nk=old\n";
+    dir.Write("t.ini", before);
+    ASSERT_EQ(chown(dir.Local("t.ini").c_str(), c.owner, c.group), 0);
+    ASSERT_EQ(chmod(dir.Local("t.ini").c_str(), c.mode), 0);
+
+    EXPECT_EQ(WriteAsTheOtherAccount(dir.Path("t.ini")), c.outcome) << c.name;
+
+    EXPECT_EQ(dir.Read("t.ini"), c.outcome == Outcome::Written ? "[A]\nk=v\n" : before) << c.name;
+    struct stat st {};
+    ASSERT_EQ(stat(dir.Local("t.ini").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
+    EXPECT_EQ(st.st_gid, c.group) << c.name;
+    EXPECT_EQ(st.st_uid, c.ownerAfter) << c.name;
+  }
 }
 
 TEST_F(IniWriteFiles, UnwritableFolderFailsSilentlyAndLeavesNothing) {

@@ -234,7 +234,7 @@ class DBusSessionServiceTest : public ::testing::Test {
 
 struct LogindAction {
   const char* name;
-  void (SessionService::*request)();
+  bool (SessionService::*request)();
   const char* expected;
 };
 void PrintTo(const LogindAction& action, std::ostream* out) { *out << action.name; }
@@ -247,7 +247,7 @@ TEST_P(LogindActionTest, AsksLogindInteractively) {
   peer_.Serve(kLogindPath);
   DBusSessionService service(ConfigOn(ours_.Get()));
 
-  (service.*GetParam().request)();
+  EXPECT_TRUE((service.*GetParam().request)());
 
   EXPECT_EQ(CallsSoFar(), Calls{GetParam().expected});
 }
@@ -281,7 +281,7 @@ TEST_P(DesktopLogoutTest, AsksOnlyTheDesktopSessionManager) {
   peer_.Serve(QString::fromUtf8(GetParam().path));
   DBusSessionService service(ConfigOn(ours_.Get()));
 
-  service.LogOff();
+  EXPECT_TRUE(service.LogOff());
 
   EXPECT_EQ(CallsSoFar(), Calls{GetParam().expected});
 }
@@ -306,7 +306,7 @@ TEST_F(DBusSessionServiceTest, LogOffWithoutDesktopTerminatesTheKnownSession) {
   peer_.Serve(kLogindPath);
   DBusSessionService service(ConfigOn(ours_.Get()));
 
-  service.LogOff();
+  EXPECT_TRUE(service.LogOff());
 
   EXPECT_EQ(CallsSoFar(),
             Calls{"/org/freedesktop/login1 org.freedesktop.login1.Manager.TerminateSession s c7"});
@@ -321,7 +321,7 @@ TEST_F(DBusSessionServiceTest, LogOffWithoutSessionIdTerminatesTheSessionOfThisP
   config.sessionId.clear();
   DBusSessionService service(config);
 
-  service.LogOff();
+  EXPECT_TRUE(service.LogOff());
 
   EXPECT_EQ(WaitForCalls(2),
             (Calls{"/org/freedesktop/login1 org.freedesktop.login1.Manager.GetSessionByPID u " +
@@ -356,8 +356,9 @@ INSTANTIATE_TEST_SUITE_P(DBusSession, ScreenSaverPathTest,
 class NobodyAnsweringTest : public DBusSessionServiceTest,
                             public ::testing::WithParamInterface<bool> {};
 
-// Every request returns, the program goes on and nothing is written to the terminal; the screen
-// saver is then started by its program, the last step of the one request that has a fallback.
+// Every request returns, the program goes on and nothing is written to the terminal. Power off,
+// restart and log off answer that nobody took them; the screen saver is then started by its
+// program, the last step of the one request that has a fallback.
 TEST_P(NobodyAnsweringTest, RequestsAreDroppedQuietly) {
   const bool busExists = GetParam();
   BusConnection noBus(UnixSocketAddress(dir_.Path(QStringLiteral("no-bus"))));
@@ -367,9 +368,9 @@ TEST_P(NobodyAnsweringTest, RequestsAreDroppedQuietly) {
   {
     DBusSessionService service(config);
 
-    service.PowerOff();
-    service.Reboot();
-    service.LogOff();
+    EXPECT_FALSE(service.PowerOff());
+    EXPECT_FALSE(service.Reboot());
+    EXPECT_FALSE(service.LogOff());
     service.StartScreenSaver();
 
     EXPECT_EQ(ScreenSaverProgramRun(), "activate\n");

@@ -1,6 +1,7 @@
 #pragma once
 // Recording stand-in for the session service: each request is written into `calls`, in order, as
-// "poweroff", "reboot", "logoff" or "screensaver"; nothing reaches the desktop.
+// "poweroff", "reboot", "logoff" or "screensaver"; nothing reaches the desktop. Power off, restart
+// and log off answer `taken`.
 
 #include <string>
 #include <vector>
@@ -11,12 +12,19 @@ namespace orvax::testing {
 
 class FakeSessionService : public SessionService {
  public:
-  void PowerOff() override { calls.push_back("poweroff"); }
-  void Reboot() override { calls.push_back("reboot"); }
-  void LogOff() override { calls.push_back("logoff"); }
+  bool PowerOff() override { return Take("poweroff"); }
+  bool Reboot() override { return Take("reboot"); }
+  bool LogOff() override { return Take("logoff"); }
   void StartScreenSaver() override { calls.push_back("screensaver"); }
 
+  bool taken = true;
   std::vector<std::string> calls;
+
+ private:
+  bool Take(const char* request) {
+    calls.push_back(request);
+    return taken;
+  }
 };
 
 }  // namespace orvax::testing

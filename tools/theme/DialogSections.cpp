@@ -117,12 +117,13 @@ void WriteWaveBox(ThemeWriter& ini, const ThemeFolder& folder, const Layout& lay
 }
 
 void WriteShutdown(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
-  const QRect power(48, 90, 96, 96);
-  const DialogPlan plan{"SHUTDOWN", "shutdown", "POWER CONTROL", kCoral, {420, 250}, {200, 34},
+  const QRect power(48, 104, 96, 96);
+  const DialogPlan plan{"SHUTDOWN", "shutdown", "POWER CONTROL", kCoral, {420, 292}, {200, 34},
                         {{"button1", {"LOG OFF", "ACTIONRELOGON", kSky}, {190, 48}},
                          {"button2", {"SHUT DOWN", "ACTIONSHUTDOWN", kCoral}, {190, 90}},
                          {"button3", {"RESTART", "ACTIONREBOOT", kAmber}, {190, 132}},
-                         {"button4", {"CLOSE", "ACTIONCLOSE", kLilac}, {190, 192}}},
+                         {"button5", {"LOCK TERMINAL", "LOCKTERMINAL", kTeal}, {190, 174}},
+                         {"button4", {"CLOSE", "ACTIONCLOSE", kLilac}, {190, 234}}},
                         {}, {power}};
   WriteDialogFrame(ini, folder, layout, sounds, plan);
   const QRect powerRect = Placed(layout, power);

@@ -35,6 +35,14 @@ QStringView FieldOf(const QString& record, int index) {
 // A flag field is set unless it reads "0"; a field the record lacks is not set.
 bool IsSet(QStringView field) { return !field.isEmpty() && field != u"0"; }
 
+bool HasTickedWeekday(const QString& record) {
+  const Fields fields = QStringView(record).split(kFieldSeparator);
+  for (int monday = 0; monday < 7; ++monday) {
+    if (IsSet(Field(fields, kFirstWeekdayField + monday))) return true;
+  }
+  return false;
+}
+
 bool IsWeeklyStored(const QString& record) { return record.startsWith(kWeeklyDate); }
 
 // The characters [from, from + count) of `text` as a number; 0 when they are missing or no number.
@@ -60,7 +68,7 @@ QDateTime StampTime(QStringView field, const QDate& today) {
   if (!day.isValid()) day = today;
   QTime time(NumberAt(field, 8, 2), NumberAt(field, 10, 2));
   if (!time.isValid()) time = QTime(0, 0);
-  return QDateTime(day, time);
+  return WallClock(day, time);
 }
 
 QDate BeginDay(const QString& record, const QDate& today) {
@@ -190,20 +198,11 @@ constexpr TimeCommand kTimeCommands[] = {
     {u"PADDAGENDAYEARUP", Moves::Both, Unit::Year, 1},         {u"PADDAGENDAYEARDOWN", Moves::Both, Unit::Year, -1},
 };
 
-// Hours and minutes count on the wall clock, as the stored digits do: an hour up from 01:30 is
-// 02:30 and then 03:30 even on the night the clocks go back. A time the clocks skip is passed over.
-QDateTime OnTheWallClock(const QDateTime& time, int seconds) {
-  const QDateTime wall = QDateTime(time.date(), time.time(), Qt::UTC).addSecs(seconds);
-  QDateTime shifted = time;
-  shifted.setDate(wall.date());
-  shifted.setTime(wall.time());
-  return shifted.isValid() ? shifted : time.addSecs(seconds);
-}
-
+// On the wall clock an hour up from 01:30 is 02:30, then 03:30, whatever the clocks do that night.
 QDateTime Shifted(const QDateTime& time, Unit unit, int step) {
   switch (unit) {
-    case Unit::Minute: return OnTheWallClock(time, 60 * step);
-    case Unit::Hour: return OnTheWallClock(time, 3600 * step);
+    case Unit::Minute: return time.addSecs(60 * step);
+    case Unit::Hour: return time.addSecs(3600 * step);
     case Unit::Day: return time.addDays(step);
     case Unit::Month: return time.addMonths(step);
     case Unit::Year: return time.addYears(step);
@@ -220,8 +219,15 @@ const TimeCommand* FindTimeCommand(const QString& word) {
 
 }  // namespace
 
+QDateTime WallClock(const QDate& day, const QTime& time) { return QDateTime(day, time, Qt::UTC); }
+
+QDateTime WallClock(const QDateTime& now) { return WallClock(now.date(), now.time()); }
+
 AgendaEntry ParseAgendaRecord(const QString& record, const QDateTime& now) {
-  if (record.isEmpty()) return {now, now.addSecs(3600), QString(), false, 0, {}};
+  if (record.isEmpty()) {
+    const QDateTime begin = WallClock(now);
+    return {begin, begin.addSecs(3600), QString(), false, 0, {}};
+  }
   const Fields fields = QStringView(record).split(kFieldSeparator);
   AgendaEntry entry;
   entry.begin = StampTime(Field(fields, kBeginField), now.date());
@@ -317,11 +323,23 @@ QString StoredForm(const QString& entry) {
 
 SaveOutcome SaveAgendaEntry(Shell& shell, const RecordList& records, const std::optional<QString>& oldEntry,
                             const QString& newRecord) {
+  if (IsSet(FieldOf(newRecord, kKindField)) && !HasTickedWeekday(newRecord)) return SaveOutcome::NoWeekday;
+  if (!RecordFits(newRecord)) return SaveOutcome::TooLong;
   const QString dropped = oldEntry ? StoredForm(*oldEntry) : QString();
   // An occurrence compares in stored form, so saving an unchanged weekly entry writes nothing.
   if (oldEntry && dropped == newRecord) return SaveOutcome::Unchanged;
   RewriteAgenda(shell, records, dropped, newRecord);
   return SaveOutcome::Written;
+}
+
+std::optional<QString> SaveRefusal(SaveOutcome outcome) {
+  switch (outcome) {
+    case SaveOutcome::NoWeekday: return QStringLiteral("1\r\nTick at least one weekday");
+    case SaveOutcome::TooLong: return QStringLiteral("1\r\nEntry NOT Saved");
+    case SaveOutcome::Unchanged:
+    case SaveOutcome::Written: break;
+  }
+  return std::nullopt;
 }
 
 void DeleteAgendaEntry(Shell& shell, const RecordList& records, const QString& oldEntry) {

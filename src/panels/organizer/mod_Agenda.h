@@ -33,7 +33,15 @@ struct AgendaEntry {
   AgendaWeekdays weekdays{};
 };
 
-// A weekly record's times fall on now's date. An empty record is a fresh hour from now.
+// Stored times are readings of the wall clock. The agenda holds them as a date and a time in
+// Qt's UTC, which converts nothing, so a time that the clocks skip or repeat on the night they
+// change is listed, edited and stored as written. Only now comes from the local clock.
+QDateTime WallClock(const QDate& day, const QTime& time);
+// The local clock's reading of `now`.
+QDateTime WallClock(const QDateTime& now);
+
+// Begin and end on the wall clock; a weekly record's times fall on now's date. An empty record is
+// a fresh hour from now.
 AgendaEntry ParseAgendaRecord(const QString& record, const QDateTime& now);
 
 // A line of a list shown to the user: a day heading (number -1) or an entry.
@@ -70,7 +78,7 @@ QString AgendaDayHeading(const QDate& day);
 // "    HH:NN-HH:NN P   text", as the view and the overview list an entry.
 QString AgendaEntryLine(const AgendaEntry& entry);
 
-// What the agenda view's editor holds.
+// What the agenda view's editor holds; its times are on the wall clock.
 struct AgendaEditor {
   QDateTime begin;
   QDateTime end;
@@ -96,12 +104,25 @@ QString MonthLabel(const QDateTime& when);
 // A weekly occurrence turned back into its stored record; any other entry unchanged.
 QString StoredForm(const QString& entry);
 
-enum class SaveOutcome { Unchanged, Written };
+// The longest text of an entry: with its two 12-digit stamps, kind, priority, seven weekdays and
+// twelve separators (45 characters) the record still fits a stored value.
+inline constexpr int kMaxAgendaText = kMaxRecordLength - 45;
+
+enum class SaveOutcome {
+  Unchanged,
+  Written,
+  NoWeekday,  // refused: a weekly entry on no day would never be listed again
+  TooLong,    // refused: the record would read back cut
+};
 
 // Rewrites the section with `newRecord` in place of `oldEntry` (an entry of `records`, the view's
-// record list; none for a new entry). An old entry that already is the new record writes nothing.
+// record list; none for a new entry). An old entry that already is the new record writes nothing;
+// a record that could not be read back as it is refused, and nothing is written.
 SaveOutcome SaveAgendaEntry(Shell& shell, const RecordList& records, const std::optional<QString>& oldEntry,
                             const QString& newRecord);
+
+// The requester's text (alignment code first) for a refused save; none for the others.
+std::optional<QString> SaveRefusal(SaveOutcome outcome);
 
 // Rewrites the section without `oldEntry`; a weekly occurrence takes its whole record with it.
 void DeleteAgendaEntry(Shell& shell, const RecordList& records, const QString& oldEntry);

@@ -101,6 +101,8 @@ QString BookEntry(const QString& record) {
 
 QString BookRecord(const QString& entry) { return entry.mid(entry.indexOf(kFieldSeparator) + 1); }
 
+bool RecordFits(const QString& record) { return EncodeDigits(record).size() <= IniDocument::kMaxValueLength; }
+
 QString StripSeparators(const QString& text) {
   QString stripped = text;
   return stripped.remove(kFieldSeparator);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+#include "ini/IniDocument.h"
+
 namespace orvax {
 
 class Shell;
@@ -16,6 +18,12 @@ inline constexpr QChar kFieldSeparator{char16_t{1}};
 
 // Record lists are addressed with 16-bit indices.
 inline constexpr int kMaxRecords = 32767;
+
+// A stored record takes three digits a character, and a read gives back at most a value's length.
+inline constexpr int kMaxRecordLength = static_cast<int>(IniDocument::kMaxValueLength / 3);
+
+// Whether `record` reads back whole once stored; a longer one would come back cut.
+bool RecordFits(const QString& record);
 
 // Address entries sort by name: the name padded or cut to this width leads the entry.
 inline constexpr int kBookSortKeyWidth = 80;

@@ -10,6 +10,7 @@
 #include "dialogs/frmRequester.h"
 #include "panels/organizer/PaddKeys.h"
 #include "panels/organizer/PaddLayout.h"
+#include "platform/TextLimit.h"
 #include "skin/mod_Theme.h"
 
 namespace orvax {
@@ -282,6 +283,7 @@ void PaddPanel::ShowAgendaView() {
   Dress(*txtPadd[0], layout.spareInput);
   txtPadd[0]->clear();
   Dress(*txtPaddMulti, layout.text);
+  SetMaxLength(*txtPaddMulti, kMaxAgendaText);
   agendaPresent_ = true;
   FillAgendaList();
   ShowAgendaEntry(-1);
@@ -304,7 +306,10 @@ std::optional<QString> PaddPanel::SelectedAgendaEntry() const {
 }
 
 void PaddPanel::ShowAgendaEntry(int index) {
-  const AgendaEditor editor = EditorFor(index < 0 ? QString() : records_.At(index), shell_.Now());
+  const QString entry = index < 0 ? QString() : records_.At(index);
+  // An empty editor has no line to save over.
+  if (entry.isEmpty()) MLpadd->SetSelectedIndex(-1);
+  const AgendaEditor editor = EditorFor(entry, shell_.Now());
   beginTime_ = editor.begin;
   endTime_ = editor.end;
   txtPaddMulti->setPlainText(editor.text);
@@ -348,7 +353,12 @@ AgendaEditor PaddPanel::ReadEditor() const {
 
 void PaddPanel::SaveAgendaEntry() {
   const QString record = BuildAgendaRecord(ReadEditor());
-  if (orvax::SaveAgendaEntry(shell_, records_, SelectedAgendaEntry(), record) == SaveOutcome::Written) {
+  const SaveOutcome outcome = orvax::SaveAgendaEntry(shell_, records_, SelectedAgendaEntry(), record);
+  if (const std::optional<QString> refusal = SaveRefusal(outcome)) {
+    ShowRequester(shell_, commands_, *refusal, 10);
+    return;
+  }
+  if (outcome == SaveOutcome::Written) {
     RebuildWeek();
     FillAgendaList();
   }

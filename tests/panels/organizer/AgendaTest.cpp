@@ -276,7 +276,7 @@ struct TimeStepCase {
 
 void PrintTo(const TimeStepCase& c, std::ostream* os) { *os << c.word; }
 
-QDateTime At(int y, int mo, int d, int h, int mi) { return QDateTime(QDate(y, mo, d), QTime(h, mi)); }
+QDateTime At(int y, int mo, int d, int h, int mi) { return WallClock(QDate(y, mo, d), QTime(h, mi)); }
 
 class TimeStepTest : public ::testing::TestWithParam<TimeStepCase> {};
 
@@ -322,44 +322,9 @@ TEST(AgendaEditorTest, OtherWordsLeaveTheTimesAlone) {
   EXPECT_EQ(end, At(2026, 12, 9, 11, 0));
 }
 
-// Local time in a zone whose clocks change, for the length of a test.
-class ZoneWithSummerTime {
- public:
-  ZoneWithSummerTime() : saved_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ")) {
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
-  }
-  ~ZoneWithSummerTime() {
-    if (had_) qputenv("TZ", saved_);
-    else qunsetenv("TZ");
-    tzset();
-  }
-
- private:
-  QByteArray saved_;
-  bool had_;
-};
-
-// 2026's clocks go forward at 02:00 on 29 March and back at 03:00 on 25 October.
-TEST(AgendaEditorTest, HourStepsFollowTheWallClockWhenTheClocksChange) {
-  const ZoneWithSummerTime zone;
-  const struct {
-    QDate day;
-    QTime expected;
-  } nights[] = {{QDate(2026, 10, 25), QTime(3, 30)}, {QDate(2026, 3, 29), QTime(4, 30)}};
-  for (const auto& night : nights) {
-    QDateTime begin(night.day, QTime(1, 30));
-    QDateTime end = begin;
-    ASSERT_TRUE(ApplyAgendaTimeCommand("PADDAGENDABEGINHOURUP", begin, end));
-    ASSERT_TRUE(ApplyAgendaTimeCommand("PADDAGENDABEGINHOURUP", begin, end));
-    EXPECT_TRUE(begin.isValid());
-    EXPECT_EQ(begin.time(), night.expected) << night.day.toString().toStdString();
-    EXPECT_EQ(end, begin);
-  }
-}
-
 TEST(AgendaEditorTest, DatedRecordToTheMinuteWithoutWeekdays) {
-  AgendaEditor editor{QDateTime(QDate(2026, 12, 9), QTime(10, 30, 15)), QDateTime(QDate(2026, 12, 9), QTime(11, 30, 59)),
+  const QDate day(2026, 12, 9);
+  AgendaEditor editor{WallClock(day, QTime(10, 30, 15)), WallClock(day, QTime(11, 30, 59)),
                       "a" + SOH + "b\r\nc", false, 3, {true, false, false, false, false, false, true}};
   EXPECT_EQ(BuildAgendaRecord(editor), Dated("202612091030", "202612091130", "ab\r\nc", 3));
 }
@@ -373,8 +338,8 @@ TEST(AgendaEditorTest, WeeklyRecordKeepsOnlyTheTimes) {
 TEST(AgendaEditorTest, EmptyEntryIsAFreshHourFromNow) {
   const QDateTime now(QDate(2026, 12, 9), QTime(10, 30, 15));
   const AgendaEditor editor = EditorFor("", now);
-  EXPECT_EQ(editor.begin, now);
-  EXPECT_EQ(editor.end, now.addSecs(3600));
+  EXPECT_EQ(editor.begin, WallClock(now));
+  EXPECT_EQ(editor.end, WallClock(now).addSecs(3600));
   EXPECT_EQ(editor.text, "");
   EXPECT_FALSE(editor.weekly);
   EXPECT_EQ(editor.priority, 0);
@@ -525,6 +490,115 @@ TEST_F(AgendaSaveTest, RecordsOutsideTheWeekSurviveARewrite) {
   SaveAgendaEntry(shell, records, std::nullopt, added);
   EXPECT_EQ(Stored(), (QStringList{kept[0], kept[1], kept[2], added, kept[3]}));
 }
+
+// A record is written only when it reads back as it was: listed again and whole.
+TEST_F(AgendaSaveTest, RecordsThatWouldNotReadBackAreRefused) {
+  const QString longest(kMaxAgendaText, 'x');
+  const struct {
+    const char* name;
+    QString record;
+    SaveOutcome outcome;
+  } cases[] = {
+      {"WeeklyOnNoDay", Weekly("0600", "0700", "paused", "0000000"), SaveOutcome::NoWeekday},
+      {"TextPastTheLongest", Dated("202612091100", "202612091200", longest + "x", 7), SaveOutcome::TooLong},
+      {"LongestText", Dated("202612091100", "202612091200", longest, 7), SaveOutcome::Written},
+  };
+  for (const auto& c : cases) {
+    Store({});
+    RecordList none;
+    EXPECT_EQ(SaveAgendaEntry(shell, none, std::nullopt, c.record), c.outcome) << c.name;
+    EXPECT_EQ(Stored(), c.outcome == SaveOutcome::Written ? QStringList{c.record} : QStringList{}) << c.name;
+    EXPECT_EQ(SaveRefusal(c.outcome).has_value(), c.outcome != SaveOutcome::Written) << c.name;
+  }
+}
+
+// --- The nights the clocks change -------------------------------------------------------------
+
+// The process's local time in another zone, for as long as the object lives.
+class LocalZone {
+ public:
+  explicit LocalZone(const char* zone) : saved_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ")) {
+    qputenv("TZ", zone);
+    tzset();
+  }
+  ~LocalZone() {
+    if (had_) {
+      qputenv("TZ", saved_);
+    } else {
+      qunsetenv("TZ");
+    }
+    tzset();
+  }
+
+ private:
+  QByteArray saved_;
+  bool had_;
+};
+
+struct ClockChangeCase {
+  const char* name;
+  const char* zone;
+  QDate night;        // a Sunday
+  const char* begin;  // "HHNN" inside the hour the clocks skip or repeat
+  const char* end;
+};
+
+void PrintTo(const ClockChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class ClockChangeTest : public AgendaSaveTest, public ::testing::WithParamInterface<ClockChangeCase> {
+ protected:
+  void SetUp() override { clock.now = QDateTime(GetParam().night.addDays(-1), QTime(12, 0)); }
+  LocalZone zone_{GetParam().zone};
+};
+
+// Stored times are what the user set on the wall clock: listed, saved and stepped as written,
+// whatever the clocks do that night.
+TEST_P(ClockChangeTest, StoredTimesStayAsWritten) {
+  const ClockChangeCase& c = GetParam();
+  const QString day = c.night.toString("yyyyMMdd");
+  const QString begin = c.begin, end = c.end;
+  Store({Dated(day + begin, day + end, "night shift"), Weekly(begin, end, "night watch", "0000001")});
+  const FileState before = Padd();
+
+  RecordList records;
+  const QString times = QString("    %1:%2-%3:%4 0   ").arg(begin.left(2), begin.mid(2), end.left(2), end.mid(2));
+  std::vector<AgendaLine> entries;
+  for (const AgendaLine& line : Opened(records)) {
+    if (!line.heading) entries.push_back(line);
+  }
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].text, times + "night shift");
+  EXPECT_EQ(entries[1].text, times + "night watch");  // its occurrence falls on that Sunday
+
+  EXPECT_EQ(SaveWithText("night shift", "night shift"), SaveOutcome::Unchanged);
+  EXPECT_EQ(SaveWithText("night watch", "night watch"), SaveOutcome::Unchanged);
+  EXPECT_EQ(Padd(), before);
+
+  SaveWithText("night shift", "night shift moved");
+  SaveWithText("night watch", "night watch moved");
+  EXPECT_EQ(Stored(), (QStringList{Weekly(begin, end, "night watch moved", "0000001"),
+                                   Dated(day + begin, day + end, "night shift moved")}));
+
+  // An hour down, then up twice: through the time on the wall clock, not around it.
+  AgendaEditor editor = EditorFor(Dated(day + begin, day + end, "night shift"), clock.now);
+  QStringList steps;
+  for (const char* word : {"PADDAGENDABEGINHOURDOWN", "PADDAGENDABEGINHOURUP", "PADDAGENDABEGINHOURUP"}) {
+    ApplyAgendaTimeCommand(word, editor.begin, editor.end);
+    steps << editor.begin.toString("yyyyMMddHHmm");
+  }
+  const QTime at = QTime::fromString(begin, "HHmm");
+  EXPECT_EQ(steps, (QStringList{day + at.addSecs(-3600).toString("HHmm"), day + begin,
+                                day + at.addSecs(3600).toString("HHmm")}));
+}
+
+// 2027: Europe moves on 28 March and 31 October, the United States on 14 March and 7 November.
+INSTANTIATE_TEST_SUITE_P(
+    Zones, ClockChangeTest,
+    ::testing::Values(ClockChangeCase{"BerlinSpring", "Europe/Berlin", QDate(2027, 3, 28), "0230", "0330"},
+                      ClockChangeCase{"BerlinAutumn", "Europe/Berlin", QDate(2027, 10, 31), "0230", "0330"},
+                      ClockChangeCase{"NewYorkSpring", "America/New_York", QDate(2027, 3, 14), "0230", "0330"},
+                      ClockChangeCase{"NewYorkAutumn", "America/New_York", QDate(2027, 11, 7), "0130", "0230"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AgendaSaveTest, DeletingWithoutAnEntryWritesNothing) {
   Store({Dated("202612091100", "202612091200", "meeting")});

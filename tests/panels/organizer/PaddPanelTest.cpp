@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalBlocker>
+#include <functional>
+
 #include "commands/ProgramArea.h"
 #include "commands/mod_Actions.h"
 #include "ini/DigitCode.h"
@@ -53,6 +56,25 @@ class PaddPanelTest : public testing::StartedShell {
     QStringList fields = {begin, end, text, kind, QString::number(priority)};
     for (QChar day : days) fields << QString(day);
     return fields.join(QChar(1)) + QChar(1);
+  }
+
+  void OpenAgenda() {
+    RunCommand(form->Commands(), "PADDSHOW");
+    RunCommand(form->Commands(), "PADDSHOWAGENDA");
+  }
+  // A click on a line of the sub-view's list, as the user makes it.
+  void ClickLine(int line) {
+    Padd().MLpadd->SetSelectedIndex(line);
+    emit Padd().MLpadd->itemClicked(line);
+  }
+  QStringList StoredAgenda() {
+    QStringList records;
+    const QString file = shell.ProgramDir + "padd.ini";
+    const int count = ReadIni(shell, "AGENDA", "ID", file) ? shell.IniValue.toInt() : 0;
+    for (int key = 1; key <= count; ++key) {
+      if (ReadIni(shell, "AGENDA", QString::number(key), file)) records << DecodeDigits(shell.IniValue);
+    }
+    return records;
   }
 
   testing::DialogDriver driver;
@@ -156,6 +178,74 @@ TEST_F(PaddPanelTest, PanelWorksInAProgramAreaWithoutTheMainWindow) {
   EXPECT_EQ(shell.PaddMode, "AGE");
   EXPECT_TRUE(panel.MLpadd->isVisible());
   EXPECT_EQ(area.lstHiLi->ItemText(0), "AGENDA  (0)");
+}
+
+// After a save that changed nothing the editor is empty again, and so is the selection: the next
+// appointment typed is a new one and leaves the old one alone.
+TEST_F(PaddPanelTest, UnchangedSaveLeavesNoLineSelected) {
+  const QString lunch = Record("202612091200", "202612091300", "Lunch", 3);
+  WritePadd("[AGENDA]\nID=1\n1=" + Encoded(lunch) + "\n");
+  Padd().RebuildWeek();
+  OpenAgenda();
+  ASSERT_EQ(Padd().MLpadd->ItemText(1), "    12:00-13:00 3   Lunch");
+  ClickLine(1);
+  ASSERT_EQ(Padd().txtPaddMulti->toPlainText(), "Lunch");
+
+  RunCommand(form->Commands(), "PADDAGENDASAVE");
+  EXPECT_EQ(Padd().MLpadd->SelectedIndex(), -1);
+  EXPECT_EQ(Padd().txtPaddMulti->toPlainText(), "");
+
+  Padd().txtPaddMulti->setPlainText("Call home");
+  RunCommand(form->Commands(), "PADDAGENDASAVE");
+  EXPECT_EQ(StoredAgenda(), (QStringList{Record("202612091030", "202612091130", "Call home", 0), lunch}));
+}
+
+// A stored value holds 31,999 digits, three per character: the text field stops where the whole
+// record still fits, so the record reads back with its kind, priority and weekdays.
+TEST_F(PaddPanelTest, TextStopsWhereTheWholeRecordFits) {
+  OpenAgenda();
+  Padd().txtPaddMulti->setPlainText(QString(20000, 'x'));  // a paste far past the limit
+  // 10,666 characters of record, less the 45 of its other fields and separators
+  EXPECT_EQ(Padd().txtPaddMulti->toPlainText(), QString(10621, 'x'));
+  Padd().optPriority[3]->setChecked(true);
+  RunCommand(form->Commands(), "PADDAGENDASAVE");
+  EXPECT_EQ(StoredAgenda(), QStringList{Record("202612091030", "202612091130", QString(10621, 'x'), 3)});
+}
+
+// What could not be read back as it was typed is not written: the requester says so and the
+// editor keeps what the user typed.
+TEST_F(PaddPanelTest, SavesThatCouldNotBeReadBackAreRefused) {
+  const struct {
+    const char* name;
+    std::function<void(PaddPanel&)> edit;
+    const char* message;
+  } cases[] = {
+      {"WeeklyWithoutAWeekday",  // it would never be listed again, so never edited or deleted
+       [](PaddPanel& padd) {
+         padd.optMode[1]->setChecked(true);
+         padd.txtPaddMulti->setPlainText("Standup");
+       },
+       "1\r\nTick at least one weekday"},
+      {"LongerThanAStoredValue",  // as a text that came past the field's limit
+       [](PaddPanel& padd) {
+         const QSignalBlocker unlimited(padd.txtPaddMulti);
+         padd.txtPaddMulti->setPlainText(QString(20000, 'x'));
+       },
+       "1\r\nEntry NOT Saved"},
+  };
+  OpenAgenda();
+  for (const auto& c : cases) {
+    RunCommand(form->Commands(), "PADDAGENDANEW");
+    c.edit(Padd());
+    const QString typed = Padd().txtPaddMulti->toPlainText();
+    shell.RequesterText.clear();
+    driver.Then([](DialogFrame& d) { d.HandleButton(0); });
+    RunCommand(form->Commands(), "PADDAGENDASAVE");
+    EXPECT_EQ(shell.RequesterText, c.message) << c.name;
+    EXPECT_EQ(shell.RequesterLevel, 10) << c.name;
+    EXPECT_EQ(Padd().txtPaddMulti->toPlainText(), typed) << c.name;
+    EXPECT_FALSE(dir.Exists("padd.ini")) << c.name;
+  }
 }
 
 TEST_F(PaddPanelTest, AlarmsComeAtTheirMinuteOnceEach) {
