@@ -1,5 +1,6 @@
 #include "app/Panels.h"
 
+#include "panels/database/mod_ShowDatabase.h"
 #include "panels/organizer/mod_ShowPadd.h"
 
 namespace orvax {
@@ -7,6 +8,7 @@ namespace orvax {
 std::vector<std::unique_ptr<Panel>> MakePanels(Shell& shell, ProgramArea& area, Dispatcher& commands) {
   std::vector<std::unique_ptr<Panel>> panels;
   panels.push_back(std::make_unique<PaddPanel>(shell, area, commands));
+  panels.push_back(std::make_unique<DatabasePanel>(shell, area));
   return panels;
 }
 

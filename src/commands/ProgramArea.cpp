@@ -19,6 +19,13 @@ ProgramArea::ProgramArea(Shell& shell, QWidget& window)
       progBut(new ButtonFamily(shell, shell.PanelButtons, picProg, 21)),
       picHiLi(new PictureBox(picProg)),
       lstHiLi(new MultiLineList(picHiLi)),
+      txtInput(new InputFamily(picProg, 1)),
+      lstBox(new ListFamily(picProg, 1)),
+      gifProg1(new AnimatedPicture(picProg)),
+      gifProg2(new AnimatedPicture(picProg)),
+      imgProg1(new PictureBox(picProg)),
+      picMeter1(new PictureBox(picProg)),
+      txtBox1(new QPlainTextEdit(picProg)),
       cmdfake(new QPushButton(&window)),
       shell_(shell),
       window_(window) {
@@ -30,6 +37,9 @@ ProgramArea::ProgramArea(Shell& shell, QWidget& window)
     label = new QLabel(picProg);
     label->hide();
   }
+  txtBox1->setReadOnly(true);
+  txtBox1->setFrameShape(QFrame::NoFrame);
+  ClearSharedControls();
   picHiLi->hide();
   picProg->SetBackColor(Qt::black);
   picProg->hide();
@@ -55,6 +65,22 @@ void ProgramArea::ClearProgramArea() {
   }
   lstHiLi->Clear();
   picHiLi->hide();
+  ClearSharedControls();
+}
+
+void ProgramArea::ClearSharedControls() {
+  for (AnimatedPicture* picture : {gifProg1, gifProg2}) {
+    if (QMovie* movie = picture->Movie()) movie->stop();
+    picture->hide();
+  }
+  for (PictureBox* picture : {imgProg1, picMeter1}) {
+    picture->clear();
+    picture->hide();
+  }
+  lstBox->HideAll();
+  txtInput->HideAll();
+  txtBox1->clear();
+  txtBox1->hide();
 }
 
 // One more step than fits in the window, so "out" is always beyond the right edge.

@@ -146,18 +146,20 @@ TEST_F(DispatchTest, EveryWordOfARegisteredPanelIsInItsTable) {
       "PADDLOGCANCEL", "PADDLOGDEL", "PADDLOGNEW", "PADDLOGSAVE", "PADDNOTCANCEL", "PADDNOTDEL",
       "PADDNOTNEW", "PADDNOTSAVE", "PADDTODOCANCEL", "PADDTODODEL", "PADDTODODONE", "PADDTODONEW",
       "PADDTODOSAVE"};
-  Panel* organizer = form->PanelOf(Owner::Organizer);
-  ASSERT_NE(organizer, nullptr);
-  QSet<QString> taken;
-  for (const Panel::Word& word : organizer->Words()) taken.insert(word.word);
-  for (const Command& command : CommandTable()) {
-    if (command.owner != Owner::Organizer) continue;
-    EXPECT_NE(taken.contains(command.word), stillToCome.contains(command.word)) << command.word;
-  }
-  for (const QString& word : taken) {
-    const Command* command = FindCommand(word);
-    ASSERT_NE(command, nullptr) << word.toStdString();
-    EXPECT_EQ(command->owner, Owner::Organizer) << word.toStdString();
+  for (Owner owner : {Owner::Organizer, Owner::Database}) {
+    Panel* panel = form->PanelOf(owner);
+    ASSERT_NE(panel, nullptr);
+    QSet<QString> taken;
+    for (const Panel::Word& word : panel->Words()) taken.insert(word.word);
+    for (const Command& command : CommandTable()) {
+      if (command.owner != owner) continue;
+      EXPECT_NE(taken.contains(command.word), stillToCome.contains(command.word)) << command.word;
+    }
+    for (const QString& word : taken) {
+      const Command* command = FindCommand(word);
+      ASSERT_NE(command, nullptr) << word.toStdString();
+      EXPECT_EQ(command->owner, owner) << word.toStdString();
+    }
   }
 }
 
