@@ -157,7 +157,7 @@ void BM_SearchDatabase(benchmark::State& state) {
   state.SetLabel(Term(static_cast<int>(state.range(0))));
   state.counters["found"] = (*panel.area.lstBox)[0]->Count();
 }
-BENCHMARK(BM_SearchDatabase)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchDatabase)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same words through grep over the same folder: the second word searches only the files that
 // hold the first.
@@ -170,7 +170,7 @@ void BM_Grep(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(std::system(command.c_str()));
   state.SetLabel(Term(which));
 }
-BENCHMARK(BM_Grep)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Grep)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -37,6 +37,7 @@ ProgramArea::ProgramArea(Shell& shell, QWidget& window)
     label = new QLabel(picProg);
     label->hide();
   }
+  imgProg1->setAutoFillBackground(false);  // a still picture smaller than its place leaves the panel seen
   txtBox1->setReadOnly(true);
   txtBox1->setFrameShape(QFrame::NoFrame);
   ClearSharedControls();

@@ -154,9 +154,14 @@ void DatabasePanel::ShowPicture(const EntryPicture& picture) {
   area_.gifProg1->hide();
   const QString file = picture.kind == PictureKind::Still ? picture.file : startPicture_;
   const QPixmap pixmap(file);
-  area_.imgProg1->setPixmap(pixmap.isNull() ? pixmap
-                                            : pixmap.scaled(FitInside(pixmap.size(), area_.imgProg1->size()),
-                                                            Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  // A theme without a start picture leaves the place empty.
+  if (pixmap.isNull()) {
+    area_.imgProg1->clear();
+    area_.imgProg1->hide();
+    return;
+  }
+  area_.imgProg1->setPixmap(
+      pixmap.scaled(FitInside(pixmap.size(), area_.imgProg1->size()), Qt::KeepAspectRatio, Qt::SmoothTransformation));
   area_.imgProg1->show();
 }
 
