@@ -57,9 +57,8 @@ std::vector<ListRow> SortedRows(const DatabaseCaches& caches, const std::vector<
   std::vector<ListRow> rows;
   rows.reserve(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) {
-    const DatabaseEntry& entry =
-        caches[static_cast<size_t>(entries[i].category)][static_cast<size_t>(entries[i].index)];
-    rows.push_back({FlattenText(QStringView(entry.text).left(kRowLength)), static_cast<int>(i)});
+    const QString& text = EntryAt(caches, entries[i]).text;
+    rows.push_back({FlattenText(QStringView(text).left(kRowLength)), static_cast<int>(i)});
   }
   std::stable_sort(rows.begin(), rows.end(),
                    [](const ListRow& a, const ListRow& b) { return SortsBefore(a.text, b.text); });
@@ -116,6 +115,10 @@ DatabaseCaches LoadCategories(const QString& programDir) {
     caches[static_cast<size_t>(i)] = LoadCategory(CategoryFolder(programDir, category), category);
   }
   return caches;
+}
+
+const DatabaseEntry& EntryAt(const DatabaseCaches& caches, EntryRef ref) {
+  return caches[static_cast<size_t>(ref.category)][static_cast<size_t>(ref.index)];
 }
 
 Listing ListCategory(const DatabaseCaches& caches, int category) {

@@ -57,6 +57,9 @@ struct EntryRef {
   int index = 0;
 };
 
+// The entry `ref` names, which must be one of the caches'.
+const DatabaseEntry& EntryAt(const DatabaseCaches& caches, EntryRef ref);
+
 // What a listing or a search shows: the entries in category order, and the rows of the visible
 // list sorted in list order (equal rows in the order of the entries), each row's item data the
 // index of its entry.

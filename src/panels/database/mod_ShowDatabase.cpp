@@ -132,9 +132,7 @@ void DatabasePanel::LoadDatabaseItem() {
   if (row < 0) return;
   const int shown = list.ItemData(row);
   if (shown < 0 || shown >= static_cast<int>(shown_.size())) return;
-  const EntryRef ref = shown_[static_cast<size_t>(shown)];
-  const OpenedEntry opened =
-      OpenEntry(shell_.ProgramDir, caches_[static_cast<size_t>(ref.category)][static_cast<size_t>(ref.index)]);
+  const OpenedEntry opened = OpenEntry(shell_.ProgramDir, EntryAt(caches_, shown_[static_cast<size_t>(shown)]));
   area_.txtBox1->setPlainText(ShownText(opened.text));
   ShowPicture(opened.picture);
   if (shell_.PlaySounds && shell_.services.sound != nullptr && !opened.sound.isEmpty())

@@ -20,7 +20,7 @@ class DatabaseDataTest : public ::testing::Test {
   QStringList Found(const DatabaseCaches& caches, const QString& term) const {
     QStringList names;
     for (const EntryRef& ref : SearchCaches(caches, term, [](qint64, qint64) {}).entries)
-      names << caches[size_t(ref.category)][size_t(ref.index)].name;
+      names << EntryAt(caches, ref).name;
     return names;
   }
 
@@ -63,15 +63,14 @@ TEST_F(DatabaseDataTest, SearchCollectsInCategoryOrderAndSortsTheRows) {
   const DatabaseCaches caches = Load();
   const Listing listing = SearchCaches(caches, "warp", [](qint64, qint64) {});
   ASSERT_EQ(listing.entries.size(), 2u);
-  EXPECT_EQ(caches[size_t(listing.entries[0].category)][size_t(listing.entries[0].index)].name, "federation/zeta.txt");
-  EXPECT_EQ(caches[size_t(listing.entries[1].category)][size_t(listing.entries[1].index)].name, "ships/alpha.txt");
+  EXPECT_EQ(EntryAt(caches, listing.entries[0]).name, "federation/zeta.txt");
+  EXPECT_EQ(EntryAt(caches, listing.entries[1]).name, "ships/alpha.txt");
   ASSERT_EQ(listing.rows.size(), 2u);
   EXPECT_EQ(listing.rows[0].text, "Alpha warp  ");
   EXPECT_EQ(listing.rows[1].text, "Zulu warp  ");
   // Each row leads to its own entry and so to its own file.
   for (const ListRow& row : listing.rows) {
-    const EntryRef ref = listing.entries[size_t(row.data)];
-    EXPECT_EQ(FlattenText(OpenEntry(ProgramDir(), caches[size_t(ref.category)][size_t(ref.index)]).text), row.text);
+    EXPECT_EQ(FlattenText(OpenEntry(ProgramDir(), EntryAt(caches, listing.entries[size_t(row.data)])).text), row.text);
   }
 }
 
