@@ -1,5 +1,6 @@
 #include "panels/database/mod_ShowDatabase.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QMovie>
 
@@ -22,9 +23,11 @@ constexpr const char* kCategoryWords[database_keys::kCategoryCount] = {
 // The text box shows CR LF line ends as one break each.
 QString ShownText(const QString& text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
-// Paints at once: the panel's work that follows keeps the event loop waiting.
-void SetStatus(QPlainTextEdit& box, const QString& text) {
-  box.setPlainText(text);
+// Paints the box at once, since the panel's work that follows keeps the event loop waiting. A box
+// shown a moment ago lays its text out through events posted to it and its viewport: they go first.
+void PaintNow(QPlainTextEdit& box) {
+  QCoreApplication::sendPostedEvents(&box);
+  QCoreApplication::sendPostedEvents(box.viewport());
   box.repaint();
 }
 
@@ -84,9 +87,10 @@ void DatabasePanel::Show() {
   }
   area_.SlideIn();
   shell_.CurrentPanel = Name();
-  area_.txtBox1->repaint();
+  PaintNow(*area_.txtBox1);
   caches_ = LoadCategories(shell_.ProgramDir);
-  SetStatus(*area_.txtBox1, QStringLiteral("Database loaded, waiting for command"));
+  area_.txtBox1->setPlainText(QStringLiteral("Database loaded, waiting for command"));
+  PaintNow(*area_.txtBox1);
 }
 
 void DatabasePanel::ShowListing(Listing listing, const DatabaseSounds& sounds) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 
 #include "commands/ProgramArea.h"
@@ -80,6 +82,28 @@ TEST_F(DatabasePanelTest, ShowLaysThePanelOutAndLoadsEveryCategory) {
   const auto& panel = static_cast<const DatabasePanel&>(*form->PanelOf(Owner::Database));
   EXPECT_EQ(panel.Caches()[0].size(), 2u);
   EXPECT_EQ(panel.Caches()[4].size(), 1u);
+}
+
+// Notes the text the box showed each time it was painted.
+class PaintedTexts : public QObject {
+ public:
+  explicit PaintedTexts(QPlainTextEdit& box) : box_(box) { box.viewport()->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) texts << box_.toPlainText();
+    return false;
+  }
+  QStringList texts;
+
+ private:
+  QPlainTextEdit& box_;
+};
+
+TEST_F(DatabasePanelTest, TheWaitIsOnScreenBeforeTheLoadBegins) {
+  QCoreApplication::processEvents();  // the window is on screen
+  PaintedTexts painted(*Area().txtBox1);
+  Run("DATABASESHOW");
+  EXPECT_EQ(painted.texts.value(0), "Loading Database, please wait");
+  EXPECT_EQ(painted.texts.value(painted.texts.size() - 1), "Database loaded, waiting for command");
 }
 
 TEST_F(DatabasePanelTest, CategoryWordListsItsEntriesSortedWithTheirSound) {
