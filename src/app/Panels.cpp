@@ -1,5 +1,6 @@
 #include "app/Panels.h"
 
+#include "panels/database/mod_ShowDatabase.h"
 #include "panels/organizer/mod_ShowPadd.h"
 #include "panels/security/mod_ShowSecurity.h"
 
@@ -9,6 +10,7 @@ std::vector<std::unique_ptr<Panel>> MakePanels(Shell& shell, ProgramArea& area, 
   std::vector<std::unique_ptr<Panel>> panels;
   panels.push_back(std::make_unique<PaddPanel>(shell, area, commands));
   panels.push_back(std::make_unique<SecurityPanel>(shell, area, commands));
+  panels.push_back(std::make_unique<DatabasePanel>(shell, area));
   return panels;
 }
 

@@ -31,6 +31,8 @@ frmMain::frmMain(Shell& shell, QString commandLine)
   commands_.Connect(*picBut);
   commands_.Connect(*area_->driveBut);
   commands_.Connect(*area_->progBut);
+  commands_.Connect(*area_->txtInput, EnterInInput);
+  commands_.Connect(*area_->lstBox, ClickList);
   QObject::connect(area_->lstHiLi, &MultiLineList::itemClicked, this, [this] {
     if (Panel* shown = commands_.ShownPanel()) shown->ListClick();
   });

@@ -20,6 +20,13 @@ ProgramArea::ProgramArea(Shell& shell, QWidget& window)
       driveBut(new ButtonFamily(shell, shell.DriveButtons, picProg, 26)),
       picHiLi(new PictureBox(picProg)),
       lstHiLi(new MultiLineList(picHiLi)),
+      txtInput(new InputFamily(picProg, 1)),
+      lstBox(new ListFamily(picProg, 1)),
+      gifProg1(new AnimatedPicture(picProg)),
+      gifProg2(new AnimatedPicture(picProg)),
+      imgProg1(new PictureBox(picProg)),
+      picMeter1(new PictureBox(picProg)),
+      txtBox1(new QPlainTextEdit(picProg)),
       cmdfake(new QPushButton(&window)),
       shell_(shell),
       window_(window) {
@@ -31,6 +38,10 @@ ProgramArea::ProgramArea(Shell& shell, QWidget& window)
     label = new QLabel(picProg);
     label->hide();
   }
+  imgProg1->setAutoFillBackground(false);  // a still picture smaller than its place leaves the panel seen
+  txtBox1->setReadOnly(true);
+  txtBox1->setFrameShape(QFrame::NoFrame);
+  ClearSharedControls();
   picHiLi->hide();
   cmdfake->setFocusPolicy(Qt::NoFocus);  // it takes the focus only when a panel parks it there
   picProg->SetBackColor(Qt::black);
@@ -58,6 +69,22 @@ void ProgramArea::ClearProgramArea() {
   }
   lstHiLi->Clear();
   picHiLi->hide();
+  ClearSharedControls();
+}
+
+void ProgramArea::ClearSharedControls() {
+  for (AnimatedPicture* picture : {gifProg1, gifProg2}) {
+    if (QMovie* movie = picture->Movie()) movie->stop();
+    picture->hide();
+  }
+  for (PictureBox* picture : {imgProg1, picMeter1}) {
+    picture->clear();
+    picture->hide();
+  }
+  lstBox->HideAll();
+  txtInput->HideAll();
+  txtBox1->clear();
+  txtBox1->hide();
 }
 
 // One more step than fits in the window, so "out" is always beyond the right edge.

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QObject>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <array>
@@ -13,6 +14,7 @@
 #include "platform/MultiLineList.h"
 #include "platform/PictureBox.h"
 #include "skin/ButtonFamily.h"
+#include "skin/TextFamilies.h"
 #include "skin/mod_Mouse.h"
 
 namespace orvax {
@@ -54,11 +56,20 @@ class ProgramArea : public QObject {
   std::array<QLabel*, 6> txtLabel;
   PictureBox* picHiLi;
   MultiLineList* lstHiLi;  // the highlight list, shared by the panels
+  // The panels' shared inputs, lists, pictures, meter and text view.
+  InputFamily* txtInput;
+  ListFamily* lstBox;
+  AnimatedPicture* gifProg1;
+  AnimatedPicture* gifProg2;
+  PictureBox* imgProg1;
+  PictureBox* picMeter1;
+  QPlainTextEdit* txtBox1;  // read-only, for texts of several megabytes
   QPushButton* cmdfake;
   QTimer TimerProgs;
 
  private:
   void Slide(int direction);
+  void ClearSharedControls();
 
   Shell& shell_;
   QWidget& window_;

@@ -9,6 +9,7 @@
 #include "shell/Shell.h"
 #include "skin/ButtonFamily.h"
 #include "skin/ElementRecord.h"
+#include "skin/TextFamilies.h"
 #include "skin/mod_Sound.h"
 
 namespace orvax {
@@ -67,6 +68,11 @@ Panel* Dispatcher::ShownPanel() const {
 
 void Dispatcher::SwitchPanel() {
   if (Panel* shown = ShownPanel()) shown->Hide();
+}
+
+void Dispatcher::Connect(ControlFamily& family, void (*handler)(Dispatcher&, const ButtonTable&, int)) {
+  QObject::connect(&family, &ControlFamily::used, &family,
+                   [this, &family, handler](int i) { handler(*this, family.Table(), i); });
 }
 
 bool Dispatcher::PasswordAccepted() const { return gate_ != nullptr && gate_->CheckPassword(); }

@@ -13,6 +13,7 @@ namespace orvax {
 class Shell;
 class ButtonTable;
 class ButtonFamily;
+class ControlFamily;
 class Panel;
 class PasswordGate;
 class ProgramArea;
@@ -42,6 +43,8 @@ class Dispatcher {
 
   // Clicks on the family's buttons run ClickButton with the family's table.
   void Connect(ButtonFamily& family);
+  // A use of an input or list runs `handler` (EnterInInput, ClickList) with the family's table.
+  void Connect(ControlFamily& family, void (*handler)(Dispatcher&, const ButtonTable&, int));
 
  private:
   Shell& shell_;

@@ -1,9 +1,9 @@
 #include "ini/IniDocument.h"
 
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <cstring>
 
+#include "ini/TextDecoding.h"
 #include "ini/Windows1252.h"
 
 namespace orvax {
@@ -40,12 +40,6 @@ QString Unquote(const QString& value) {
     if ((first == u'"' || first == u'\'') && value.back() == first) return value.mid(1, value.size() - 2);
   }
   return value;
-}
-
-bool IsValidUtf8(std::string_view bytes) {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString ignored = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  return !decoder.hasError();
 }
 
 // Names are short: a plain loop beats the library's search set-up.

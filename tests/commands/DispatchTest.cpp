@@ -150,7 +150,7 @@ TEST_F(DispatchTest, EveryWordOfARegisteredPanelIsInItsTable) {
       "PADDLOGCANCEL", "PADDLOGDEL", "PADDLOGNEW", "PADDLOGSAVE", "PADDNOTCANCEL", "PADDNOTDEL",
       "PADDNOTNEW", "PADDNOTSAVE", "PADDTODOCANCEL", "PADDTODODEL", "PADDTODODONE", "PADDTODONEW",
       "PADDTODOSAVE"};
-  for (Owner owner : {Owner::Organizer, Owner::Security}) {
+  for (Owner owner : {Owner::Organizer, Owner::Security, Owner::Database}) {
     Panel* panel = form->PanelOf(owner);
     ASSERT_NE(panel, nullptr);
     QSet<QString> taken;

@@ -15,11 +15,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 #include <vector>
 
 #include "ini/IniStore.h"
 #include "panels/organizer/PaddKeys.h"
+#include "panels/database/DatabaseData.h"
 #include "platform/AviMovie.h"
 #include "skin/ElementRecord.h"
 
@@ -764,6 +766,107 @@ INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeSecurity, ::testing::ValuesIn(kAll
                          [](const ::testing::TestParamInfo<Screen>& info) {
                            return "Width" + std::to_string(info.param.width);
                          });
+
+// The database panel lies on the program area: its buttons, texts, pictures and meter inside it
+// and apart, its list and search field carrying their words.
+class DefaultThemeDatabase : public LayoutFileTest, public ::testing::WithParamInterface<Screen> {
+ protected:
+  Screen CurrentScreen() const override { return GetParam(); }
+  NamedElements Read(const QStringList& keys) {
+    NamedElements elements;
+    for (const QString& key : keys) elements.emplace_back("DATABASE/" + key.toStdString(), ElementOf("DATABASE", key));
+    return elements;
+  }
+};
+
+const QStringList kDatabaseButtons = Numbered("button", 1, 11);
+const QStringList kDatabaseTexts{"text1", "listbox1", "input1"};
+
+TEST_P(DefaultThemeDatabase, ButtonsCarryEveryWordOnceLabelledByCategory) {
+  QSet<QString> words;
+  for (const auto& [key, button] : Read(kDatabaseButtons)) {
+    ExpectWorkingButton(key, button);
+    words << button.fields.value(5);
+  }
+  EXPECT_EQ(words, (QSet<QString>{"DATABASECATEGORY1", "DATABASECATEGORY2", "DATABASECATEGORY3", "DATABASECATEGORY4",
+                                  "DATABASECATEGORY5", "DATABASECATEGORY6", "DATABASECATEGORY7", "DATABASECATEGORY8",
+                                  "DATABASESEARCH", "DATABASECLEAR", "DATABASEHIDE"}));
+  const char* const names[] = {"federation", "galaxy", "missions", "personal", "ships", "technology", "uniforms", "xenology"};
+  for (int i = 0; i < 8; ++i)
+    EXPECT_TRUE(ElementOf("DATABASE", QStringLiteral("button%1").arg(i + 1)).fields.value(0).endsWith(names[i])) << names[i];
+}
+
+TEST_P(DefaultThemeDatabase, ElementsLieInsideTheProgramAreaApart) {
+  const QRect program = ElementOf("GENERAL", "program").rect;
+  EXPECT_EQ(Picture(Value("DATABASE", "background").value_or("")).size(), program.size());
+  ExpectInsideAndApart(program.size(), Read(kDatabaseButtons + kDatabaseTexts + QStringList{"image1", "movie2", "meter1"}));
+  EXPECT_EQ(ElementOf("DATABASE", "movie1").rect, ElementOf("DATABASE", "image1").rect)
+      << "an entry's animation and its still picture share one place";
+}
+
+TEST_P(DefaultThemeDatabase, TextsListAndSearchField) {
+  for (const auto& [key, text] : Read(kDatabaseTexts)) ExpectLightTextOnDark(key, text);
+  EXPECT_EQ(ElementOf("DATABASE", "listbox1").fields.value(4), "DATABASELOADITEM");
+  EXPECT_EQ(ElementOf("DATABASE", "input1").fields.value(6), "DATABASESEARCH");
+  EXPECT_EQ(ElementOf("DATABASE", "meter1").fields.value(0).size(), 9) << "the meter's colour";
+}
+
+TEST_P(DefaultThemeDatabase, PicturesMovieAndSoundsLoad) {
+  const Element start = ElementOf("DATABASE", "image1");
+  EXPECT_EQ(Picture(start.fields.value(0)).size(), start.rect.size());
+  const Element spindle = ElementOf("DATABASE", "movie2");
+  QImageReader reader(kThemeFolder + spindle.fields.value(0) + ".gif", "gif");
+  ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+  EXPECT_GT(reader.imageCount(), 1);
+  EXPECT_EQ(reader.loopCount(), -1);
+  EXPECT_EQ(reader.size(), spindle.rect.size());
+  const QString found = Value("DATABASE", "soundsearchfound").value_or("");
+  const QString none = Value("DATABASE", "soundsearchnone").value_or("");
+  ExpectPlayableSound(found);
+  ExpectPlayableSound(none);
+  EXPECT_NE(found, none);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeDatabase, ::testing::ValuesIn(kAllScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return "Width" + std::to_string(info.param.width);
+                         });
+
+// The sample database as the panel reads it: every category has two or three UTF-8 entries, each
+// with a picture of its own colour and a sound, except one without a sound and one without a
+// picture.
+TEST(DefaultThemeSampleDatabase, EveryCategoryHasEntriesWithPicturesAndSounds) {
+  const QString programDir = QStringLiteral(ORVAX_THEME_DIR "/");
+  const DatabaseCaches caches = LoadCategories(programDir);
+  int withoutSound = 0, withoutPicture = 0, gifs = 0, accented = 0;
+  QSet<QRgb> colours;
+  for (const CategoryCache& cache : caches) {
+    EXPECT_GE(cache.size(), 2u);
+    EXPECT_LE(cache.size(), 3u);
+    for (const DatabaseEntry& entry : cache) {
+      EXPECT_TRUE(entry.text.endsWith("\r\n")) << entry.name.toStdString();
+      if (std::any_of(entry.text.begin(), entry.text.end(), [](QChar c) { return c.unicode() > 127; })) ++accented;
+      const OpenedEntry opened = OpenEntry(programDir, entry);
+      if (opened.sound.isEmpty()) ++withoutSound;
+      if (opened.picture.kind == PictureKind::Start) {
+        ++withoutPicture;
+        continue;
+      }
+      if (opened.picture.kind == PictureKind::Animation) ++gifs;
+      const QImage picture(opened.picture.file);
+      colours << picture.pixel(picture.width() / 2, picture.height() / 2);
+      EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() / 3), picture.pixel(picture.width() / 2, picture.height() / 2))
+          << entry.name.toStdString() << ": the middle should be one plain colour";
+    }
+  }
+  const int entries = std::accumulate(caches.begin(), caches.end(), 0, [](int n, const CategoryCache& c) { return n + int(c.size()); });
+  EXPECT_EQ(withoutSound, 1);
+  EXPECT_EQ(withoutPicture, 1);
+  EXPECT_GT(gifs, 0);
+  EXPECT_LT(gifs, entries - withoutPicture) << "some pictures should be bitmaps";
+  EXPECT_EQ(colours.size(), entries - withoutPicture) << "each picture has a colour of its own";
+  EXPECT_GE(accented, 3);
+}
 
 // The background sound restarts from its beginning whenever it ends. Carried on past its last
 // sample, the wave must land on its first as smoothly as it runs anywhere inside, or every

@@ -1,5 +1,6 @@
 #include "DefaultTheme.h"
 
+#include "DatabaseSections.h"
 #include "Layout.h"
 #include "Palette.h"
 #include "Pictures.h"
@@ -73,6 +74,7 @@ void WriteLayoutFile(const QString& themesDir, const ThemeFolder& folder, Screen
   WriteGeneral(ini, folder, layout, sounds);
   WriteDesktop(ini, folder, layout, sounds);
   WriteOrganizerSections(ini, folder, layout, sounds);
+  WriteDatabaseSection(ini, folder, layout, sounds);
   WriteDialogSections(ini, folder, layout, sounds);
   WriteSecuritySection(ini, folder, layout, sounds);
   ini.Save(themesDir + QLatin1Char('/') + kThemeName + QString::number(screen.width) + QStringLiteral(".ini"));
@@ -93,6 +95,7 @@ void WriteDefaultTheme(const QString& programDir) {
   const ThemeSounds sounds = WriteSounds(folder);
   for (Screen screen : kScreens) WriteLayoutFile(themesDir, folder, screen, sounds);
   WriteIndexFile(themesDir);
+  WriteSampleDatabase(programDir);
 }
 
 }  // namespace orvax::theme

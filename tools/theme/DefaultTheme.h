@@ -6,8 +6,9 @@
 
 namespace orvax::theme {
 
-// Writes programDir/Themes/Default.ini, Default<width>.ini and Themes/Default/, replacing files
-// of the same names. Throws std::runtime_error when something cannot be written.
+// Writes programDir/Themes/Default.ini, Default<width>.ini and Themes/Default/, and the sample
+// database programDir/Database/, replacing files of the same names. Throws std::runtime_error
+// when something cannot be written.
 void WriteDefaultTheme(const QString& programDir);
 
 }  // namespace orvax::theme

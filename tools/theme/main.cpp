@@ -1,4 +1,5 @@
-// orvax-theme FOLDER: draws the bundled Default theme into FOLDER/Themes.
+// orvax-theme FOLDER: draws the bundled Default theme into FOLDER/Themes and its sample database
+// into FOLDER/Database.
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -12,7 +13,8 @@ namespace {
 constexpr char kUsage[] =
     "usage: orvax-theme FOLDER\n"
     "Writes the Default theme into FOLDER/Themes: Default.ini, Default800.ini, Default1024.ini,\n"
-    "Default1152.ini and the picture and sound folder Default/.\n";
+    "Default1152.ini and the picture and sound folder Default/; the sample database into\n"
+    "FOLDER/Database.\n";
 
 }  // namespace
 

@@ -31,11 +31,6 @@ QString CalendarKey(int month, int day) { return QString::asprintf("%02d%02d", m
 
 }  // namespace
 
-bool SortsBefore(const QString& a, const QString& b) {
-  const int order = QString::compare(a, b, Qt::CaseInsensitive);
-  return order != 0 ? order < 0 : a < b;
-}
-
 int RecordList::Add(const QString& text, int data) {
   const RecordEntry entry{text, data};
   const auto place = std::upper_bound(entries_.begin(), entries_.end(), entry, EntryBefore);

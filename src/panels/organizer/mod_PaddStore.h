@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ini/IniDocument.h"
+#include "ini/ListOrder.h"
 
 namespace orvax {
 
@@ -32,11 +33,6 @@ struct RecordEntry {
   QString text;
   int data = 0;  // the key number the entry was loaded from, minus one
 };
-
-// The system's list order: case-insensitive from the first character on, so digits come before
-// letters; texts that differ only in case order by their exact code units, which keeps the
-// order of a list independent of the order its entries were added in.
-bool SortsBefore(const QString& a, const QString& b);
 
 // Entry texts kept in sorted order, each with its item data. Equal texts keep the order in
 // which they were added.

@@ -1,0 +1,51 @@
+#pragma once
+// The database panel: an encyclopedia over the text files of eight category folders. Showing it
+// loads every entry into memory; the user lists a category, searches all of them for words, or
+// opens an entry with its picture and its sound.
+
+#include "commands/Panel.h"
+#include "panels/database/DatabaseData.h"
+#include "panels/database/DatabaseLayout.h"
+
+namespace orvax {
+
+class Shell;
+class ProgramArea;
+
+class DatabasePanel : public Panel {
+ public:
+  DatabasePanel(Shell& shell, ProgramArea& area);
+
+  QString Name() const override { return QStringLiteral("DATABASE"); }
+  Owner Id() const override { return Owner::Database; }
+  // Lays the panel out, slides it in, then loads every category; the text box tells the user
+  // while the load runs.
+  void Show() override;
+  void Hide() override;
+
+  // What the panel holds between its words.
+  const DatabaseCaches& Caches() const { return caches_; }
+  // lstDir9: the entries the result list shows, in category order.
+  const std::vector<EntryRef>& ShownEntries() const { return shown_; }
+
+ private:
+  // The words below act only while the panel is on show.
+  bool Shown() const;
+  void ShowCategory(int category);
+  void SearchDatabase();
+  void LoadDatabaseItem();
+  void ClearSearch();
+  // Fills the result list and plays whether anything was found.
+  void ShowListing(Listing listing, const DatabaseSounds& sounds);
+  void UpdateSearchMeter(qint64 done, qint64 total);
+  void ShowPicture(const EntryPicture& picture);
+
+  Shell& shell_;
+  ProgramArea& area_;
+  DatabaseCaches caches_;
+  std::vector<EntryRef> shown_;
+  int meterFullWidth_ = 0;
+  QString startPicture_;  // the file image1 shows at start
+};
+
+}  // namespace orvax

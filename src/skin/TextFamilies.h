@@ -1,0 +1,64 @@
+#pragma once
+// The text inputs and the result lists of the program area, as families like the picture buttons:
+// each control placed and dressed by its theme element line, which the family keeps in its table
+// for the command layer (an input's Enter runs Field7, a list's click Field5).
+
+#include <QLineEdit>
+#include <QObject>
+#include <vector>
+
+#include "platform/ListBox.h"
+#include "shell/ButtonTable.h"
+#include "skin/ElementRecord.h"
+
+namespace orvax {
+
+class ControlFamily : public QObject {
+  Q_OBJECT
+ public:
+  // Control i takes the record's place and dress, keeps its line as entry i of the table and
+  // shows. An index outside the slots is ignored.
+  void Place(int i, const ElementRecord& record);
+  // Empties and hides every control; the table keeps its entries until the next placing.
+  void HideAll();
+
+  const ButtonTable& Table() const { return table_; }
+
+ signals:
+  // Control `index` was used: Enter in an input, a click on a row of a list.
+  void used(int index);
+
+ protected:
+  ControlFamily(QObject* parent, int slotCount) : QObject(parent), table_(slotCount) {}
+  // Adds the next slot's control, hidden.
+  void Add(QWidget* control);
+  virtual void Empty(QWidget& control) = 0;
+  virtual void Dress(QWidget& control, const ElementRecord& record);
+
+  std::vector<QWidget*> controls_;
+
+ private:
+  ButtonTable table_;
+};
+
+class InputFamily : public ControlFamily {
+ public:
+  // `slotCount` hidden inputs inside `container`.
+  InputFamily(QWidget* container, int slotCount);
+  QLineEdit* operator[](int i) const { return static_cast<QLineEdit*>(controls_[static_cast<size_t>(i)]); }
+
+ private:
+  void Empty(QWidget& control) override { static_cast<QLineEdit&>(control).clear(); }
+};
+
+class ListFamily : public ControlFamily {
+ public:
+  ListFamily(QWidget* container, int slotCount);
+  ListBox* operator[](int i) const { return static_cast<ListBox*>(controls_[static_cast<size_t>(i)]); }
+
+ private:
+  void Empty(QWidget& control) override { static_cast<ListBox&>(control).Clear(); }
+  void Dress(QWidget& control, const ElementRecord& record) override;
+};
+
+}  // namespace orvax
