@@ -5,10 +5,10 @@
 
 #include <QTemporaryDir>
 
-#include "shell/Shell.h"
 #include "panels/organizer/mod_Agenda.h"
 #include "platform/Clock.h"
 #include "platform/StockDialogs.h"
+#include "shell/Shell.h"
 
 namespace {
 
@@ -47,9 +47,7 @@ QString AgendaRecord(int i) {
   return Record(day + time, day + time, text, false, i % 8, "0000000");
 }
 
-QString Selected(const QString& text) {
-  return Record("202612101100", "202612101200", text, false, 3, "0000000");
-}
+QString Selected(const QString& text) { return Record("202612101100", "202612101200", text, false, 3, "0000000"); }
 
 // A padd.ini of `count` agenda records, one of them the entry a save replaces, and a shell
 // whose clock stands still.

@@ -9,9 +9,9 @@
 
 #include "ini/AtomicFile.h"
 #include "ini/IniDocument.h"
+#include "platform/StockDialogs.h"
 #include "shell/Shell.h"
 #include "shell/mod_Ini.h"
-#include "platform/StockDialogs.h"
 
 namespace {
 
@@ -77,7 +77,8 @@ std::vector<orvax::IniEdit> EveryRecord(int generation) {
   std::vector<orvax::IniEdit> edits;
   edits.reserve(kKeys + 1);
   edits.push_back({QStringLiteral("BOOK"), QStringLiteral("ID"), QString::number(kKeys)});
-  for (int i = 1; i <= kKeys; ++i) edits.push_back({QStringLiteral("BOOK"), QString::number(i), BigFile::Record(i, generation)});
+  for (int i = 1; i <= kKeys; ++i)
+    edits.push_back({QStringLiteral("BOOK"), QString::number(i), BigFile::Record(i, generation)});
   return edits;
 }
 

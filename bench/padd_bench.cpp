@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "shell/Shell.h"
 #include "panels/organizer/mod_PaddStore.h"
 #include "platform/StockDialogs.h"
+#include "shell/Shell.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ class SilentDialogs : public orvax::StockDialogs {
 QString AgendaRecord(int i, QChar textFill) {
   const QString day = QStringLiteral("2024%1%2").arg(1 + i % 12, 2, 10, QChar('0')).arg(1 + i % 28, 2, 10, QChar('0'));
   const QString hour = QStringLiteral("%1").arg(i % 24, 2, 10, QChar('0'));
-  const QStringList fields{day + hour + "00", day + hour + "30", QString(40, textFill), "0", "3",
-                           "0", "0", "0", "0", "0", "0", "0"};
+  const QStringList fields{
+      day + hour + "00", day + hour + "30", QString(40, textFill), "0", "3", "0", "0", "0", "0", "0", "0", "0"};
   return fields.join(orvax::kFieldSeparator) + orvax::kFieldSeparator;
 }
 

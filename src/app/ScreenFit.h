@@ -12,10 +12,10 @@
 namespace orvax {
 
 struct ScreenFit {
-  QSize layout;   // 800x600, 1024x768 or 1152x864
-  double scale;   // device pixels per layout pixel
-  QRect window;   // where the layout sits, in the scaled (logical) screen's coordinates
-  QSize screen;   // the scaled screen
+  QSize layout;  // 800x600, 1024x768 or 1152x864
+  double scale;  // device pixels per layout pixel
+  QRect window;  // where the layout sits, in the scaled (logical) screen's coordinates
+  QSize screen;  // the scaled screen
 };
 
 // The fit for a screen of `pixels` device pixels.

@@ -3,16 +3,16 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include "ini/DigitCode.h"
-#include "shell/Shell.h"
-#include "ini/TextRules.h"
 #include "app/frmMain.h"
 #include "dialogs/mod_Password.h"
-#include "shell/mod_Ini.h"
+#include "ini/DigitCode.h"
+#include "ini/TextRules.h"
 #include "platform/PathResolver.h"
 #include "platform/ScreenService.h"
 #include "platform/Sound.h"
 #include "platform/StockDialogs.h"
+#include "shell/Shell.h"
+#include "shell/mod_Ini.h"
 #include "skin/mod_Sound.h"
 #include "skin/mod_Theme.h"
 
@@ -79,8 +79,8 @@ void ChooseTheme(Shell& shell, int width) {
     }
   }
   const QString index = shell.ProgramDir + QStringLiteral("Themes/") + theme + QStringLiteral(".ini");
-  shell.ThemeDir = QStringLiteral("Themes/") +
-                   (ReadIni(shell, kGeneral, QStringLiteral("dir"), index) ? shell.IniValue : theme);
+  shell.ThemeDir =
+      QStringLiteral("Themes/") + (ReadIni(shell, kGeneral, QStringLiteral("dir"), index) ? shell.IniValue : theme);
   shell.ThemeIni = QStringLiteral("Themes/") + theme + widthText;
 }
 
@@ -128,7 +128,8 @@ void ReadAnimationSettings(Shell& shell) {
     shell.PlayAnimations = TextToBoolean(*play).value_or(shell.PlayAnimations);
   }
   if (std::optional<QString> pause = ThemeValue(shell, kGeneral, QStringLiteral("timeAnimations"))) {
-    shell.TimeAnimations = static_cast<qint16>(std::clamp(TextToNumber(*pause).value_or(shell.TimeAnimations), 0, 32767));
+    shell.TimeAnimations =
+        static_cast<qint16>(std::clamp(TextToNumber(*pause).value_or(shell.TimeAnimations), 0, 32767));
   }
 }
 
@@ -142,10 +143,9 @@ void ShowDesktop(Shell& shell, frmMain& form) {
 }
 
 void CreateDataFolders(const Shell& shell) {
-  static const char* const kFolders[] = {"Fastrun",          "Database",         "Database/Federation",
-                                         "Database/Galaxy",  "Database/Missions", "Database/Personal",
-                                         "Database/Ships",   "Database/Technology", "Database/Uniforms",
-                                         "Database/Xenology"};
+  static const char* const kFolders[] = {
+      "Fastrun",           "Database",       "Database/Federation", "Database/Galaxy",   "Database/Missions",
+      "Database/Personal", "Database/Ships", "Database/Technology", "Database/Uniforms", "Database/Xenology"};
   for (const char* folder : kFolders) CreateFolder(shell.ProgramDir + QString::fromLatin1(folder));
 }
 
@@ -157,11 +157,12 @@ bool StartUp(Shell& shell, frmMain& form, const QString& commandLine) {
 
   const Screen screen = FindScreen(shell);
   if (!IsSupportedWidth(screen.size.width())) {
-    shell.services.dialogs.Message(QStringLiteral("Screen resolution %1x%2 not supported\nOnly: 800x600, 1024x768, 1152x864\n"
-                                                  "To fill this screen, set screen=fit in [GENERAL] of startup.ini")
-                                       .arg(screen.size.width())
-                                       .arg(screen.size.height()),
-                                   QString(), MessageIcon::Critical);
+    shell.services.dialogs.Message(
+        QStringLiteral("Screen resolution %1x%2 not supported\nOnly: 800x600, 1024x768, 1152x864\n"
+                       "To fill this screen, set screen=fit in [GENERAL] of startup.ini")
+            .arg(screen.size.width())
+            .arg(screen.size.height()),
+        QString(), MessageIcon::Critical);
     return false;
   }
   ChooseProgramDir(shell);

@@ -9,8 +9,8 @@ Command Hide(const char* word, Owner owner) { return {word, owner, Op::HidePanel
 Command Mode(const char* word, const char* mode) { return {word, Owner::Organizer, Op::ShowPaddMode, 0, mode}; }
 
 std::vector<Command> BuildTable() {
-  const Owner B = Owner::Browser, D = Owner::Database, E = Owner::Explorer, O = Owner::Organizer,
-              S = Owner::Security, G = Owner::Engineering;
+  const Owner B = Owner::Browser, D = Owner::Database, E = Owner::Explorer, O = Owner::Organizer, S = Owner::Security,
+              G = Owner::Engineering;
   std::vector<Command> t = {
       Fwd("ABOUTSHOW", Owner::Dialogs),
       {"ACTIONEXIT", Owner::Shell, Op::Exit},
@@ -35,10 +35,10 @@ std::vector<Command> BuildTable() {
       Fwd("BROWSERSUPPORT", B, 10),
   };
   const std::pair<const char*, int> applets[] = {
-      {"CPLADDREMOVE", 2}, {"CPLDATETIME", 3}, {"CPLDISPLAY", 4},   {"CPLFONTS", 5},       {"CPLINTERNET", 6},
-      {"CPLJOYSTICK", 7},  {"CPLKEYBOARD", 8}, {"CPLMODEM", 9},     {"CPLMOUSE", 10},      {"CPLMULTIMEDIA", 11},
-      {"CPLNETWERK", 12},  {"CPLNEWHARDWARE", 1}, {"CPLODBC", 0},   {"CPLPASSWORD", 13},   {"CPLPOWER", 14},
-      {"CPLPRINTER", 15},  {"CPLREGIONAL", 16}, {"CPLSOUNDS", 17},  {"CPLSYSTEM", 18},     {"CPLTELEPHONE", 19}};
+      {"CPLADDREMOVE", 2}, {"CPLDATETIME", 3},    {"CPLDISPLAY", 4}, {"CPLFONTS", 5},     {"CPLINTERNET", 6},
+      {"CPLJOYSTICK", 7},  {"CPLKEYBOARD", 8},    {"CPLMODEM", 9},   {"CPLMOUSE", 10},    {"CPLMULTIMEDIA", 11},
+      {"CPLNETWERK", 12},  {"CPLNEWHARDWARE", 1}, {"CPLODBC", 0},    {"CPLPASSWORD", 13}, {"CPLPOWER", 14},
+      {"CPLPRINTER", 15},  {"CPLREGIONAL", 16},   {"CPLSOUNDS", 17}, {"CPLSYSTEM", 18},   {"CPLTELEPHONE", 19}};
   for (const auto& [word, code] : applets) t.push_back(Fwd(word, G, code));
 
   static const char* const kCategories[] = {"DATABASECATEGORY1", "DATABASECATEGORY2", "DATABASECATEGORY3",
@@ -56,13 +56,24 @@ std::vector<Command> BuildTable() {
       "EXPLORERDRIVE19", "EXPLORERDRIVE20", "EXPLORERDRIVE21", "EXPLORERDRIVE22", "EXPLORERDRIVE23", "EXPLORERDRIVE24",
       "EXPLORERDRIVE25", "EXPLORERDRIVE26"};
   for (int i = 0; i < 26; ++i) t.push_back(Fwd(kDrives[i], E, 'A' + i));  // the drive letter's code
-  t.insert(t.end(), {Fwd("EXPLOREREMPTY", E), Fwd("EXPLORERFAVORITES", E, 3), Hide("EXPLORERHIDE", E),
-                     Fwd("EXPLORERHISTORY", E, 4), Fwd("EXPLORERPROGRAMS", E, 1), Fwd("EXPLORERQUICK", E, 0),
-                     Show("EXPLORERSHOW", E, "EXPLORER"), Fwd("FAVORITENEW", B),
+  t.insert(t.end(), {Fwd("EXPLOREREMPTY", E),
+                     Fwd("EXPLORERFAVORITES", E, 3),
+                     Hide("EXPLORERHIDE", E),
+                     Fwd("EXPLORERHISTORY", E, 4),
+                     Fwd("EXPLORERPROGRAMS", E, 1),
+                     Fwd("EXPLORERQUICK", E, 0),
+                     Show("EXPLORERSHOW", E, "EXPLORER"),
+                     Fwd("FAVORITENEW", B),
                      {"LOCKTERMINAL", Owner::Shell, Op::LockTerminal},
-                     Fwd("PADDADDRESSCANCEL", O), Fwd("PADDADDRESSDEL", O), Fwd("PADDADDRESSNEW", O),
-                     Fwd("PADDADDRESSSAVE", O), Mode("PADDSHOWADDRESS", "ADR"), Mode("PADDSHOWAGENDA", "AGE"),
-                     Mode("PADDSHOWCALENDER", "CAL"), Mode("PADDSHOWLOGBOOK", "LOG"), Mode("PADDSHOWNOTES", "NOT"),
+                     Fwd("PADDADDRESSCANCEL", O),
+                     Fwd("PADDADDRESSDEL", O),
+                     Fwd("PADDADDRESSNEW", O),
+                     Fwd("PADDADDRESSSAVE", O),
+                     Mode("PADDSHOWADDRESS", "ADR"),
+                     Mode("PADDSHOWAGENDA", "AGE"),
+                     Mode("PADDSHOWCALENDER", "CAL"),
+                     Mode("PADDSHOWLOGBOOK", "LOG"),
+                     Mode("PADDSHOWNOTES", "NOT"),
                      Mode("PADDSHOWTODO", "TOD")});
   static const char* const kAgenda[] = {
       "PADDAGENDABEGINHOURDOWN", "PADDAGENDABEGINHOURUP", "PADDAGENDABEGINMINDOWN", "PADDAGENDABEGINMINUP",
@@ -71,13 +82,13 @@ std::vector<Command> BuildTable() {
       "PADDAGENDANEW",           "PADDAGENDAMONTHUP",     "PADDAGENDAMONTHDOWN",    "PADDAGENDAPAST",
       "PADDAGENDAPRESENT",       "PADDAGENDASAVE",        "PADDAGENDAYEARUP",       "PADDAGENDAYEARDOWN"};
   for (const char* word : kAgenda) t.push_back(Fwd(word, O));
-  const std::pair<const char*, int> months[] = {{"PADDCALAPR", 4}, {"PADDCALAUG", 8},  {"PADDCALDEC", 12},
-                                                {"PADDCALFEB", 2}, {"PADDCALJAN", 1},  {"PADDCALJUL", 7},
-                                                {"PADDCALJUN", 6}, {"PADDCALMAR", 3},  {"PADDCALMAY", 5},
+  const std::pair<const char*, int> months[] = {{"PADDCALAPR", 4},  {"PADDCALAUG", 8},  {"PADDCALDEC", 12},
+                                                {"PADDCALFEB", 2},  {"PADDCALJAN", 1},  {"PADDCALJUL", 7},
+                                                {"PADDCALJUN", 6},  {"PADDCALMAR", 3},  {"PADDCALMAY", 5},
                                                 {"PADDCALNOV", 11}, {"PADDCALOCT", 10}, {"PADDCALSEP", 9}};
   for (const auto& [word, month] : months) t.push_back(Fwd(word, O, month));
-  static const char* const kRecords[] = {"PADDLOGCANCEL", "PADDLOGDEL",  "PADDLOGNEW",  "PADDLOGSAVE",
-                                         "PADDNOTCANCEL", "PADDNOTDEL",  "PADDNOTNEW",  "PADDNOTSAVE"};
+  static const char* const kRecords[] = {"PADDLOGCANCEL", "PADDLOGDEL", "PADDLOGNEW", "PADDLOGSAVE",
+                                         "PADDNOTCANCEL", "PADDNOTDEL", "PADDNOTNEW", "PADDNOTSAVE"};
   for (const char* word : kRecords) t.push_back(Fwd(word, O));
   t.push_back(Show("PADDSHOW", O, "PADD"));
   static const char* const kTodo[] = {"PADDTODOCANCEL", "PADDTODODEL", "PADDTODODONE", "PADDTODONEW", "PADDTODOSAVE"};

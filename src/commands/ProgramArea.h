@@ -50,7 +50,7 @@ class ProgramArea : public QObject {
   AnimatedButtons AnimatedButtonFamily();
 
   PictureBox* picProg;
-  ButtonFamily* progBut;  // 21 panel buttons, entries in the shell's PanelButtons
+  ButtonFamily* progBut;   // 21 panel buttons, entries in the shell's PanelButtons
   ButtonFamily* driveBut;  // 26 buttons of the explorer's drives and the security editor, entries in DriveButtons
   std::array<MovieControl*, 6> aniButton;
   std::array<QLabel*, 6> txtLabel;

@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QProxyStyle>
 
-#include "shell/Shell.h"
 #include "dialogs/DialogText.h"
+#include "shell/Shell.h"
 #include "skin/mod_Theme.h"
 
 namespace orvax {
@@ -23,7 +23,9 @@ class HashMaskStyle : public QProxyStyle {
 }  // namespace
 
 frmInputBox::frmInputBox(Shell& shell, Dispatcher& commands)
-    : DialogFrame(shell, commands, QStringLiteral("INPUTBOX"), 2), Label1(new QLabel(this)), Text1(new QLineEdit(this)) {
+    : DialogFrame(shell, commands, QStringLiteral("INPUTBOX"), 2),
+      Label1(new QLabel(this)),
+      Text1(new QLineEdit(this)) {
   Label1->hide();
   Text1->hide();
   auto* mask = new HashMaskStyle;

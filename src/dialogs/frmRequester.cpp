@@ -1,9 +1,9 @@
 #include "dialogs/frmRequester.h"
 
 #include "commands/mod_Actions.h"
-#include "shell/Shell.h"
 #include "dialogs/DialogText.h"
 #include "platform/Sound.h"
+#include "shell/Shell.h"
 #include "skin/mod_Sound.h"
 #include "skin/mod_Theme.h"
 
@@ -12,9 +12,16 @@ namespace {
 
 QString MovieKey(int level) {
   switch (level) {
-    case 1: case 11: case 21: return QStringLiteral("movieyellow");
-    case 2: case 12: case 22: return QStringLiteral("moviegreen");
-    default: return QStringLiteral("moviered");
+    case 1:
+    case 11:
+    case 21:
+      return QStringLiteral("movieyellow");
+    case 2:
+    case 12:
+    case 22:
+      return QStringLiteral("moviegreen");
+    default:
+      return QStringLiteral("moviered");
   }
 }
 

@@ -3,9 +3,9 @@
 #include <QDir>
 
 #include "commands/mod_Actions.h"
-#include "shell/Shell.h"
 #include "platform/PathResolver.h"
 #include "platform/Sound.h"
+#include "shell/Shell.h"
 #include "skin/mod_Sound.h"
 #include "skin/mod_Theme.h"
 
@@ -16,7 +16,8 @@ frmWaveBox::frmWaveBox(Shell& shell, Dispatcher& commands)
       File1(new QListWidget(this)),
       Label1(new QLabel(this)),
       Label2(new QLabel(this)) {
-  for (QWidget* control : {static_cast<QWidget*>(File1), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(File1), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)}) {
     control->hide();
     WatchMouse(control);
   }

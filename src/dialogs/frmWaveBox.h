@@ -15,7 +15,7 @@ class frmWaveBox : public DialogFrame {
 
   QListWidget* File1;  // nothing is chosen until the user selects a file
   QLabel* Label1;      // the chosen file, upper case; empty while none is
-  QLabel* Label2;  // the header
+  QLabel* Label2;      // the header
 
  protected:
   void LoadElements() override;

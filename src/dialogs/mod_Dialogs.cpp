@@ -13,9 +13,9 @@ namespace orvax {
 
 const DialogCommands::Word* DialogCommands::FindWord(const Command& command) {
   static const Word kWords[] = {
-      {"ABOUTSHOW", &DialogCommands::ShowAbout},     {"SHUTDOWNSHOW", &DialogCommands::ShowShutDown},
+      {"ABOUTSHOW", &DialogCommands::ShowAbout},         {"SHUTDOWNSHOW", &DialogCommands::ShowShutDown},
       {"WAVEBOXOK", &DialogCommands::TakeWaveBoxChoice}, {"ACTIONSHUTDOWN", &DialogCommands::PowerOff},
-      {"ACTIONREBOOT", &DialogCommands::Reboot},     {"ACTIONRELOGON", &DialogCommands::LogOff}};
+      {"ACTIONREBOOT", &DialogCommands::Reboot},         {"ACTIONRELOGON", &DialogCommands::LogOff}};
   for (const Word& word : kWords) {
     if (QLatin1String(word.word) == QLatin1String(command.word)) return &word;
   }

@@ -1,12 +1,12 @@
 #include "dialogs/mod_Password.h"
 
-#include "ini/DigitCode.h"
-#include "shell/Shell.h"
-#include "shell/mod_Ini.h"
 #include "dialogs/frmInputBox.h"
 #include "dialogs/frmRequester.h"
+#include "ini/DigitCode.h"
 #include "platform/Sound.h"
 #include "platform/StockDialogs.h"
+#include "shell/Shell.h"
+#include "shell/mod_Ini.h"
 #include "skin/mod_Sound.h"
 #include "skin/mod_Theme.h"
 

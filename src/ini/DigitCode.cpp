@@ -1,8 +1,8 @@
 #include "ini/DigitCode.h"
 
-#include "ini/Windows1252.h"
-
 #include <QList>
+
+#include "ini/Windows1252.h"
 
 namespace orvax {
 

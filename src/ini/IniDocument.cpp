@@ -74,8 +74,7 @@ bool HasControlCharacter(QStringView text) {
 
 // Values are long and almost never hold a control character: the quick test goes first.
 bool HasLineBreak(QStringView text) {
-  return HasControlCharacter(text) &&
-         (text.contains(u'\n') || text.contains(u'\r') || text.contains(QChar(u'\0')));
+  return HasControlCharacter(text) && (text.contains(u'\n') || text.contains(u'\r') || text.contains(QChar(u'\0')));
 }
 
 // The profile functions hand their callers a C string: a value ends at its first NUL.

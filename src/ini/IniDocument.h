@@ -57,7 +57,7 @@ class IniDocument {
     KeyEntry* entry = nullptr;  // the key this line holds, when it is the one that reads find
   };
   struct Section {
-    size_t lastLine;  // the header, or the last key line: where a new key goes
+    size_t lastLine;                            // the header, or the last key line: where a new key goes
     std::unordered_map<std::string, Key> keys;  // by folded name
   };
 

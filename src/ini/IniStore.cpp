@@ -1,10 +1,10 @@
 #include "ini/IniStore.h"
 
-#include <QFile>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <cerrno>
 
 #include "ini/AtomicFile.h"
@@ -86,7 +86,8 @@ IniDocument* IniStore::LoadPath(const std::string& path, Status& status) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   std::string bytes;
   // The identity comes from the open file, so it always describes the bytes that were parsed.
-  bool ok = fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadWhole(fd, static_cast<size_t>(st.st_size), bytes);
+  bool ok =
+      fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadWhole(fd, static_cast<size_t>(st.st_size), bytes);
   int error = errno;
   if (fd >= 0) close(fd);
   if (!ok) {

@@ -3,10 +3,11 @@
 // of each file that is checked against the file on every call (so changes by anyone are seen at
 // once and reads stay cheap), and replaces files atomically.
 
+#include <sys/types.h>
+
 #include <QString>
 #include <memory>
 #include <string>
-#include <sys/types.h>
 #include <unordered_map>
 #include <vector>
 

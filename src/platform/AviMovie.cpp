@@ -29,15 +29,9 @@ constexpr quint32 FourCc(const char (&text)[5]) {
 constexpr quint32 kRiff = FourCc("RIFF");
 constexpr quint32 kList = FourCc("LIST");
 
-quint32 U32(QByteArrayView bytes, qsizetype at) {
-  return qFromLittleEndian<quint32>(bytes.data() + at);
-}
-quint16 U16(QByteArrayView bytes, qsizetype at) {
-  return qFromLittleEndian<quint16>(bytes.data() + at);
-}
-qint32 I32(QByteArrayView bytes, qsizetype at) {
-  return qFromLittleEndian<qint32>(bytes.data() + at);
-}
+quint32 U32(QByteArrayView bytes, qsizetype at) { return qFromLittleEndian<quint32>(bytes.data() + at); }
+quint16 U16(QByteArrayView bytes, qsizetype at) { return qFromLittleEndian<quint16>(bytes.data() + at); }
+qint32 I32(QByteArrayView bytes, qsizetype at) { return qFromLittleEndian<qint32>(bytes.data() + at); }
 
 struct Chunk {
   quint32 id = 0;

@@ -18,8 +18,8 @@ struct AviVideoFormat {
   QSize size;
   bool topDown = false;  // the top row comes first (a negative biHeight)
   int bitCount = 24;
-  bool rle8 = false;     // BI_RLE8 frames; otherwise uncompressed
-  QList<QRgb> colours;   // the palette of 8-bit formats, as many entries as the file has
+  bool rle8 = false;    // BI_RLE8 frames; otherwise uncompressed
+  QList<QRgb> colours;  // the palette of 8-bit formats, as many entries as the file has
 };
 
 class AviMovie {

@@ -11,9 +11,9 @@ namespace orvax {
 
 namespace {
 
-constexpr quint32 kHasIndex = 0x10;      // main header flag
-constexpr quint32 kKeyFrame = 0x10;      // index entry flag
-constexpr quint32 kTimeScale = 1000;     // the stream's rate counts thousandths of a frame per second
+constexpr quint32 kHasIndex = 0x10;   // main header flag
+constexpr quint32 kKeyFrame = 0x10;   // index entry flag
+constexpr quint32 kTimeScale = 1000;  // the stream's rate counts thousandths of a frame per second
 constexpr double kFastestFramesPerSecond = 1000;
 constexpr double kSlowestFramesPerSecond = 0.001;
 constexpr qsizetype kBitmapInfoHeaderSize = 40;
@@ -70,8 +70,7 @@ struct Timing {
 };
 
 std::optional<Timing> TimingOf(double framesPerSecond) {
-  if (!(framesPerSecond >= kSlowestFramesPerSecond && framesPerSecond <= kFastestFramesPerSecond))
-    return std::nullopt;
+  if (!(framesPerSecond >= kSlowestFramesPerSecond && framesPerSecond <= kFastestFramesPerSecond)) return std::nullopt;
   return Timing{quint32(std::lround(1e6 / framesPerSecond)), quint32(std::lround(framesPerSecond * kTimeScale))};
 }
 
@@ -150,10 +149,10 @@ QByteArray Index(const char* chunkId, const std::vector<qsizetype>& offsets, con
 }
 
 QByteArray UncompressedRows(const QImage& frame, const AviVideoFormat& format) {
-  const QImage source = format.bitCount == 8
-                            ? frame.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8,
-                                                                                          format.colours)
-                            : frame.convertToFormat(QImage::Format_RGB32);
+  const QImage source =
+      format.bitCount == 8
+          ? frame.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8, format.colours)
+          : frame.convertToFormat(QImage::Format_RGB32);
   const int width = source.width();
   QByteArray rows;
   rows.reserve(RowBytes(format) * source.height());

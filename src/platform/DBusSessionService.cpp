@@ -1,11 +1,12 @@
 #include "platform/DBusSessionService.h"
 
+#include <unistd.h>
+
 #include <QDBusConnectionInterface>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QProcess>
 #include <QVariant>
-#include <unistd.h>
 
 namespace orvax {
 namespace {
@@ -15,14 +16,13 @@ const QString kLogindManager = QStringLiteral("org.freedesktop.login1.Manager");
 const QString kLogindSession = QStringLiteral("org.freedesktop.login1.Session");
 const QString kScreenSaverInterface = QStringLiteral("org.freedesktop.ScreenSaver");
 // Desktops have published the screen saver at either path.
-const QStringList kScreenSaverPaths = {QStringLiteral("/org/freedesktop/ScreenSaver"),
-                                       QStringLiteral("/ScreenSaver")};
+const QStringList kScreenSaverPaths = {QStringLiteral("/org/freedesktop/ScreenSaver"), QStringLiteral("/ScreenSaver")};
 
 // Asks logind to let polkit question the user when the action needs consent.
 constexpr bool kInteractive = true;
 
-QDBusMessage MethodCall(const QString& service, const QString& path, const QString& interface,
-                        const QString& method, const QVariantList& arguments = {}) {
+QDBusMessage MethodCall(const QString& service, const QString& path, const QString& interface, const QString& method,
+                        const QVariantList& arguments = {}) {
   QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
   call.setArguments(arguments);
   return call;
@@ -38,13 +38,11 @@ QList<QDBusMessage> DesktopLogoutCalls(const DBusSessionService::ServiceNames& n
       MethodCall(names.kdeShutdown, QStringLiteral("/Shutdown"), QStringLiteral("org.kde.Shutdown"),
                  QStringLiteral("logout")),
       // confirm 0: do not ask; type 0: log out only; mode 0: the default scheduling
-      MethodCall(names.ksmServer, QStringLiteral("/KSMServer"),
-                 QStringLiteral("org.kde.KSMServerInterface"), QStringLiteral("logout"),
-                 {0, 0, 0}),
+      MethodCall(names.ksmServer, QStringLiteral("/KSMServer"), QStringLiteral("org.kde.KSMServerInterface"),
+                 QStringLiteral("logout"), {0, 0, 0}),
       // show_dialog false, allow_save true
       MethodCall(names.xfceSession, QStringLiteral("/org/xfce/SessionManager"),
-                 QStringLiteral("org.xfce.Session.Manager"), QStringLiteral("Logout"),
-                 {false, true}),
+                 QStringLiteral("org.xfce.Session.Manager"), QStringLiteral("Logout"), {false, true}),
   };
 }
 
@@ -118,8 +116,7 @@ bool DBusSessionService::TerminateOwnSession() {
 
 void DBusSessionService::TerminateSessionAt(const QString& sessionPath) {
   if (sessionPath.isEmpty()) return;
-  Send(config_.systemBus,
-       MethodCall(config_.names.login1, sessionPath, kLogindSession, QStringLiteral("Terminate")));
+  Send(config_.systemBus, MethodCall(config_.names.login1, sessionPath, kLogindSession, QStringLiteral("Terminate")));
 }
 
 // Tries the paths in order; the first that answers without an error has taken the request.
@@ -128,8 +125,8 @@ void DBusSessionService::SetScreenSaverActive(const QStringList& remainingPaths)
     RunScreenSaverProgram();
     return;
   }
-  const QDBusMessage call = MethodCall(config_.names.screenSaver, remainingPaths.constFirst(),
-                                       kScreenSaverInterface, QStringLiteral("SetActive"), {true});
+  const QDBusMessage call = MethodCall(config_.names.screenSaver, remainingPaths.constFirst(), kScreenSaverInterface,
+                                       QStringLiteral("SetActive"), {true});
   Send(config_.sessionBus, call, [this, remainingPaths](const QDBusMessage& reply) {
     if (Failed(reply)) SetScreenSaverActive(remainingPaths.mid(1));
   });
@@ -139,23 +136,19 @@ void DBusSessionService::RunScreenSaverProgram() {
   QProcess::startDetached(config_.screenSaverProgram, {QStringLiteral("activate")});
 }
 
-void DBusSessionService::Send(const QDBusConnection& bus, const QDBusMessage& call) {
-  bus.asyncCall(call);
-}
+void DBusSessionService::Send(const QDBusConnection& bus, const QDBusMessage& call) { bus.asyncCall(call); }
 
-void DBusSessionService::Send(const QDBusConnection& bus, const QDBusMessage& call,
-                              ReplyHandler onReply) {
+void DBusSessionService::Send(const QDBusConnection& bus, const QDBusMessage& call, ReplyHandler onReply) {
   const QDBusPendingCall pending = bus.asyncCall(call, config_.replyTimeoutMs);
   if (pending.isFinished()) {  // refused before it left, as when there is no bus at all
     onReply(pending.reply());
     return;
   }
   auto* watcher = new QDBusPendingCallWatcher(pending, this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this,
-          [watcher, onReply = std::move(onReply)] {
-            watcher->deleteLater();
-            onReply(watcher->reply());
-          });
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, onReply = std::move(onReply)] {
+    watcher->deleteLater();
+    onReply(watcher->reply());
+  });
 }
 
 }  // namespace orvax

@@ -48,7 +48,9 @@ void MultiLineList::Clear() {
 
 QString MultiLineList::ItemText(int index) const { return Holds(index) ? items_[index].text : QString(); }
 
-int MultiLineList::LineCount(int index) const { return Holds(index) ? static_cast<int>(items_[index].lines.size()) : 0; }
+int MultiLineList::LineCount(int index) const {
+  return Holds(index) ? static_cast<int>(items_[index].lines.size()) : 0;
+}
 
 void MultiLineList::SetItemData(int index, int data) {
   if (Holds(index)) items_[index].data = data;
@@ -88,7 +90,8 @@ void MultiLineList::paintEvent(QPaintEvent*) {
   painter.fillRect(viewport()->rect(), backColour_);
   painter.setFont(font());
   const int lastRow = FirstVisibleRow() + VisibleRows();
-  for (int index = std::max(ItemAtRow(FirstVisibleRow()), 0); index < Count() && items_[index].firstRow <= lastRow; ++index) {
+  for (int index = std::max(ItemAtRow(FirstVisibleRow()), 0); index < Count() && items_[index].firstRow <= lastRow;
+       ++index) {
     PaintItem(painter, index);
   }
 }

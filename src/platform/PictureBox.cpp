@@ -21,8 +21,8 @@ const QColor kDesignedColour(0xC0, 0xC0, 0xC0);
 QPixmap CachedPicture(const QString& file) {
   const QFileInfo info(file);
   if (!info.isFile()) return QPixmap();
-  const QString key = file + u'|' + QString::number(info.size()) + u'|' +
-                      QString::number(info.lastModified().toMSecsSinceEpoch());
+  const QString key =
+      file + u'|' + QString::number(info.size()) + u'|' + QString::number(info.lastModified().toMSecsSinceEpoch());
   QPixmap picture;
   if (!QPixmapCache::find(key, &picture) && picture.load(file)) QPixmapCache::insert(key, picture);
   return picture;
@@ -68,7 +68,8 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event) {
-  const bool activates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+  const bool activates =
+      event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
   if (!activates || focusPolicy() == Qt::NoFocus) {
     QLabel::keyPressEvent(event);
     return;
@@ -77,7 +78,8 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void PictureBox::keyReleaseEvent(QKeyEvent* event) {
-  const bool activates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+  const bool activates =
+      event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
   if (!activates || focusPolicy() == Qt::NoFocus) {
     QLabel::keyReleaseEvent(event);
     return;
@@ -119,9 +121,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) Release(rect().contains(event->position().toPoint()));
 }
 
-AnimatedPicture::AnimatedPicture(QWidget* parent) : QLabel(parent) {
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
+AnimatedPicture::AnimatedPicture(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
 
 void AnimatedPicture::LoadAnimation(const QString& file) {
   movie_ = std::make_unique<QMovie>(file);

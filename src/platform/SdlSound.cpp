@@ -193,7 +193,8 @@ void SdlMediaDevice::FreeRemainder() {
 
 void SdlMediaDevice::PostEnded() {
   const quint64 playback = playback_;
-  QMetaObject::invokeMethod(&endReceiver_, [this, playback] { OnEnded(playback); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &endReceiver_, [this, playback] { OnEnded(playback); }, Qt::QueuedConnection);
 }
 
 void SdlMediaDevice::OnEnded(quint64 playback) {

@@ -8,9 +8,7 @@
 namespace orvax {
 namespace {
 
-QString TitleOrAppName(const QString& title) {
-  return title.isEmpty() ? QApplication::applicationName() : title;
-}
+QString TitleOrAppName(const QString& title) { return title.isEmpty() ? QApplication::applicationName() : title; }
 
 const QColor kGlass(12, 16, 22);
 const QColor kWell(5, 7, 11);
@@ -26,8 +24,8 @@ QPalette DarkPalette(const QColor& accent) {
     palette.setColor(role, kGlass);
   }
   palette.setColor(QPalette::Base, kWell);
-  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
-                          QPalette::BrightText}) {
+  for (const auto role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText, QPalette::BrightText}) {
     palette.setColor(role, kText);
   }
   for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {

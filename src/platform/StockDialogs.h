@@ -2,8 +2,8 @@
 // The plain message box and input box of the toolkit, behind an interface so that tests can
 // answer them and see what the user would have been shown.
 
-#include <QString>
 #include <QPalette>
+#include <QString>
 #include <optional>
 
 namespace orvax {

@@ -9,7 +9,8 @@ namespace orvax {
 
 class ButtonTable {
  public:
-  explicit ButtonTable(int capacity) : Descriptor(static_cast<size_t>(capacity)), SecFlag(static_cast<size_t>(capacity)) {}
+  explicit ButtonTable(int capacity)
+      : Descriptor(static_cast<size_t>(capacity)), SecFlag(static_cast<size_t>(capacity)) {}
 
   int Capacity() const { return static_cast<int>(Descriptor.size()); }
   int count = 0;

@@ -28,8 +28,8 @@ struct ShellServices {
   ScreenService* screen = nullptr;
   CursorService* cursor = nullptr;    // none: the hover feedback stays still
   SessionService* session = nullptr;  // none: power and lock requests go nowhere
-  const Clock* clock = nullptr;        // none: the system clock
-  ProgramControl* program = nullptr;   // none: the application's event loop
+  const Clock* clock = nullptr;       // none: the system clock
+  ProgramControl* program = nullptr;  // none: the application's event loop
 };
 
 class Shell {

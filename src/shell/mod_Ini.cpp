@@ -1,7 +1,7 @@
 #include "shell/mod_Ini.h"
 
-#include "shell/Shell.h"
 #include "platform/StockDialogs.h"
+#include "shell/Shell.h"
 
 namespace orvax {
 

@@ -40,9 +40,7 @@ QString JoinElement(const ElementRecord& record) {
   return parts.join(u',');
 }
 
-int SoundMode(const QString& field) {
-  return IntegerPart(field).value_or(0);
-}
+int SoundMode(const QString& field) { return IntegerPart(field).value_or(0); }
 
 QColor ParseColour(const QString& digits) {
   int channels[3] = {0, 0, 0};

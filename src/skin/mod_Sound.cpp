@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "shell/Shell.h"
 #include "platform/Sound.h"
+#include "shell/Shell.h"
 #include "skin/mod_Theme.h"
 
 namespace orvax {

@@ -1,11 +1,10 @@
 #include "skin/mod_Theme.h"
 
 #include "platform/MultiLineList.h"
-
-#include "shell/Shell.h"
-#include "shell/mod_Ini.h"
 #include "platform/PathResolver.h"
 #include "platform/StockDialogs.h"
+#include "shell/Shell.h"
+#include "shell/mod_Ini.h"
 
 namespace orvax {
 namespace {
@@ -97,7 +96,8 @@ void LoadButtons(Shell& shell, const QString& section, const QString& kind, int 
   for (int n = 1; n <= maxNumber && table.count < table.Capacity(); ++n) {
     std::optional<ElementRecord> record = ThemeElement(shell, section, kind + QString::number(n));
     if (!record) continue;
-    if (std::optional<QString> sounds = UserValue(shell, section, QStringLiteral("sound") + kind + QString::number(n))) {
+    if (std::optional<QString> sounds =
+            UserValue(shell, section, QStringLiteral("sound") + kind + QString::number(n))) {
       ApplySoundOverride(*record, *sounds);
     }
     const int i = table.count++;

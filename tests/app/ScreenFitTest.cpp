@@ -15,12 +15,12 @@ TEST(ScreenFitTest, LargestLayoutThatFitsFillsTheScreen) {
     double scale;
     QRect window;
   } cases[] = {
-      {{1920, 1080}, {1152, 864}, 1.25, {192, 0, 1152, 864}},    // bars left and right
+      {{1920, 1080}, {1152, 864}, 1.25, {192, 0, 1152, 864}},          // bars left and right
       {{1280, 1024}, {1152, 864}, 1280.0 / 1152, {0, 28, 1152, 864}},  // bars above and below
       {{2560, 1440}, {1152, 864}, 1440.0 / 864, {192, 0, 1152, 864}},
-      {{1024, 768}, {1024, 768}, 1.0, {0, 0, 1024, 768}},         // a supported screen stays as it is
+      {{1024, 768}, {1024, 768}, 1.0, {0, 0, 1024, 768}},  // a supported screen stays as it is
       {{1100, 900}, {1024, 768}, 1100.0 / 1024, {0, 34, 1024, 768}},
-      {{640, 480}, {800, 600}, 0.8, {0, 0, 800, 600}},            // smaller than every layout: scaled down
+      {{640, 480}, {800, 600}, 0.8, {0, 0, 800, 600}},  // smaller than every layout: scaled down
   };
   for (const auto& c : cases) {
     const ScreenFit fit = FitScreen(c.pixels);

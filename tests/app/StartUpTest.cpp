@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ini/DigitCode.h"
-#include "app/ScreenFit.h"
-#include "platform/StockDialogs.h"
-
 #include <cmath>
+
+#include "app/ScreenFit.h"
 #include "app/frmMain.h"
+#include "ini/DigitCode.h"
 #include "panels/organizer/mod_ShowPadd.h"
+#include "platform/StockDialogs.h"
 #include "shell/mod_Ini.h"
 #include "support/ShellFixture.h"
 
@@ -151,10 +151,11 @@ TEST(StockDialogPalette, TextReadsOnItsBackgroundsAndSelectionsTakeTheAccent) {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
   };
-  const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {{QPalette::WindowText, QPalette::Window},
-                                                                       {QPalette::Text, QPalette::Base},
-                                                                       {QPalette::ButtonText, QPalette::Button},
-                                                                       {QPalette::HighlightedText, QPalette::Highlight}};
+  const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+      {QPalette::WindowText, QPalette::Window},
+      {QPalette::Text, QPalette::Base},
+      {QPalette::ButtonText, QPalette::Button},
+      {QPalette::HighlightedText, QPalette::Highlight}};
   for (const auto& [text, back] : pairs) EXPECT_GE(contrast(palette.color(text), palette.color(back)), 4.5) << text;
   EXPECT_EQ(palette.color(QPalette::Highlight), QColor(64, 178, 255));
 }
@@ -195,7 +196,9 @@ TEST_F(StartUpTest, BackgroundSoundFollowsTheUserBeforeTheTheme) {
   const struct {
     const char* user;
     bool plays;
-  } cases[] = {{"", true}, {"playbacksound=FALSE\n", false}, {"playbacksound=true\nbacksound=loop\n", true},
+  } cases[] = {{"", true},
+               {"playbacksound=FALSE\n", false},
+               {"playbacksound=true\nbacksound=loop\n", true},
                {"playbacksound=true\n", false}};
   WriteWave("Themes/Default/loop.wav");
   for (const auto& c : cases) {
@@ -214,7 +217,8 @@ TEST_F(StartUpTest, StartupSoundPlaysAsynchronously) {
   WriteFile("Themes/Default1024.ini", "[GENERAL]\nstartup=hello\n" + kLayout.substr(10));
   WriteWave("Themes/Default/hello.wav");
   ASSERT_TRUE(Start());
-  EXPECT_EQ(sound.calls, (std::vector<std::string>{"play::1", "play:" + dir.Path("Themes/Default/hello.wav").toStdString() + ":1"}));
+  EXPECT_EQ(sound.calls,
+            (std::vector<std::string>{"play::1", "play:" + dir.Path("Themes/Default/hello.wav").toStdString() + ":1"}));
 }
 
 TEST_F(StartUpTest, PlaySoundsUserValueWins) {
@@ -247,8 +251,9 @@ TEST_F(StartUpTest, DataFoldersAreCreatedUnlessTheyExistInAnyCase) {
   ASSERT_TRUE(Start());
   const QStringList top = QDir(dir.Path("")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
   EXPECT_EQ(top, QStringList({"Fastrun", "Themes", "database"}));
-  EXPECT_EQ(QDir(dir.Path("database")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
-            QStringList({"Federation", "Galaxy", "Missions", "Personal", "SHIPS", "Technology", "Uniforms", "Xenology"}));
+  EXPECT_EQ(
+      QDir(dir.Path("database")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+      QStringList({"Federation", "Galaxy", "Missions", "Personal", "SHIPS", "Technology", "Uniforms", "Xenology"}));
 }
 
 TEST_F(StartUpTest, BackgroundSoundRestartsWhenItReachesItsEnd) {
@@ -264,7 +269,8 @@ TEST_F(StartUpTest, BackgroundSoundRestartsWhenItReachesItsEnd) {
     media.position = 1000;
     media.FireNotify();
   }
-  EXPECT_EQ(media.calls, (std::vector<std::string>{"stop", "prev", "play", "stop", "prev", "play", "stop", "prev", "play"}));
+  EXPECT_EQ(media.calls,
+            (std::vector<std::string>{"stop", "prev", "play", "stop", "prev", "play", "stop", "prev", "play"}));
 }
 
 TEST_F(StartUpTest, WithoutBackgroundSoundTheDeviceStaysClosed) {

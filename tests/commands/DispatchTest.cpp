@@ -5,9 +5,9 @@
 #include <QSet>
 
 #include "commands/CommandTable.h"
-#include "commands/mod_Actions.h"
 #include "commands/Panel.h"
 #include "commands/ProgramArea.h"
+#include "commands/mod_Actions.h"
 #include "dialogs/mod_Dialogs.h"
 #include "platform/SessionService.h"
 #include "support/StartedShell.h"
@@ -37,7 +37,8 @@ class RecordingPanel : public Panel {
 
  private:
   void Record(const Command& command) {
-    log_.push_back(std::string(command.word) + (shell_.CurrentPanel.isEmpty() ? "" : " over " + shell_.CurrentPanel.toStdString()));
+    log_.push_back(std::string(command.word) +
+                   (shell_.CurrentPanel.isEmpty() ? "" : " over " + shell_.CurrentPanel.toStdString()));
     if (command.op == Op::ShowPanel) Show();
     if (command.op == Op::HidePanel) Hide();
   }
@@ -69,8 +70,9 @@ class RecordingSession : public SessionService {
 class DispatchTest : public testing::StartedShell {
  protected:
   void SetUp() override {
-    Start("button1=0,100,80,20,b,bl,hov,clk,1,explorershow\nbutton2=0,130,80,20,b,bl,hov,clk,1,DATABASESHOW\n"
-          "button3=0,160,80,20,b,bl,hov,clk,1,ACTIONEXIT\n");
+    Start(
+        "button1=0,100,80,20,b,bl,hov,clk,1,explorershow\nbutton2=0,130,80,20,b,bl,hov,clk,1,DATABASESHOW\n"
+        "button3=0,160,80,20,b,bl,hov,clk,1,ACTIONEXIT\n");
     WriteWave("Themes/Default/clk.wav");
     const std::pair<const char*, Owner> panels[] = {{"EXPLORER", Owner::Explorer}, {"DATABASE", Owner::Database}};
     for (const auto& [name, owner] : panels) {
@@ -94,9 +96,9 @@ TEST_F(DispatchTest, TableHoldsEveryWordOnceWithItsCode) {
     const char* word;
     Owner owner;
     int code;
-  } codes[] = {{"CPLODBC", Owner::Engineering, 0},     {"CPLNEWHARDWARE", Owner::Engineering, 1},
-               {"CPLTELEPHONE", Owner::Engineering, 19}, {"EXPLORERDRIVE03", Owner::Explorer, 'C'},
-               {"PADDCALSEP", Owner::Organizer, 9},    {"BROWSERSCREEN", Owner::Browser, 11},
+  } codes[] = {{"CPLODBC", Owner::Engineering, 0},        {"CPLNEWHARDWARE", Owner::Engineering, 1},
+               {"CPLTELEPHONE", Owner::Engineering, 19},  {"EXPLORERDRIVE03", Owner::Explorer, 'C'},
+               {"PADDCALSEP", Owner::Organizer, 9},       {"BROWSERSCREEN", Owner::Browser, 11},
                {"DATABASECATEGORY8", Owner::Database, 7}, {"SECURITYCHANGEC", Owner::Security, 2}};
   for (const auto& c : codes) {
     const Command* found = FindCommand(c.word);
@@ -143,13 +145,12 @@ TEST_F(DispatchTest, WordsOfPanelsThatCannotShowChangeNothing) {
 TEST_F(DispatchTest, EveryWordOfARegisteredPanelIsInItsTable) {
   // Words whose sub-views are still to come; their panel does not take them yet.
   const QSet<QString> stillToCome = {
-      "PADDSHOWADDRESS", "PADDSHOWCALENDER", "PADDSHOWLOGBOOK", "PADDSHOWNOTES", "PADDSHOWTODO",
-      "PADDADDRESSCANCEL", "PADDADDRESSDEL", "PADDADDRESSNEW", "PADDADDRESSSAVE",
-      "PADDCALAPR", "PADDCALAUG", "PADDCALDEC", "PADDCALFEB", "PADDCALJAN", "PADDCALJUL",
-      "PADDCALJUN", "PADDCALMAR", "PADDCALMAY", "PADDCALNOV", "PADDCALOCT", "PADDCALSEP",
-      "PADDLOGCANCEL", "PADDLOGDEL", "PADDLOGNEW", "PADDLOGSAVE", "PADDNOTCANCEL", "PADDNOTDEL",
-      "PADDNOTNEW", "PADDNOTSAVE", "PADDTODOCANCEL", "PADDTODODEL", "PADDTODODONE", "PADDTODONEW",
-      "PADDTODOSAVE"};
+      "PADDSHOWADDRESS", "PADDSHOWCALENDER", "PADDSHOWLOGBOOK", "PADDSHOWNOTES", "PADDSHOWTODO", "PADDADDRESSCANCEL",
+      "PADDADDRESSDEL",  "PADDADDRESSNEW",   "PADDADDRESSSAVE", "PADDCALAPR",    "PADDCALAUG",   "PADDCALDEC",
+      "PADDCALFEB",      "PADDCALJAN",       "PADDCALJUL",      "PADDCALJUN",    "PADDCALMAR",   "PADDCALMAY",
+      "PADDCALNOV",      "PADDCALOCT",       "PADDCALSEP",      "PADDLOGCANCEL", "PADDLOGDEL",   "PADDLOGNEW",
+      "PADDLOGSAVE",     "PADDNOTCANCEL",    "PADDNOTDEL",      "PADDNOTNEW",    "PADDNOTSAVE",  "PADDTODOCANCEL",
+      "PADDTODODEL",     "PADDTODODONE",     "PADDTODONEW",     "PADDTODOSAVE"};
   for (Owner owner : {Owner::Organizer, Owner::Security, Owner::Database}) {
     Panel* panel = form->PanelOf(owner);
     ASSERT_NE(panel, nullptr);
@@ -170,7 +171,8 @@ TEST_F(DispatchTest, EveryWordOfARegisteredPanelIsInItsTable) {
 TEST_F(DispatchTest, ClickPlaysItsSoundThenRunsItsWord) {
   Run("EXPLORERSHOW");
   ClickButton(form->Commands(), shell.DesktopButtons, 1);
-  EXPECT_EQ(sound.calls, (std::vector<std::string>{"play::1", "play:" + dir.Path("Themes/Default/clk.wav").toStdString() + ":1"}));
+  EXPECT_EQ(sound.calls,
+            (std::vector<std::string>{"play::1", "play:" + dir.Path("Themes/Default/clk.wav").toStdString() + ":1"}));
   EXPECT_EQ(shell.CurrentPanel, "DATABASE");
 }
 

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 
 #include "commands/mod_Actions.h"
-#include "shell/mod_Ini.h"
 #include "dialogs/frmInputBox.h"
 #include "dialogs/frmRequester.h"
 #include "dialogs/frmShutDown.h"
@@ -14,6 +13,7 @@
 #include "dialogs/mod_Dialogs.h"
 #include "dialogs/mod_Password.h"
 #include "platform/SessionService.h"
+#include "shell/mod_Ini.h"
 #include "support/DialogDriver.h"
 #include "support/FakeSession.h"
 #include "support/StartedShell.h"
@@ -45,7 +45,8 @@ class DialogTest : public testing::StartedShell {
     Start("button1=0,100,80,20,b,bl,hov,deskclk,1,ABOUTSHOW\n" + kDialogs);
     QDir().mkpath(dir.Path("Themes/Default"));
     QImage(400, 200, QImage::Format_RGB32).save(dir.Path("Themes/Default/dlg.bmp"));
-    for (const char* sound : {"clk", "boxclk", "deskclk", "hov", "beep", "gatestart", "gateok", "gatefail", "alarmg", "alarmy", "alarmr"}) {
+    for (const char* sound :
+         {"clk", "boxclk", "deskclk", "hov", "beep", "gatestart", "gateok", "gatefail", "alarmg", "alarmy", "alarmr"}) {
       WriteWave(QString("Themes/Default/%1.wav").arg(sound));
     }
     sound.lengths[Wave("alarmg")] = 700;
@@ -53,7 +54,9 @@ class DialogTest : public testing::StartedShell {
     sound.lengths[Wave("alarmy")] = 20000;
   }
   QString Wave(const char* name) { return dir.Path(QString("Themes/Default/%1.wav").arg(name)); }
-  std::string Played(const char* name, int mode = 1) { return "play:" + Wave(name).toStdString() + ":" + std::to_string(mode); }
+  std::string Played(const char* name, int mode = 1) {
+    return "play:" + Wave(name).toStdString() + ":" + std::to_string(mode);
+  }
   bool WasPlayed(const char* name) { return std::ranges::count(sound.calls, Played(name)) > 0; }
 
   // Clicks slot i of the dialog as the user would.
@@ -139,8 +142,10 @@ TEST_F(DialogTest, RequesterLevels) {
     const char* movie;
     const char* alarm;  // "" for none
     int interval;
-  } cases[] = {{0, 2, "red", "alarmr", 1000},    {1, 2, "yellow", "alarmy", 32700},
-               {10, 1, "red", "alarmr", 1000},   {12, 1, "green", "alarmg", 1400},
+  } cases[] = {{0, 2, "red", "alarmr", 1000},
+               {1, 2, "yellow", "alarmy", 32700},
+               {10, 1, "red", "alarmr", 1000},
+               {12, 1, "green", "alarmg", 1400},
                {22, 1, "green", "", 0}};
   for (const auto& c : cases) {
     sound.calls.clear();
@@ -277,7 +282,7 @@ TEST_F(DialogTest, SecuredDialogButtonRefusedPlaysNoClick) {
   driver.Then(Type("nope", 0));
   sound.calls.clear();
   RunCommand(form->Commands(), "SHUTDOWNSHOW");
-  EXPECT_EQ(media.calls, std::vector<std::string>{});  // ACTIONSHUTDOWN never ran
+  EXPECT_EQ(media.calls, std::vector<std::string>{});            // ACTIONSHUTDOWN never ran
   EXPECT_EQ(std::ranges::count(sound.calls, Played("clk")), 1);  // only the close button's click
 }
 
@@ -345,9 +350,9 @@ TEST_F(DialogTest, WaveBoxChoosesNothingByItself) {
     QApplication::sendEvent(box.File1, &focus);
     EXPECT_EQ(box.Label1->text(), "");
     sound.calls.clear();
-    box.HandleButton(0);  // ACTIONPLAYWAVE with nothing chosen
+    box.HandleButton(0);                                                     // ACTIONPLAYWAVE with nothing chosen
     for (const std::string& call : sound.calls) EXPECT_EQ(call, "play::1");  // the button's empty click only
-    box.HandleButton(1);  // WAVEBOXOK
+    box.HandleButton(1);                                                     // WAVEBOXOK
   });
   EXPECT_EQ(form->Dialogs().ShowWaveBox(), "");
 }

@@ -33,7 +33,7 @@ TEST(DigitCode, DecodesGroupsByTheirLeadingDigits) {
     QString text;
   } cases[] = {
       {"065066", "AB"},
-      {"06506", QString("A") + QChar(6)},   // a short last group reads the same way
+      {"06506", QString("A") + QChar(6)},  // a short last group reads the same way
       {"0656", QString("A") + QChar(6)},
       {"0", QString(QChar(0))},
       {"abc065", QString(QChar(0)) + "A"},  // no digits reads 0

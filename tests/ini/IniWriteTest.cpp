@@ -1,7 +1,7 @@
 // Writing INI files: where new keys and sections go, and that every other byte stays.
 
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,27 +49,28 @@ TEST_P(IniWriteTest, ChangesOnlyWhatItMust) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IniWriteTest,
-    ::testing::Values(
-        WriteCase{"ReplaceKeepsSpellingAndNeighbours", "; top\r\n[Sec]\r\nKey = old\r\nz=1\r\n", "SEC", "key", "new",
-                  "; top\r\n[Sec]\r\nKey=new\r\nz=1\r\n"},
-        WriteCase{"NewKeyAfterLastKeyBeforeTrailingComments", "[A]\nk=1\n\n; about B\n[B]\nj=2\n", "A", "n", "v",
-                  "[A]\nk=1\nn=v\n\n; about B\n[B]\nj=2\n"},
-        WriteCase{"NewKeyInEmptySectionAfterHeader", "[A]\n\n[B]\n", "a", "n", "v", "[A]\nn=v\n\n[B]\n"},
-        WriteCase{"NewSectionAtEnd", "[A]\nk=1\n", "B", "n", "v", "[A]\nk=1\n[B]\nn=v\n"},
-        WriteCase{"NewSectionAfterLineBreakWhenMissing", "[A]\nk=1", "B", "n", "v", "[A]\nk=1\n[B]\nn=v\n"},
-        WriteCase{"NewKeyOnLastLineWithoutBreak", "[A]\r\nk=1", "A", "n", "v", "[A]\r\nk=1\r\nn=v\r\n"},
-        WriteCase{"CrLineEndsKept", "[A]\rk=1\r", "A", "n", "v", "[A]\rk=1\rn=v\r"},
-        WriteCase{"EmptyFileGetsSection", "", "A", "k", "v", "[A]\nk=v\n"},
-        WriteCase{"OnlyFirstOfDuplicateKeysChanges", "[A]\nk=1\nk=2\n", "A", "k", "3", "[A]\nk=3\nk=2\n"},
-        WriteCase{"OnlyFirstOfDuplicateSectionsChanges", "[A]\nk=1\n[A]\nj=2\n", "A", "j", "3", "[A]\nk=1\nj=3\n[A]\nj=2\n"},
-        WriteCase{"NamesWrittenTrimmedValueAsGiven", "", " A ", " k ", "a b", "[A]\nk=a b\n"},
-        WriteCase{"BomAndUntouchedBytesKept", "\xEF\xBB\xBF[A]\n x = \"q\" \nk=1\n", "A", "k", "2",
-                  "\xEF\xBB\xBF[A]\n x = \"q\" \nk=2\n"},
-        WriteCase{"Windows1252FileStaysWindows1252", "[A]\nold=caf\xE9\n", "A", "k",
-                  QString::fromUtf8("\xE2\x82\xAC\xC3\xA9"), "[A]\nold=caf\xE9\nk=\x80\xE9\n"},
-        WriteCase{"Utf8FileStaysUtf8", "[A]\nold=\xC3\xA9\n", "A", "k", QString::fromUtf8("\xE2\x82\xAC"),
-                  "[A]\nold=\xC3\xA9\nk=\xE2\x82\xAC\n"},
-        WriteCase{"EmptyValue", "[A]\nk=1\n", "A", "k", "", "[A]\nk=\n"}),
+    ::testing::Values(WriteCase{"ReplaceKeepsSpellingAndNeighbours", "; top\r\n[Sec]\r\nKey = old\r\nz=1\r\n", "SEC",
+                                "key", "new", "; top\r\n[Sec]\r\nKey=new\r\nz=1\r\n"},
+                      WriteCase{"NewKeyAfterLastKeyBeforeTrailingComments", "[A]\nk=1\n\n; about B\n[B]\nj=2\n", "A",
+                                "n", "v", "[A]\nk=1\nn=v\n\n; about B\n[B]\nj=2\n"},
+                      WriteCase{"NewKeyInEmptySectionAfterHeader", "[A]\n\n[B]\n", "a", "n", "v", "[A]\nn=v\n\n[B]\n"},
+                      WriteCase{"NewSectionAtEnd", "[A]\nk=1\n", "B", "n", "v", "[A]\nk=1\n[B]\nn=v\n"},
+                      WriteCase{"NewSectionAfterLineBreakWhenMissing", "[A]\nk=1", "B", "n", "v",
+                                "[A]\nk=1\n[B]\nn=v\n"},
+                      WriteCase{"NewKeyOnLastLineWithoutBreak", "[A]\r\nk=1", "A", "n", "v", "[A]\r\nk=1\r\nn=v\r\n"},
+                      WriteCase{"CrLineEndsKept", "[A]\rk=1\r", "A", "n", "v", "[A]\rk=1\rn=v\r"},
+                      WriteCase{"EmptyFileGetsSection", "", "A", "k", "v", "[A]\nk=v\n"},
+                      WriteCase{"OnlyFirstOfDuplicateKeysChanges", "[A]\nk=1\nk=2\n", "A", "k", "3", "[A]\nk=3\nk=2\n"},
+                      WriteCase{"OnlyFirstOfDuplicateSectionsChanges", "[A]\nk=1\n[A]\nj=2\n", "A", "j", "3",
+                                "[A]\nk=1\nj=3\n[A]\nj=2\n"},
+                      WriteCase{"NamesWrittenTrimmedValueAsGiven", "", " A ", " k ", "a b", "[A]\nk=a b\n"},
+                      WriteCase{"BomAndUntouchedBytesKept", "\xEF\xBB\xBF[A]\n x = \"q\" \nk=1\n", "A", "k", "2",
+                                "\xEF\xBB\xBF[A]\n x = \"q\" \nk=2\n"},
+                      WriteCase{"Windows1252FileStaysWindows1252", "[A]\nold=caf\xE9\n", "A", "k",
+                                QString::fromUtf8("\xE2\x82\xAC\xC3\xA9"), "[A]\nold=caf\xE9\nk=\x80\xE9\n"},
+                      WriteCase{"Utf8FileStaysUtf8", "[A]\nold=\xC3\xA9\n", "A", "k", QString::fromUtf8("\xE2\x82\xAC"),
+                                "[A]\nold=\xC3\xA9\nk=\xE2\x82\xAC\n"},
+                      WriteCase{"EmptyValue", "[A]\nk=1\n", "A", "k", "", "[A]\nk=\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class IniWriteFiles : public ::testing::Test {

@@ -114,10 +114,15 @@ class FfmpegMovies : public FfmpegTest, public ::testing::WithParamInterface<Ffm
 TEST_P(FfmpegMovies, DecodeAsFfmpegDecodesThem) {
   const FfmpegMovie& c = GetParam();
   const QString file = dir_.Path(QStringLiteral("movie.avi"));
-  QStringList arguments{"-f", "lavfi", "-i",
-                        QStringLiteral("testsrc=size=%1x%2:rate=5").arg(c.size.width()).arg(c.size.height()),
-                        "-frames:v", "3", "-c:v", "rawvideo", "-pix_fmt", c.pixelFormat};
-  if (c.bottomUp) arguments << "-flipped_raw_rgb" << "1";
+  QStringList arguments{
+      "-f",        "lavfi",
+      "-i",        QStringLiteral("testsrc=size=%1x%2:rate=5").arg(c.size.width()).arg(c.size.height()),
+      "-frames:v", "3",
+      "-c:v",      "rawvideo",
+      "-pix_fmt",  c.pixelFormat};
+  if (c.bottomUp)
+    arguments << "-flipped_raw_rgb"
+              << "1";
   ASSERT_TRUE(RunFfmpeg(arguments << file));
 
   std::optional<AviMovie> movie = AviMovie::Read(file);
@@ -173,8 +178,8 @@ TEST(AviWriter, WhatItWritesReadsBackUnchanged) {
 }
 
 TEST(AviWriter, PaletteMoviesTakeTheNearestColour) {
-  const QImage offPalette = FromIndices({"01", "23"}, {qRgb(20, 10, 0), qRgb(230, 30, 20), qRgb(10, 180, 30),
-                                                       qRgb(60, 60, 230)});
+  const QImage offPalette =
+      FromIndices({"01", "23"}, {qRgb(20, 10, 0), qRgb(230, 30, 20), qRgb(10, 180, 30), qRgb(60, 60, 230)});
   std::optional<AviMovie> movie = AviMovie::FromBytes(AviFileBytes({offPalette}, 10, kFourColours));
   ASSERT_TRUE(movie);
   EXPECT_EQ(FirstDifference(movie->Frame(0), FromIndices({"01", "23"})), "");
@@ -321,14 +326,21 @@ TEST(AviMovie, RefusesDamagedAndUnsupportedFiles) {
       {"zero width", strfField(4, 0)},
       {"negative width", strfField(4, quint32(-4))},
       {"zero height", strfField(8, 0)},
-      {"huge dimensions", withFormat([](AviVideoFormat& f) { f.size = {100000, 100000}; })},
+      {"huge dimensions", withFormat([](AviVideoFormat& f) {
+         f.size = {100000, 100000};
+       })},
       {"huge top-down height", strfField(8, quint32(INT32_MIN))},
       {"JPEG frames", strfField(16, qFromLittleEndian<quint32>("MJPG"))},
       {"bit fields", strfField(16, 3)},
       {"4-bit pixels", strfField(14, 4)},
-      {"RLE8 stored top-down", withFormat([](AviVideoFormat& f) { f = {{4, 3}, true, 8, true, kFourColours}; })},
+      {"RLE8 stored top-down", withFormat([](AviVideoFormat& f) {
+         f = {{4, 3}, true, 8, true, kFourColours};
+       })},
       {"8-bit without a palette", withFormat([](AviVideoFormat& f) { f.bitCount = 8; })},
-      {"palette of 300 colours", withFormat([](AviVideoFormat& f) { f.bitCount = 8; f.colours = QList<QRgb>(300); })},
+      {"palette of 300 colours", withFormat([](AviVideoFormat& f) {
+         f.bitCount = 8;
+         f.colours = QList<QRgb>(300);
+       })},
       {"frame shorter than its picture", AviFileFromChunks(rgb, {QByteArray(5, '\0')}, 10)},
   };
   for (const auto& c : cases) EXPECT_FALSE(AviMovie::FromBytes(c.bytes)) << c.name;

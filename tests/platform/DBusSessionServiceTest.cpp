@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -14,10 +16,8 @@
 #include <QThread>
 #include <QUrl>
 #include <atomic>
-#include <fcntl.h>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/DBusSessionService.h"
@@ -66,17 +66,18 @@ class PrivateBus {
     dir_.Write(QStringLiteral("bus.conf"),
                "<busconfig>\n"
                "  <type>session</type>\n"
-               "  <listen>" + UnixSocketAddress(dir_.Path(QStringLiteral("bus"))).toStdString() +
+               "  <listen>" +
+                   UnixSocketAddress(dir_.Path(QStringLiteral("bus"))).toStdString() +
                    "</listen>\n"
-               "  <policy context=\"default\">\n"
-               "    <allow send_destination=\"*\"/>\n"
-               "    <allow receive_sender=\"*\"/>\n"
-               "    <allow own=\"*\"/>\n"
-               "  </policy>\n"
-               "</busconfig>\n");
+                   "  <policy context=\"default\">\n"
+                   "    <allow send_destination=\"*\"/>\n"
+                   "    <allow receive_sender=\"*\"/>\n"
+                   "    <allow own=\"*\"/>\n"
+                   "  </policy>\n"
+                   "</busconfig>\n");
     daemon_.start(QStringLiteral("dbus-daemon"),
-                  {QStringLiteral("--config-file=") + dir_.Path(QStringLiteral("bus.conf")),
-                   QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+                  {QStringLiteral("--config-file=") + dir_.Path(QStringLiteral("bus.conf")), QStringLiteral("--nofork"),
+                   QStringLiteral("--print-address")});
     // The address is printed once the daemon listens.
     if (daemon_.waitForReadyRead(20000)) address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
   }
@@ -130,9 +131,7 @@ class FakePeer {
   void Own(const QString& service) { connection_.Get().registerService(service); }
   // With every path below it.
   void Serve(const QString& path) {
-    InPeerThread([&] {
-      connection_.Get().registerVirtualObject(path, &recorder_, QDBusConnection::SubPath);
-    });
+    InPeerThread([&] { connection_.Get().registerVirtualObject(path, &recorder_, QDBusConnection::SubPath); });
     paths_ << path;
   }
   void Answer(const QString& method, const QVariantList& reply) { recorder_.Answer(method, reply); }
@@ -204,8 +203,7 @@ class DBusSessionServiceTest : public ::testing::Test {
   // delivers in order, so once a marker sent now has arrived, all that went before it has too.
   Calls CallsSoFar() {
     ours_.Get().asyncCall(QDBusMessage::createMethodCall(peer_.UniqueName(), kFlushPath,
-                                                         QStringLiteral("org.orvax.Test"),
-                                                         QStringLiteral("Flush")));
+                                                         QStringLiteral("org.orvax.Test"), QStringLiteral("Flush")));
     const std::string marker = "/flush org.orvax.Test.Flush";
     Calls calls;
     const bool flushed = ProcessEventsUntil([&] {
@@ -239,8 +237,7 @@ struct LogindAction {
 };
 void PrintTo(const LogindAction& action, std::ostream* out) { *out << action.name; }
 
-class LogindActionTest : public DBusSessionServiceTest,
-                         public ::testing::WithParamInterface<LogindAction> {};
+class LogindActionTest : public DBusSessionServiceTest, public ::testing::WithParamInterface<LogindAction> {};
 
 TEST_P(LogindActionTest, AsksLogindInteractively) {
   peer_.Own(QStringLiteral("org.freedesktop.login1"));
@@ -254,11 +251,10 @@ TEST_P(LogindActionTest, AsksLogindInteractively) {
 
 INSTANTIATE_TEST_SUITE_P(
     DBusSession, LogindActionTest,
-    ::testing::Values(
-        LogindAction{"PowerOff", &SessionService::PowerOff,
-                     "/org/freedesktop/login1 org.freedesktop.login1.Manager.PowerOff b true"},
-        LogindAction{"Reboot", &SessionService::Reboot,
-                     "/org/freedesktop/login1 org.freedesktop.login1.Manager.Reboot b true"}),
+    ::testing::Values(LogindAction{"PowerOff", &SessionService::PowerOff,
+                                   "/org/freedesktop/login1 org.freedesktop.login1.Manager.PowerOff b true"},
+                      LogindAction{"Reboot", &SessionService::Reboot,
+                                   "/org/freedesktop/login1 org.freedesktop.login1.Manager.Reboot b true"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Log off ---------------------------------------------------------------------------------
@@ -271,8 +267,7 @@ struct DesktopLogout {
 };
 void PrintTo(const DesktopLogout& desktop, std::ostream* out) { *out << desktop.name; }
 
-class DesktopLogoutTest : public DBusSessionServiceTest,
-                          public ::testing::WithParamInterface<DesktopLogout> {};
+class DesktopLogoutTest : public DBusSessionServiceTest, public ::testing::WithParamInterface<DesktopLogout> {};
 
 TEST_P(DesktopLogoutTest, AsksOnlyTheDesktopSessionManager) {
   peer_.Own(QStringLiteral("org.freedesktop.login1"));
@@ -288,17 +283,24 @@ TEST_P(DesktopLogoutTest, AsksOnlyTheDesktopSessionManager) {
 
 INSTANTIATE_TEST_SUITE_P(
     DBusSession, DesktopLogoutTest,
-    ::testing::Values(
-        DesktopLogout{"Gnome", {"org.gnome.SessionManager"}, "/org/gnome/SessionManager",
-                      "/org/gnome/SessionManager org.gnome.SessionManager.Logout u 1"},
-        DesktopLogout{"Plasma", {"org.kde.Shutdown"}, "/Shutdown", "/Shutdown org.kde.Shutdown.logout"},
-        DesktopLogout{"OlderPlasma", {"org.kde.ksmserver"}, "/KSMServer",
-                      "/KSMServer org.kde.KSMServerInterface.logout iii 0 0 0"},
-        // Plasma sessions that run both take the newer request.
-        DesktopLogout{"PlasmaWithBoth", {"org.kde.ksmserver", "org.kde.Shutdown"}, "/Shutdown",
-                      "/Shutdown org.kde.Shutdown.logout"},
-        DesktopLogout{"Xfce", {"org.xfce.SessionManager"}, "/org/xfce/SessionManager",
-                      "/org/xfce/SessionManager org.xfce.Session.Manager.Logout bb false true"}),
+    ::testing::Values(DesktopLogout{"Gnome",
+                                    {"org.gnome.SessionManager"},
+                                    "/org/gnome/SessionManager",
+                                    "/org/gnome/SessionManager org.gnome.SessionManager.Logout u 1"},
+                      DesktopLogout{"Plasma", {"org.kde.Shutdown"}, "/Shutdown", "/Shutdown org.kde.Shutdown.logout"},
+                      DesktopLogout{"OlderPlasma",
+                                    {"org.kde.ksmserver"},
+                                    "/KSMServer",
+                                    "/KSMServer org.kde.KSMServerInterface.logout iii 0 0 0"},
+                      // Plasma sessions that run both take the newer request.
+                      DesktopLogout{"PlasmaWithBoth",
+                                    {"org.kde.ksmserver", "org.kde.Shutdown"},
+                                    "/Shutdown",
+                                    "/Shutdown org.kde.Shutdown.logout"},
+                      DesktopLogout{"Xfce",
+                                    {"org.xfce.SessionManager"},
+                                    "/org/xfce/SessionManager",
+                                    "/org/xfce/SessionManager org.xfce.Session.Manager.Logout bb false true"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DBusSessionServiceTest, LogOffWithoutDesktopTerminatesTheKnownSession) {
@@ -308,8 +310,7 @@ TEST_F(DBusSessionServiceTest, LogOffWithoutDesktopTerminatesTheKnownSession) {
 
   EXPECT_TRUE(service.LogOff());
 
-  EXPECT_EQ(CallsSoFar(),
-            Calls{"/org/freedesktop/login1 org.freedesktop.login1.Manager.TerminateSession s c7"});
+  EXPECT_EQ(CallsSoFar(), Calls{"/org/freedesktop/login1 org.freedesktop.login1.Manager.TerminateSession s c7"});
 }
 
 TEST_F(DBusSessionServiceTest, LogOffWithoutSessionIdTerminatesTheSessionOfThisProcess) {
@@ -323,16 +324,14 @@ TEST_F(DBusSessionServiceTest, LogOffWithoutSessionIdTerminatesTheSessionOfThisP
 
   EXPECT_TRUE(service.LogOff());
 
-  EXPECT_EQ(WaitForCalls(2),
-            (Calls{"/org/freedesktop/login1 org.freedesktop.login1.Manager.GetSessionByPID u " +
-                       std::to_string(getpid()),
-                   "/org/freedesktop/login1/session/c9 org.freedesktop.login1.Session.Terminate"}));
+  EXPECT_EQ(WaitForCalls(2), (Calls{"/org/freedesktop/login1 org.freedesktop.login1.Manager.GetSessionByPID u " +
+                                        std::to_string(getpid()),
+                                    "/org/freedesktop/login1/session/c9 org.freedesktop.login1.Session.Terminate"}));
 }
 
 // --- Screen saver ----------------------------------------------------------------------------
 
-class ScreenSaverPathTest : public DBusSessionServiceTest,
-                            public ::testing::WithParamInterface<const char*> {};
+class ScreenSaverPathTest : public DBusSessionServiceTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ScreenSaverPathTest, ActivatesTheScreenSaverWhereItIsServed) {
   peer_.Own(QStringLiteral("org.freedesktop.ScreenSaver"));
@@ -341,20 +340,17 @@ TEST_P(ScreenSaverPathTest, ActivatesTheScreenSaverWhereItIsServed) {
 
   service.StartScreenSaver();
 
-  EXPECT_EQ(WaitForCalls(1),
-            Calls{std::string(GetParam()) + " org.freedesktop.ScreenSaver.SetActive b true"});
+  EXPECT_EQ(WaitForCalls(1), Calls{std::string(GetParam()) + " org.freedesktop.ScreenSaver.SetActive b true"});
 }
 
 INSTANTIATE_TEST_SUITE_P(DBusSession, ScreenSaverPathTest,
-                         ::testing::Values("/org/freedesktop/ScreenSaver", "/ScreenSaver"),
-                         [](const auto& info) {
+                         ::testing::Values("/org/freedesktop/ScreenSaver", "/ScreenSaver"), [](const auto& info) {
                            return std::string(info.param) == "/ScreenSaver" ? "Short" : "Freedesktop";
                          });
 
 // --- Nobody answering ------------------------------------------------------------------------
 
-class NobodyAnsweringTest : public DBusSessionServiceTest,
-                            public ::testing::WithParamInterface<bool> {};
+class NobodyAnsweringTest : public DBusSessionServiceTest, public ::testing::WithParamInterface<bool> {};
 
 // Every request returns, the program goes on and nothing is written to the terminal. Power off,
 // restart and log off answer that nobody took them; the screen saver is then started by its

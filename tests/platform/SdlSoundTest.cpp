@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -8,13 +10,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/SdlSound.h"
@@ -37,8 +37,10 @@ class ScopedEnv {
     setenv(name, value.c_str(), 1);
   }
   ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
   }
 
  private:
@@ -152,7 +154,7 @@ TEST_F(SdlSoundDiskTest, PlayedSoundReachesTheOutputOnce) {
 
 struct UnplayableFile {
   const char* label;
-  const char* name;  // empty: the empty path
+  const char* name;                    // empty: the empty path
   std::optional<std::string> content;  // nullopt: no such file
 };
 
@@ -175,9 +177,7 @@ TEST_P(SdlSoundUnplayableTest, PlaysNothing) {
   EXPECT_EQ(PeakOfTheNext(200), 0);
 }
 
-TEST_P(SdlSoundUnplayableTest, HasNoLength) {
-  EXPECT_EQ(sound.Length(Prepare()), 0);
-}
+TEST_P(SdlSoundUnplayableTest, HasNoLength) { EXPECT_EQ(sound.Length(Prepare()), 0); }
 
 TEST_P(SdlSoundUnplayableTest, MediaDeviceDoesNotOpenIt) {
   ASSERT_TRUE(media.Open(Tone("good.wav", 100)));
@@ -191,14 +191,14 @@ TEST_P(SdlSoundUnplayableTest, MediaDeviceDoesNotOpenIt) {
 // A RIFF header that promises a wave, with nothing behind it.
 const std::string kTruncatedWave = std::string("RIFF\x24\x00\x00\x00WAVEfmt ", 16);
 
-INSTANTIATE_TEST_SUITE_P(
-    SdlFiles, SdlSoundUnplayableTest,
-    ::testing::Values(UnplayableFile{"EmptyPath", "", std::nullopt},
-                      UnplayableFile{"MissingFile", "missing.wav", std::nullopt},
-                      UnplayableFile{"EmptyFile", "empty.wav", std::string()},
-                      UnplayableFile{"NotAWave", "text.wav", std::string("just some text, no sound")},
-                      UnplayableFile{"TruncatedWave", "cut.wav", kTruncatedWave}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(SdlFiles, SdlSoundUnplayableTest,
+                         ::testing::Values(UnplayableFile{"EmptyPath", "", std::nullopt},
+                                           UnplayableFile{"MissingFile", "missing.wav", std::nullopt},
+                                           UnplayableFile{"EmptyFile", "empty.wav", std::string()},
+                                           UnplayableFile{"NotAWave", "text.wav",
+                                                          std::string("just some text, no sound")},
+                                           UnplayableFile{"TruncatedWave", "cut.wav", kTruncatedWave}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SdlSoundDiskTest, LengthIsMeasuredWithoutPlaying) {
   EXPECT_NEAR(sound.Length(Tone("tone.wav", 600)), 600, 2);
@@ -385,15 +385,14 @@ TEST_P(SdlMediaEndingTest, NoNotifyFollows) {
   EXPECT_FALSE(notified);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SdlEndings, SdlMediaEndingTest,
-    ::testing::Values(UnwantedNotify{"StopWhilePlaying", Ending::Stop, false},
-                      UnwantedNotify{"CloseWhilePlaying", Ending::Close, false},
-                      UnwantedNotify{"DestroyWhilePlaying", Ending::Destroy, false},
-                      UnwantedNotify{"StopBeforeTheEndIsDelivered", Ending::Stop, true},
-                      UnwantedNotify{"CloseBeforeTheEndIsDelivered", Ending::Close, true},
-                      UnwantedNotify{"DestroyBeforeTheEndIsDelivered", Ending::Destroy, true}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(SdlEndings, SdlMediaEndingTest,
+                         ::testing::Values(UnwantedNotify{"StopWhilePlaying", Ending::Stop, false},
+                                           UnwantedNotify{"CloseWhilePlaying", Ending::Close, false},
+                                           UnwantedNotify{"DestroyWhilePlaying", Ending::Destroy, false},
+                                           UnwantedNotify{"StopBeforeTheEndIsDelivered", Ending::Stop, true},
+                                           UnwantedNotify{"CloseBeforeTheEndIsDelivered", Ending::Close, true},
+                                           UnwantedNotify{"DestroyBeforeTheEndIsDelivered", Ending::Destroy, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(SdlSoundNoDeviceTest, EverythingIsSilentAndNothingIsSaid) {
   TempDir dir;
@@ -436,7 +435,8 @@ TEST(SdlAudioTest, LeavesInterruptAndTerminateToTheProgram) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   for (int signal : {SIGINT, SIGTERM}) {
     SCOPED_TRACE(signal);
-    struct sigaction before {}, during {};
+    struct sigaction before {
+    }, during{};
     sigaction(signal, nullptr, &before);
     SdlAudio audio;
     sigaction(signal, nullptr, &during);

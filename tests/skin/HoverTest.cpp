@@ -13,9 +13,10 @@ class HoverTest : public testing::StartedShell {
  protected:
   void SetUp() override {
     // Two overlapping buttons and one apart; the window's top-left corner is at (10,20).
-    Start("button1=100,100,50,20,one,onelit,beep,click,1,X\n"
-          "button2=120,110,50,20,two,twolit,boop,click,1,X\n"
-          "button3=300,300,50,20,three,threelit,,click,1,X\n");
+    Start(
+        "button1=100,100,50,20,one,onelit,beep,click,1,X\n"
+        "button2=120,110,50,20,two,twolit,boop,click,1,X\n"
+        "button3=300,300,50,20,three,threelit,,click,1,X\n");
     WriteWave("Themes/Default/beep.wav");
     WriteWave("Themes/Default/boop.wav");
   }
@@ -29,7 +30,9 @@ class HoverTest : public testing::StartedShell {
   }
   QString Shown(int i) { return QFileInfo((*form->picBut)[i]->PictureFile()).fileName(); }
   bool Lit(int i) { return (*form->picBut)[i]->BackColor() == QColor(Qt::white); }
-  std::string Played(const char* name) { return "play:" + dir.Path(QString("Themes/Default/") + name + ".wav").toStdString() + ":1"; }
+  std::string Played(const char* name) {
+    return "play:" + dir.Path(QString("Themes/Default/") + name + ".wav").toStdString() + ":1";
+  }
 };
 
 TEST_F(HoverTest, EnteringLightsOnceAndLeavingRestoresAtTheNextTick) {

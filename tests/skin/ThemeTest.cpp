@@ -22,8 +22,9 @@ TEST_F(ThemeTest, ButtonsArePackedAndTakeTheOverridesOfTheirOwnNumber) {
   WriteFile("Themes/Default1024.ini",
             "[DESKTOP]\nbutton1=0,0,10,10,a,al,h1,c1,1,ONE\nbutton3=0,20,10,10,b,bl,h3,c3,1,THREE\n"
             "button4=0,40,10,10,c,cl,h4,c4,1,FOUR\nbutton9=bad line\n");
-  WriteFile("user.ini", "[DESKTOP]\nsoundbutton3=mine,myclick,0\nsecbutton4=1\nsoundbutton1=too,few\n"
-                        "[OTHER]\nsecbutton1=1\n");
+  WriteFile("user.ini",
+            "[DESKTOP]\nsoundbutton3=mine,myclick,0\nsecbutton4=1\nsoundbutton1=too,few\n"
+            "[OTHER]\nsecbutton1=1\n");
   ButtonTable table(25);
   table.count = 7;  // left over from an earlier screen
   std::vector<std::pair<int, QRect>> placed;
@@ -36,7 +37,8 @@ TEST_F(ThemeTest, ButtonsArePackedAndTakeTheOverridesOfTheirOwnNumber) {
   EXPECT_EQ(table.SecFlag[0], "0");
   EXPECT_EQ(table.SecFlag[1], "0");
   EXPECT_EQ(table.SecFlag[2], "1");
-  EXPECT_EQ(placed, (std::vector<std::pair<int, QRect>>{{0, {0, 0, 10, 10}}, {1, {0, 20, 10, 10}}, {2, {0, 40, 10, 10}}}));
+  EXPECT_EQ(placed,
+            (std::vector<std::pair<int, QRect>>{{0, {0, 0, 10, 10}}, {1, {0, 20, 10, 10}}, {2, {0, 40, 10, 10}}}));
 }
 
 TEST_F(ThemeTest, PlayWaveStopsThenPlaysWhatExists) {

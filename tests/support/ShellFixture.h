@@ -6,8 +6,8 @@
 #include <QDir>
 #include <memory>
 
-#include "shell/Shell.h"
 #include "platform/ProgramControl.h"
+#include "shell/Shell.h"
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeScreen.h"

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "ini/DigitCode.h"
 #include "app/frmMain.h"
+#include "ini/DigitCode.h"
 #include "panels/organizer/mod_ShowPadd.h"
 #include "support/ShellFixture.h"
 

@@ -46,7 +46,8 @@ bool WriteToneWave(const QString& path, int ms, int hz) {
   file += samples;
 
   QFile out(path);
-  return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(file.data(), qint64(file.size())) == qint64(file.size());
+  return out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+         out.write(file.data(), qint64(file.size())) == qint64(file.size());
 }
 
 }  // namespace orvax::testing

@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPolygon>
-#include <QRegularExpression>
 #include <QRect>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtEndian>
 #include <algorithm>
@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "ini/IniStore.h"
-#include "panels/organizer/PaddKeys.h"
 #include "panels/database/DatabaseData.h"
+#include "panels/organizer/PaddKeys.h"
 #include "platform/AviMovie.h"
 #include "skin/ElementRecord.h"
 
@@ -227,7 +227,8 @@ class DefaultThemeLayout : public LayoutFileTest, public ::testing::WithParamInt
 
   std::vector<Element> DesktopButtons() {
     std::vector<Element> buttons;
-    for (int n = 1; n <= kDesktopButtons; ++n) buttons.push_back(ElementOf("DESKTOP", QStringLiteral("button%1").arg(n)));
+    for (int n = 1; n <= kDesktopButtons; ++n)
+      buttons.push_back(ElementOf("DESKTOP", QStringLiteral("button%1").arg(n)));
     return buttons;
   }
 };
@@ -525,10 +526,10 @@ std::string Describe(const QRect& r) {
 // the panel's sub-view area (inlay), and the agenda's date keys on their tray (modeback).
 const QStringList kPanelTexts{padd_keys::kPanelTitle, padd_keys::kOverview};
 const QStringList kPanelButtons = Numbered(padd_keys::kButton, 1, 7);
-const QStringList kAgendaTexts =
-    QStringList{padd_keys::kSubviewTitle, padd_keys::kSubviewList, padd_keys::kAgendaSpareInput, padd_keys::kAgendaText} +
-    Numbered(padd_keys::kAgendaKind, 0, 1) + Numbered(padd_keys::kAgendaLabel, 1, 7) +
-    Numbered(padd_keys::kAgendaPriority, 1, 7) + Numbered(padd_keys::kAgendaWeekday, 0, 6);
+const QStringList kAgendaTexts = QStringList{padd_keys::kSubviewTitle, padd_keys::kSubviewList,
+                                             padd_keys::kAgendaSpareInput, padd_keys::kAgendaText} +
+                                 Numbered(padd_keys::kAgendaKind, 0, 1) + Numbered(padd_keys::kAgendaLabel, 1, 7) +
+                                 Numbered(padd_keys::kAgendaPriority, 1, 7) + Numbered(padd_keys::kAgendaWeekday, 0, 6);
 const QStringList kAgendaButtons = Numbered(padd_keys::kButton, 1, 14);
 const QStringList kDateKeys = Numbered(padd_keys::kAgendaDateKey, 1, 6);
 
@@ -616,7 +617,8 @@ TEST_P(DefaultThemeOrganizer, PanelElementsLieInsideTheProgramAreaApart) {
 }
 
 TEST_P(DefaultThemeOrganizer, AgendaElementsLieInsideTheSubviewAreaApart) {
-  ExpectInsideAndApart(Inlay().size(), Read("PADDAGENDA", kAgendaTexts + kAgendaButtons + QStringList{padd_keys::kAgendaDateTray}));
+  ExpectInsideAndApart(Inlay().size(),
+                       Read("PADDAGENDA", kAgendaTexts + kAgendaButtons + QStringList{padd_keys::kAgendaDateTray}));
 }
 
 TEST_P(DefaultThemeOrganizer, DateKeysLieOnTheirTrayApart) {
@@ -712,8 +714,8 @@ TEST_P(DefaultThemeSecurity, PictureAndLoopingMoviesFitTheirPlaces) {
 TEST_P(DefaultThemeSecurity, EachKindOfEntryReachesItsWords) {
   for (const auto& [key, button] : Read("SECURITY", kSecurityButtons + kButtonEntryKeys + kGeneralEntryKeys))
     ExpectWorkingButton(key, button);
-  const QStringList common{"SECURITYPASSWORD", "EXPLORERHIDE", "SECURITYLOADA",   "SECURITYLOADB",  "SECURITYCLEARA",
-                           "SECURITYCLEARB",   "SECURITYSAVE", "SECURITYCANCEL",  "SECURITYCHANGEA", "SECURITYCHANGEB"};
+  const QStringList common{"SECURITYPASSWORD", "EXPLORERHIDE", "SECURITYLOADA",  "SECURITYLOADB",   "SECURITYCLEARA",
+                           "SECURITYCLEARB",   "SECURITYSAVE", "SECURITYCANCEL", "SECURITYCHANGEA", "SECURITYCHANGEB"};
   const struct {
     const char* kind;
     QStringList keys;
@@ -729,7 +731,8 @@ TEST_P(DefaultThemeSecurity, EachKindOfEntryReachesItsWords) {
 
 TEST_P(DefaultThemeSecurity, ElementsLieInsideTheProgramAreaApart) {
   for (const QStringList& keys : {kButtonEntryKeys, kGeneralEntryKeys})
-    ExpectInsideAndApart(ProgramArea().size(), Read("SECURITY", kSecurityTexts + kSecurityButtons + kSecurityMovies + keys));
+    ExpectInsideAndApart(ProgramArea().size(),
+                         Read("SECURITY", kSecurityTexts + kSecurityButtons + kSecurityMovies + keys));
 }
 
 // The overview: text on its background, the selected entry's text on the selection, and the
@@ -750,8 +753,11 @@ TEST_P(DefaultThemeSecurity, TextsFitTheirBoxes) {
     const char* key;
     QString widest;
     int lines;
-  } fits[] = {{"overview", reportLine, 13}, {"label1", reportLine, 8}, {"label2", "startup.wav", 1},
-              {"label4", "YES", 1},         {"label6", "YES", 1}};
+  } fits[] = {{"overview", reportLine, 13},
+              {"label1", reportLine, 8},
+              {"label2", "startup.wav", 1},
+              {"label4", "YES", 1},
+              {"label6", "YES", 1}};
   for (const auto& fit : fits) {
     const Element text = ElementOf("SECURITY", fit.key);
     QFont font(text.fields.value(0));
@@ -791,15 +797,18 @@ TEST_P(DefaultThemeDatabase, ButtonsCarryEveryWordOnceLabelledByCategory) {
   EXPECT_EQ(words, (QSet<QString>{"DATABASECATEGORY1", "DATABASECATEGORY2", "DATABASECATEGORY3", "DATABASECATEGORY4",
                                   "DATABASECATEGORY5", "DATABASECATEGORY6", "DATABASECATEGORY7", "DATABASECATEGORY8",
                                   "DATABASESEARCH", "DATABASECLEAR", "DATABASEHIDE"}));
-  const char* const names[] = {"federation", "galaxy", "missions", "personal", "ships", "technology", "uniforms", "xenology"};
+  const char* const names[] = {"federation", "galaxy",     "missions", "personal",
+                               "ships",      "technology", "uniforms", "xenology"};
   for (int i = 0; i < 8; ++i)
-    EXPECT_TRUE(ElementOf("DATABASE", QStringLiteral("button%1").arg(i + 1)).fields.value(0).endsWith(names[i])) << names[i];
+    EXPECT_TRUE(ElementOf("DATABASE", QStringLiteral("button%1").arg(i + 1)).fields.value(0).endsWith(names[i]))
+        << names[i];
 }
 
 TEST_P(DefaultThemeDatabase, ElementsLieInsideTheProgramAreaApart) {
   const QRect program = ElementOf("GENERAL", "program").rect;
   EXPECT_EQ(Picture(Value("DATABASE", "background").value_or("")).size(), program.size());
-  ExpectInsideAndApart(program.size(), Read(kDatabaseButtons + kDatabaseTexts + QStringList{"image1", "movie2", "meter1"}));
+  ExpectInsideAndApart(program.size(),
+                       Read(kDatabaseButtons + kDatabaseTexts + QStringList{"image1", "movie2", "meter1"}));
   EXPECT_EQ(ElementOf("DATABASE", "movie1").rect, ElementOf("DATABASE", "image1").rect)
       << "an entry's animation and its still picture share one place";
 }
@@ -855,11 +864,13 @@ TEST(DefaultThemeSampleDatabase, EveryCategoryHasEntriesWithPicturesAndSounds) {
       if (opened.picture.kind == PictureKind::Animation) ++gifs;
       const QImage picture(opened.picture.file);
       colours << picture.pixel(picture.width() / 2, picture.height() / 2);
-      EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() / 3), picture.pixel(picture.width() / 2, picture.height() / 2))
+      EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() / 3),
+                picture.pixel(picture.width() / 2, picture.height() / 2))
           << entry.name.toStdString() << ": the middle should be one plain colour";
     }
   }
-  const int entries = std::accumulate(caches.begin(), caches.end(), 0, [](int n, const CategoryCache& c) { return n + int(c.size()); });
+  const int entries =
+      std::accumulate(caches.begin(), caches.end(), 0, [](int n, const CategoryCache& c) { return n + int(c.size()); });
   EXPECT_EQ(withoutSound, 1);
   EXPECT_EQ(withoutPicture, 1);
   EXPECT_GT(gifs, 0);

@@ -42,8 +42,11 @@ TEST(OrvaxIniTool, EncodeAndDecode) {
 
 TEST(OrvaxIniTool, ErrorsGoToStderrWithExitCode2) {
   testing::TempDir dir;
-  const QStringList bad[] = {{}, {"get", dir.Path("missing.ini"), "A", "k"}, {"get", dir.Path(""), "A", "k"},
-                             {"set", dir.Path("x.ini"), "A"}, {"frobnicate"},
+  const QStringList bad[] = {{},
+                             {"get", dir.Path("missing.ini"), "A", "k"},
+                             {"get", dir.Path(""), "A", "k"},
+                             {"set", dir.Path("x.ini"), "A"},
+                             {"frobnicate"},
                              {"set", dir.Path("no/folder/x.ini"), "A", "k", "v"}};
   for (const QStringList& args : bad) {
     ToolRun r = OrvaxIni(args);

@@ -6,10 +6,10 @@
 #include <cstdio>
 
 #include "ini/DigitCode.h"
-#include "shell/Shell.h"
-#include "shell/mod_Ini.h"
 #include "platform/PathResolver.h"
 #include "platform/StockDialogs.h"
+#include "shell/Shell.h"
+#include "shell/mod_Ini.h"
 
 namespace {
 
@@ -39,9 +39,7 @@ int Fail(const QString& message) {
   return kError;
 }
 
-void Print(const QString& text) {
-  QTextStream(stdout) << text << '\n';
-}
+void Print(const QString& text) { QTextStream(stdout) << text << '\n'; }
 
 int Get(orvax::Shell& shell, const QStringList& args) {
   const QFileInfo file(orvax::ResolvePath(args[0]));

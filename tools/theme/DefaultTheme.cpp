@@ -60,7 +60,8 @@ void WriteDesktop(ThemeWriter& ini, const ThemeFolder& folder, const Layout& lay
   ini.AddSection(QStringLiteral("DESKTOP"));
   const QRect movie = layout.DesktopMovie();
   const QString scanner = PerScreenName(QStringLiteral("scanner"), layout);
-  ini.AddKey(QStringLiteral("desktopmovie1"), ElementLine(movie, {folder.SaveMovie(scanner, ScannerMovie(movie.size()))}));
+  ini.AddKey(QStringLiteral("desktopmovie1"),
+             ElementLine(movie, {folder.SaveMovie(scanner, ScannerMovie(movie.size()))}));
   const ButtonStyle style = DesktopButtonStyle(layout);
   for (int i = 0; i < kDesktopButtonCount; ++i)
     ini.AddKey(QStringLiteral("button%1").arg(i + 1), DesktopButtonLine(folder, layout, style, i, sounds));
@@ -69,7 +70,8 @@ void WriteDesktop(ThemeWriter& ini, const ThemeFolder& folder, const Layout& lay
 void WriteLayoutFile(const QString& themesDir, const ThemeFolder& folder, Screen screen, const ThemeSounds& sounds) {
   const Layout layout(screen);
   ThemeWriter ini;
-  ini.AddComment(QStringLiteral("ORVAX Terminal, Default theme for %1x%2 screens.").arg(screen.width).arg(screen.height));
+  ini.AddComment(
+      QStringLiteral("ORVAX Terminal, Default theme for %1x%2 screens.").arg(screen.width).arg(screen.height));
   ini.AddComment(QStringLiteral("Drawn by orvax-theme at build time: change tools/theme, not this file."));
   WriteGeneral(ini, folder, layout, sounds);
   WriteDesktop(ini, folder, layout, sounds);

@@ -35,8 +35,12 @@ QString OutlineText(const QPolygon& outline) {
 }
 
 DialogLook LookOf(const DialogPlan& plan, const Layout& layout) {
-  DialogLook look{layout.Scaled(QRect(QPoint(), plan.size)).size(), layout.Scaled(kChamfer), plan.accent,
-                  QString::fromLatin1(plan.title), {}, {}};
+  DialogLook look{layout.Scaled(QRect(QPoint(), plan.size)).size(),
+                  layout.Scaled(kChamfer),
+                  plan.accent,
+                  QString::fromLatin1(plan.title),
+                  {},
+                  {}};
   for (const QRect& well : plan.wells) look.wells.push_back(layout.Scaled(well));
   for (const QRect& bay : plan.bays) look.bays.push_back(Placed(layout, bay));
   return look;
@@ -63,11 +67,17 @@ void WriteDialogFrame(ThemeWriter& ini, const ThemeFolder& folder, const Layout&
 void WriteRequester(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
   const QRect message(114, 48, 280, 96);
   const QRect light(28, 64, 64, 64);
-  const DialogPlan plan{"REQUESTER", "requester", "SYSTEM MESSAGE", kSky, {420, 220}, {112, 32},
+  const DialogPlan plan{"REQUESTER",
+                        "requester",
+                        "SYSTEM MESSAGE",
+                        kSky,
+                        {420, 220},
+                        {112, 32},
                         {{"button1", {"YES", "ACTIONOK", kTeal}, {86, 168}},
                          {"button2", {"NO", "ACTIONCLOSE", kCoral}, {222, 168}},
                          {"button3", {"OK", "ACTIONOK", kSky}, {154, 168}}},
-                        {message.adjusted(-4, -4, 4, 4)}, {light}};
+                        {message.adjusted(-4, -4, 4, 4)},
+                        {light}};
   WriteDialogFrame(ini, folder, layout, sounds, plan);
 
   const struct {
@@ -90,10 +100,16 @@ void WriteRequester(ThemeWriter& ini, const ThemeFolder& folder, const Layout& l
 void WriteInputBox(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
   const QRect prompt(24, 42, 372, 40);
   const QRect entry(28, 94, 364, 26);
-  const DialogPlan plan{"INPUTBOX", "inputbox", "DATA ENTRY", kTeal, {420, 196}, {112, 32},
-                        {{"button1", {"OK", "ACTIONOK", kTeal}, {86, 142}},
-                         {"button2", {"CANCEL", "ACTIONCLOSE", kCoral}, {222, 142}}},
-                        {entry.adjusted(-4, -4, 4, 4)}, {}};
+  const DialogPlan plan{
+      "INPUTBOX",
+      "inputbox",
+      "DATA ENTRY",
+      kTeal,
+      {420, 196},
+      {112, 32},
+      {{"button1", {"OK", "ACTIONOK", kTeal}, {86, 142}}, {"button2", {"CANCEL", "ACTIONCLOSE", kCoral}, {222, 142}}},
+      {entry.adjusted(-4, -4, 4, 4)},
+      {}};
   WriteDialogFrame(ini, folder, layout, sounds, plan);
   ini.AddKey(QStringLiteral("label1"), TextLine(layout, prompt, kTextPoints, kConsoleBlack));
   ini.AddKey(QStringLiteral("input1"), TextLine(layout, entry, kTextPoints, WellColour()));
@@ -104,11 +120,17 @@ void WriteWaveBox(ThemeWriter& ini, const ThemeFolder& folder, const Layout& lay
   const QRect header(24, 40, 392, 22);
   const QRect list(28, 72, 228, 210);
   const QRect chosen(276, 72, 136, 24);
-  const DialogPlan plan{"WAVEBOX", "wavebox", "SOUND LIBRARY", kLilac, {440, 310}, {136, 32},
+  const DialogPlan plan{"WAVEBOX",
+                        "wavebox",
+                        "SOUND LIBRARY",
+                        kLilac,
+                        {440, 310},
+                        {136, 32},
                         {{"button1", {"PLAY", "ACTIONPLAYWAVE", kAmber}, {276, 116}},
                          {"button2", {"OK", "WAVEBOXOK", kTeal}, {276, 206}},
                          {"button3", {"CLOSE", "ACTIONCLOSE", kLilac}, {276, 250}}},
-                        {list.adjusted(-4, -4, 4, 4), chosen.adjusted(-4, -4, 4, 4)}, {}};
+                        {list.adjusted(-4, -4, 4, 4), chosen.adjusted(-4, -4, 4, 4)},
+                        {}};
   WriteDialogFrame(ini, folder, layout, sounds, plan);
   ini.AddKey(QStringLiteral("headerreg"), QStringLiteral("SELECT A SOUND"));
   ini.AddKey(QStringLiteral("file"), TextLine(layout, list, kTextPoints, WellColour()));
@@ -118,13 +140,19 @@ void WriteWaveBox(ThemeWriter& ini, const ThemeFolder& folder, const Layout& lay
 
 void WriteShutdown(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
   const QRect power(48, 104, 96, 96);
-  const DialogPlan plan{"SHUTDOWN", "shutdown", "POWER CONTROL", kCoral, {420, 292}, {200, 34},
+  const DialogPlan plan{"SHUTDOWN",
+                        "shutdown",
+                        "POWER CONTROL",
+                        kCoral,
+                        {420, 292},
+                        {200, 34},
                         {{"button1", {"LOG OFF", "ACTIONRELOGON", kSky}, {190, 48}},
                          {"button2", {"SHUT DOWN", "ACTIONSHUTDOWN", kCoral}, {190, 90}},
                          {"button3", {"RESTART", "ACTIONREBOOT", kAmber}, {190, 132}},
                          {"button5", {"LOCK TERMINAL", "LOCKTERMINAL", kTeal}, {190, 174}},
                          {"button4", {"CLOSE", "ACTIONCLOSE", kLilac}, {190, 234}}},
-                        {}, {power}};
+                        {},
+                        {power}};
   WriteDialogFrame(ini, folder, layout, sounds, plan);
   const QRect powerRect = Placed(layout, power);
   const QString movie =
@@ -136,8 +164,9 @@ void WriteShutdown(ThemeWriter& ini, const ThemeFolder& folder, const Layout& la
 // the outline come from the theme, unscaled.
 void WriteAbout(ThemeWriter& ini, const ThemeFolder& folder, const ThemeSounds& sounds) {
   const Layout unscaled(kDesignScreen);
-  const DialogPlan plan{"ABOUT", "about", "", {}, {420, 280}, {112, 32},
-                        {{"button1", {"CLOSE", "ACTIONCLOSE", kLilac}, {278, 228}}}, {}, {}};
+  const DialogPlan plan{
+      "ABOUT", "about", "", {}, {420, 280}, {112, 32}, {{"button1", {"CLOSE", "ACTIONCLOSE", kLilac}, {278, 228}}},
+      {},      {}};
   ini.AddSection(QString::fromLatin1(plan.section));
   WriteButtonSet(ini, folder, unscaled, sounds, plan.buttonSize, plan.buttons, QString::fromLatin1(plan.pictureName));
   WriteOutline(ini, unscaled, plan.size);

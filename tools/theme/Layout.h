@@ -62,7 +62,6 @@ class Layout {
   Elbow ScaledElbow(const QRect& design, int columnWidth, int barThickness, bool bendsAtBottom) const;
 
  private:
-
   Screen screen_;
   double scale_;
 };

@@ -65,7 +65,8 @@ QImage SubviewBackground(const SubviewLook& look) {
   painter.setRenderHint(QPainter::Antialiasing);
   const double rim = std::max(1.0, look.size.height() / 340.0);
   const double glow = rim * 2;
-  const QPainterPath outline = ChamferedPath(QRectF(image.rect()), look.band.height() * 0.8, kAllCorners, rim / 2 + glow);
+  const QPainterPath outline =
+      ChamferedPath(QRectF(image.rect()), look.band.height() * 0.8, kAllCorners, rim / 2 + glow);
   PaintGlowOutline(painter, outline, Scaled(look.accent, 0.6), rim, glow);
   PaintTitleBand(painter, look);
   for (const QRect& well : look.wells) PaintWell(painter, well, look.band.height() / 4.0);

@@ -44,9 +44,9 @@ constexpr int kPanelButtonPitch = 128;
 const QPoint kCloseButton(678, 4);
 
 const ButtonLook kViewButtons[] = {
-    {"AGENDA", "PADDSHOWAGENDA", kAmber},    {"ADDRESSES", "PADDSHOWADDRESS", kAmber},
+    {"AGENDA", "PADDSHOWAGENDA", kAmber},     {"ADDRESSES", "PADDSHOWADDRESS", kAmber},
     {"CALENDAR", "PADDSHOWCALENDER", kAmber}, {"TO-DO", "PADDSHOWTODO", kAmber},
-    {"LOG BOOK", "PADDSHOWLOGBOOK", kAmber}, {"NOTES", "PADDSHOWNOTES", kAmber},
+    {"LOG BOOK", "PADDSHOWLOGBOOK", kAmber},  {"NOTES", "PADDSHOWNOTES", kAmber},
 };
 const ButtonLook kCloseLook{"CLOSE", "EXPLORERHIDE", kAmber};
 
@@ -188,7 +188,7 @@ void WritePadd(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout
   ini.AddSection(Key(names::kPanelSection));
   ini.AddKey(Key(names::kBackground), folder.SavePicture(name, OrganizerBackground(PanelFrame(layout), layout)));
   ini.AddKey(Key(names::kPanelTitle), TextLine(layout, kTitleGap.adjusted(8, 0, -8, 0), kTitlePoints, kConsoleBlack,
-                                                QStringLiteral("ORGANIZER")));
+                                               QStringLiteral("ORGANIZER")));
   ini.AddKey(Key(names::kOverview), TextLine(layout, kOverview, kTextPoints, WellColour()));
   ini.AddKey(Key(names::kInlay), ElementLine(layout.Scaled(kInlay)));
   WriteButtonSet(ini, folder, layout, sounds, kPanelButton, PanelButtons(), name);
@@ -199,7 +199,7 @@ void WriteAgendaTexts(ThemeWriter& ini, const Layout& layout) {
     ini.AddKey(key, TextLine(layout, design, kTextPoints, background, caption));
   };
   ini.AddKey(Key(names::kSubviewTitle), TextLine(layout, kAgendaTitleGap.adjusted(6, 0, -4, 0), kTitlePoints,
-                                               kConsoleBlack, QStringLiteral("AGENDA")));
+                                                 kConsoleBlack, QStringLiteral("AGENDA")));
   for (const auto& values : {std::span<const SteppedValue>(kTimes), std::span<const SteppedValue>(kDates)})
     for (const SteppedValue& value : values) add(QString::fromLatin1(value.label), value.box, WellColour());
   for (int i = 0; i < kPriorities; ++i)

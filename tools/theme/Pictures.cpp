@@ -25,7 +25,7 @@ struct KeyMetrics {
   double margin;  // black room around the body, for the lit key's halo
   double cut;
   double line;
-  double stripeGap;    // between the cut corner and the lamp stripe that runs along it
+  double stripeGap;  // between the cut corner and the lamp stripe that runs along it
   double stripeWidth;
 
   explicit KeyMetrics(const QSize& key) {
@@ -117,8 +117,7 @@ QPainterPath CornerPath(const Elbow& elbow, double slant) {
   return QTransform().translate(0, 2 * mirrorAxis).scale(1, -1).map(path);
 }
 
-void PaintGlassShape(QPainter& painter, const QPainterPath& shape, const QColor& accent, double strength,
-                     double line) {
+void PaintGlassShape(QPainter& painter, const QPainterPath& shape, const QColor& accent, double strength, double line) {
   painter.fillPath(shape, GlassTint(accent, strength));
   PaintGlowOutline(painter, shape, accent, line, line * 2);
 }
@@ -211,8 +210,8 @@ void PaintCornerBrackets(QPainter& painter, const QRectF& box, double length) {
     QPointF at;
     double dx, dy;  // towards the inside of the box
   };
-  const Corner corners[] = {{box.topLeft(), 1, 1}, {box.topRight(), -1, 1},
-                            {box.bottomLeft(), 1, -1}, {box.bottomRight(), -1, -1}};
+  const Corner corners[] = {
+      {box.topLeft(), 1, 1}, {box.topRight(), -1, 1}, {box.bottomLeft(), 1, -1}, {box.bottomRight(), -1, -1}};
   // Each bracket cuts its corner, as the panels do.
   const double cut = length * 0.35;
   for (const Corner& c : corners) {
@@ -300,8 +299,7 @@ QImage KeyButton(const QString& label, const QColor& colour, bool lit, const But
   painter.fillPath(shape.intersected(LampStripe(m, style.size)), lit ? Lit(colour) : Scaled(colour, 0.8));
 
   PaintGlowOutline(painter, shape, lit ? Lit(colour) : Scaled(colour, 0.85), m.line, lit ? m.margin : 0);
-  PaintCaption(painter, KeyLabelBox(style.size), label, lit ? QColor(Qt::white) : kReadout, Qt::AlignLeft,
-               style.font);
+  PaintCaption(painter, KeyLabelBox(style.size), label, lit ? QColor(Qt::white) : kReadout, Qt::AlignLeft, style.font);
   return image;
 }
 

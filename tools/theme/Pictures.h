@@ -22,8 +22,8 @@ QImage ConsoleCanvas(const QSize& size);
 
 enum class Corner { TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8 };
 using Corners = QFlags<Corner>;
-inline constexpr Corners kAllCorners = Corners(Corner::TopLeft) | Corner::TopRight | Corner::BottomLeft |
-                                       Corner::BottomRight;
+inline constexpr Corners kAllCorners =
+    Corners(Corner::TopLeft) | Corner::TopRight | Corner::BottomLeft | Corner::BottomRight;
 
 // `box` with the chosen corners cut at 45 degrees, `cut` pixels along each edge, moved `inset`
 // pixels inwards all round. The cuts shrink with the inset, so that an inset outline runs

@@ -26,8 +26,8 @@ const QColor kInk = kSky;
 const QColor kHotInk = Lit(kSky);
 
 struct Blip {
-  double angleDegrees;   // counter-clockwise from east, as QPainter counts
-  double distance;       // share of the scope's radius
+  double angleDegrees;  // counter-clockwise from east, as QPainter counts
+  double distance;      // share of the scope's radius
 };
 constexpr Blip kBlips[] = {{40, 0.55}, {155, 0.8}, {250, 0.35}, {320, 0.7}};
 
@@ -42,7 +42,8 @@ struct Scope {
 void PaintScopeFace(QPainter& painter, const Scope& scope) {
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(Scaled(kInk, 0.32), 1));
-  for (double share : {1.0, 2.0 / 3, 1.0 / 3}) painter.drawEllipse(scope.centre, scope.radius * share, scope.radius * share);
+  for (double share : {1.0, 2.0 / 3, 1.0 / 3})
+    painter.drawEllipse(scope.centre, scope.radius * share, scope.radius * share);
   painter.setPen(QPen(Scaled(kInk, 0.22), 1));
   painter.drawLine(scope.centre - QPointF(scope.radius, 0), scope.centre + QPointF(scope.radius, 0));
   painter.drawLine(scope.centre - QPointF(0, scope.radius), scope.centre + QPointF(0, scope.radius));
@@ -114,7 +115,8 @@ QImage ScannerFrame(const QSize& size, int frame) {
 
   const double padding = std::max(3.0, size.height() / 14.0);
   const double rim = std::max(1.0, size.height() / 60.0);
-  PaintGlowOutline(painter, ChamferedPath(QRectF(image.rect()), padding * 2, kAllCorners, rim / 2 + rim), kInk, rim, rim);
+  PaintGlowOutline(painter, ChamferedPath(QRectF(image.rect()), padding * 2, kAllCorners, rim / 2 + rim), kInk, rim,
+                   rim);
 
   const Scope scope{QPointF(size.height() / 2.0 + padding / 2, size.height() / 2.0), size.height() / 2.0 - padding};
   const double beamDegrees = 90 - 360.0 * frame / kFrameCount;
@@ -123,8 +125,9 @@ QImage ScannerFrame(const QSize& size, int frame) {
   PaintBlips(painter, scope, beamDegrees);
 
   const double metersLeft = scope.centre.x() + scope.radius + padding * 1.5;
-  PaintLevelMeters(painter, QRectF(metersLeft, padding * 1.5, size.width() - metersLeft - padding * 1.5,
-                                   size.height() - padding * 3), frame);
+  PaintLevelMeters(
+      painter,
+      QRectF(metersLeft, padding * 1.5, size.width() - metersLeft - padding * 1.5, size.height() - padding * 3), frame);
   return image;
 }
 

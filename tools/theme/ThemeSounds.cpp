@@ -17,7 +17,9 @@ std::vector<Note> StartupChime() {
 }
 
 // A low hum with a faint high shimmer, quiet enough to live under everything else.
-std::vector<Drone> BackgroundHum() { return {{55, 0.10, 0.25}, {110, 0.06, 0.5}, {165, 0.035, 0.25}, {880, 0.008, 0.75}}; }
+std::vector<Drone> BackgroundHum() {
+  return {{55, 0.10, 0.25}, {110, 0.06, 0.5}, {165, 0.035, 0.25}, {880, 0.008, 0.75}};
+}
 
 // `count` equal strikes evenly spaced over `seconds`, taking the pitches in turn.
 std::vector<Note> Strikes(std::vector<double> pitches, int count, double seconds, double level) {
@@ -54,8 +56,8 @@ void WriteGateSounds(const ThemeFolder& folder, ThemeSounds& sounds) {
 ThemeSounds WriteSounds(const ThemeFolder& folder) {
   ThemeSounds sounds;
   sounds.hover = folder.SaveSound(QStringLiteral("hover"), RenderNotes({{1318.5, 0, 0.060, 0.40}}, 0.060));
-  sounds.click =
-      folder.SaveSound(QStringLiteral("click"), RenderNotes({{880, 0, 0.070, 0.50}, {1318.5, 0.045, 0.075, 0.45}}, 0.120));
+  sounds.click = folder.SaveSound(QStringLiteral("click"),
+                                  RenderNotes({{880, 0, 0.070, 0.50}, {1318.5, 0.045, 0.075, 0.45}}, 0.120));
   sounds.startup = folder.SaveSound(QStringLiteral("startup"), RenderNotes(StartupChime(), 1.0));
   sounds.background = folder.SaveSound(QStringLiteral("ambient"), RenderLoop(BackgroundHum(), 4.0));
   WriteAlarms(folder, sounds);

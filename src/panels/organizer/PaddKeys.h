@@ -21,12 +21,12 @@ inline constexpr char kSubviewTitle[] = "title";
 inline constexpr char kSubviewList[] = "overview";
 
 // The agenda view.
-inline constexpr char kAgendaLabel[] = "label";        // label1..7: begin hour, minute, end hour, minute, day, month, year
+inline constexpr char kAgendaLabel[] = "label";  // label1..7: begin hour, minute, end hour, minute, day, month, year
 inline constexpr char kAgendaPriority[] = "priority";  // priority1..7
 inline constexpr char kAgendaWeekday[] = "day";        // day0..6, Monday first
 inline constexpr char kAgendaKind[] = "mode";          // mode0 dated, mode1 weekly
 inline constexpr char kAgendaDateTray[] = "modeback";
-inline constexpr char kAgendaDateKey[] = "modebut";    // modebut1..6
+inline constexpr char kAgendaDateKey[] = "modebut";  // modebut1..6
 inline constexpr char kAgendaSpareInput[] = "input1";
 inline constexpr char kAgendaText[] = "input2";
 

@@ -25,8 +25,7 @@ PaddPanelLayout ReadPaddPanelLayout(Shell& shell) {
   const QString section = QLatin1String(kPanelSection);
   return {ThemeValue(shell, section, QLatin1String(kBackground)),
           ThemeElement(shell, section, QLatin1String(kPanelTitle)),
-          ThemeElement(shell, section, QLatin1String(kOverview)),
-          ThemeElement(shell, section, QLatin1String(kInlay))};
+          ThemeElement(shell, section, QLatin1String(kOverview)), ThemeElement(shell, section, QLatin1String(kInlay))};
 }
 
 SubviewLayout ReadSubviewLayout(Shell& shell, const QString& section) {

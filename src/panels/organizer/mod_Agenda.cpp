@@ -83,7 +83,8 @@ QString WithDay(const QString& record, const QString& day) {
   changed.reserve(record.size());
   changed.append(day).append(fields[kBeginField].mid(kDateLength)).append(kFieldSeparator);
   changed.append(day).append(fields[kEndField].mid(kDateLength));
-  for (qsizetype index = kTextField; index < fields.size(); ++index) changed.append(kFieldSeparator).append(fields[index]);
+  for (qsizetype index = kTextField; index < fields.size(); ++index)
+    changed.append(kFieldSeparator).append(fields[index]);
   return changed;
 }
 
@@ -163,7 +164,8 @@ RecordList Distinct(std::vector<RecordEntry> entries) {
 // Writes the record list back in stored form, without `dropped` and with `added`. The record
 // list holds weekly records only as this week's occurrences, so the weekly records themselves
 // are carried over from the section: one with no weekday ticked would otherwise be lost.
-void RewriteAgenda(Shell& shell, const RecordList& records, const QString& dropped, const std::optional<QString>& added) {
+void RewriteAgenda(Shell& shell, const RecordList& records, const QString& dropped,
+                   const std::optional<QString>& added) {
   std::vector<RecordEntry> kept;
   kept.reserve(records.Count() + 1);
   if (added) kept.push_back({*added, -1});
@@ -189,23 +191,35 @@ struct TimeCommand {
 };
 
 constexpr TimeCommand kTimeCommands[] = {
-    {u"PADDAGENDABEGINHOURUP", Moves::Both, Unit::Hour, 1},    {u"PADDAGENDABEGINHOURDOWN", Moves::Both, Unit::Hour, -1},
-    {u"PADDAGENDABEGINMINUP", Moves::Both, Unit::Minute, 1},   {u"PADDAGENDABEGINMINDOWN", Moves::Both, Unit::Minute, -1},
-    {u"PADDAGENDAENDHOURUP", Moves::EndOnly, Unit::Hour, 1},   {u"PADDAGENDAENDHOURDOWN", Moves::EndOnly, Unit::Hour, -1},
-    {u"PADDAGENDAENDMINUP", Moves::EndOnly, Unit::Minute, 1},  {u"PADDAGENDAENDMINDOWN", Moves::EndOnly, Unit::Minute, -1},
-    {u"PADDAGENDADAYUP", Moves::Both, Unit::Day, 1},           {u"PADDAGENDADAYDOWN", Moves::Both, Unit::Day, -1},
-    {u"PADDAGENDAMONTHUP", Moves::Both, Unit::Month, 1},       {u"PADDAGENDAMONTHDOWN", Moves::Both, Unit::Month, -1},
-    {u"PADDAGENDAYEARUP", Moves::Both, Unit::Year, 1},         {u"PADDAGENDAYEARDOWN", Moves::Both, Unit::Year, -1},
+    {u"PADDAGENDABEGINHOURUP", Moves::Both, Unit::Hour, 1},
+    {u"PADDAGENDABEGINHOURDOWN", Moves::Both, Unit::Hour, -1},
+    {u"PADDAGENDABEGINMINUP", Moves::Both, Unit::Minute, 1},
+    {u"PADDAGENDABEGINMINDOWN", Moves::Both, Unit::Minute, -1},
+    {u"PADDAGENDAENDHOURUP", Moves::EndOnly, Unit::Hour, 1},
+    {u"PADDAGENDAENDHOURDOWN", Moves::EndOnly, Unit::Hour, -1},
+    {u"PADDAGENDAENDMINUP", Moves::EndOnly, Unit::Minute, 1},
+    {u"PADDAGENDAENDMINDOWN", Moves::EndOnly, Unit::Minute, -1},
+    {u"PADDAGENDADAYUP", Moves::Both, Unit::Day, 1},
+    {u"PADDAGENDADAYDOWN", Moves::Both, Unit::Day, -1},
+    {u"PADDAGENDAMONTHUP", Moves::Both, Unit::Month, 1},
+    {u"PADDAGENDAMONTHDOWN", Moves::Both, Unit::Month, -1},
+    {u"PADDAGENDAYEARUP", Moves::Both, Unit::Year, 1},
+    {u"PADDAGENDAYEARDOWN", Moves::Both, Unit::Year, -1},
 };
 
 // On the wall clock an hour up from 01:30 is 02:30, then 03:30, whatever the clocks do that night.
 QDateTime Shifted(const QDateTime& time, Unit unit, int step) {
   switch (unit) {
-    case Unit::Minute: return time.addSecs(60 * step);
-    case Unit::Hour: return time.addSecs(3600 * step);
-    case Unit::Day: return time.addDays(step);
-    case Unit::Month: return time.addMonths(step);
-    case Unit::Year: return time.addYears(step);
+    case Unit::Minute:
+      return time.addSecs(60 * step);
+    case Unit::Hour:
+      return time.addSecs(3600 * step);
+    case Unit::Day:
+      return time.addDays(step);
+    case Unit::Month:
+      return time.addMonths(step);
+    case Unit::Year:
+      return time.addYears(step);
   }
   return time;
 }
@@ -254,7 +268,8 @@ void RebuildWeek(Shell& shell, AgendaWeek& week) {
       weekList.push_back(record);
       continue;
     }
-    if (IsSet(FieldOf(record.text, kKindField))) AddTickedWeekdays(record, ParseAgendaRecord(record.text, now), weekdays);
+    if (IsSet(FieldOf(record.text, kKindField)))
+      AddTickedWeekdays(record, ParseAgendaRecord(record.text, now), weekdays);
   }
   week.weekly.Assign(std::move(weekdays));
   for (const RecordEntry& entry : week.weekly) weekList.push_back(Occurrence(entry, today));
@@ -288,7 +303,8 @@ QString BuildAgendaRecord(const AgendaEditor& editor) {
   QStringList fields{datePart + editor.begin.toString(stampFormat), datePart + editor.end.toString(stampFormat),
                      StripSeparators(editor.text), editor.weekly ? QStringLiteral("1") : QStringLiteral("0"),
                      QString::number(ValidPriority(editor.priority))};
-  for (const bool ticked : editor.weekdays) fields << (editor.weekly && ticked ? QStringLiteral("1") : QStringLiteral("0"));
+  for (const bool ticked : editor.weekdays)
+    fields << (editor.weekly && ticked ? QStringLiteral("1") : QStringLiteral("0"));
   return fields.join(kFieldSeparator) + kFieldSeparator;
 }
 
@@ -334,10 +350,13 @@ SaveOutcome SaveAgendaEntry(Shell& shell, const RecordList& records, const std::
 
 std::optional<QString> SaveRefusal(SaveOutcome outcome) {
   switch (outcome) {
-    case SaveOutcome::NoWeekday: return QStringLiteral("1\r\nTick at least one weekday");
-    case SaveOutcome::TooLong: return QStringLiteral("1\r\nEntry NOT Saved");
+    case SaveOutcome::NoWeekday:
+      return QStringLiteral("1\r\nTick at least one weekday");
+    case SaveOutcome::TooLong:
+      return QStringLiteral("1\r\nEntry NOT Saved");
     case SaveOutcome::Unchanged:
-    case SaveOutcome::Written: break;
+    case SaveOutcome::Written:
+      break;
   }
   return std::nullopt;
 }
@@ -350,13 +369,20 @@ void DeleteAgendaEntry(Shell& shell, const RecordList& records, const QString& o
 std::optional<int> AlarmLevel(int priority) {
   switch (priority) {
     case 1:
-    case 2: return 22;
-    case 3: return 12;
-    case 4: return 21;
-    case 5: return 11;
-    case 6: return 20;
-    case 7: return 10;
-    default: return std::nullopt;
+    case 2:
+      return 22;
+    case 3:
+      return 12;
+    case 4:
+      return 21;
+    case 5:
+      return 11;
+    case 6:
+      return 20;
+    case 7:
+      return 10;
+    default:
+      return std::nullopt;
   }
 }
 

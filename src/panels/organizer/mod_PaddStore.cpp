@@ -12,9 +12,7 @@ namespace {
 const QString kCountKey = QStringLiteral("ID");
 const QString kCalendarSection = QStringLiteral("CALENDER");
 
-bool IsBook(const QString& section) {
-  return section.trimmed().compare(u"BOOK", Qt::CaseInsensitive) == 0;
-}
+bool IsBook(const QString& section) { return section.trimmed().compare(u"BOOK", Qt::CaseInsensitive) == 0; }
 
 bool EntryBefore(const RecordEntry& a, const RecordEntry& b) { return SortsBefore(a.text, b.text); }
 

@@ -4,13 +4,13 @@
 
 #include "commands/ProgramArea.h"
 #include "commands/mod_Actions.h"
-#include "ini/DigitCode.h"
-#include "shell/Shell.h"
-#include "shell/mod_Ini.h"
 #include "dialogs/frmRequester.h"
+#include "ini/DigitCode.h"
 #include "panels/organizer/PaddKeys.h"
 #include "panels/organizer/PaddLayout.h"
 #include "platform/TextLimit.h"
+#include "shell/Shell.h"
+#include "shell/mod_Ini.h"
 #include "skin/mod_Theme.h"
 
 namespace orvax {
@@ -28,8 +28,8 @@ struct Heading {
   const char* word;
   const char* command;
 };
-constexpr Heading kHeadings[] = {{"AGENDA", "PADDSHOWAGENDA"},   {"CALENDER", "PADDSHOWCALENDER"},
-                                 {"TODO", "PADDSHOWTODO"},       {"ADDRESSES", "PADDSHOWADDRESS"},
+constexpr Heading kHeadings[] = {{"AGENDA", "PADDSHOWAGENDA"},    {"CALENDER", "PADDSHOWCALENDER"},
+                                 {"TODO", "PADDSHOWTODO"},        {"ADDRESSES", "PADDSHOWADDRESS"},
                                  {"LOG-BOOK", "PADDSHOWLOGBOOK"}, {"NOTES", "PADDSHOWNOTES"}};
 
 QString HeadingLine(const char* word, int count) {
@@ -64,13 +64,14 @@ void AddSection(MultiLineList& list, const char* word, const std::vector<Overvie
 void ShowIndicator(QAbstractButton& button, const QColor& colour) {
   const bool round = qobject_cast<QRadioButton*>(&button) != nullptr;
   const int size = std::max(9, button.fontMetrics().capHeight() + 2);
-  button.setStyleSheet(QStringLiteral("::indicator { width: %4px; height: %4px; border: 1px solid %1; border-radius: %2px; }"
-                                      "::indicator:checked { background: %1; }"
-                                      "::indicator:disabled { border-color: %3; }")
-                           .arg(colour.name())
-                           .arg(round ? (size + 1) / 2 : 1)
-                           .arg(colour.darker(250).name())
-                           .arg(size));
+  button.setStyleSheet(
+      QStringLiteral("::indicator { width: %4px; height: %4px; border: 1px solid %1; border-radius: %2px; }"
+                     "::indicator:checked { background: %1; }"
+                     "::indicator:disabled { border-color: %3; }")
+          .arg(colour.name())
+          .arg(round ? (size + 1) / 2 : 1)
+          .arg(colour.darker(250).name())
+          .arg(size));
 }
 
 // Element lines that carry a caption in Field5.
@@ -130,8 +131,9 @@ PaddPanel::PaddPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
   picPADD->hide();
 
   const auto agendaWord = [this](const Command& command) { RunAgendaWord(command); };
-  std::vector<Word> words = {{"PADDSHOW", [this](const Command&) { Show(); }},
-                             {"PADDSHOWAGENDA", [this](const Command&) { ShowMode(QStringLiteral("AGE"), &PaddPanel::ShowAgendaView); }}};
+  std::vector<Word> words = {
+      {"PADDSHOW", [this](const Command&) { Show(); }},
+      {"PADDSHOWAGENDA", [this](const Command&) { ShowMode(QStringLiteral("AGE"), &PaddPanel::ShowAgendaView); }}};
   for (const char* word : kAgendaWords) words.push_back({word, agendaWord});
   SetWords(std::move(words));
 }
@@ -211,7 +213,8 @@ void PaddPanel::BuildOverview() {
     const QDate day = now.date().addDays(k);
     const QString note = ReadCalendarDay(shell_, day.month(), day.day());
     if (!note.isEmpty()) {
-      calendar.push_back({QStringLiteral("  %1 %2").arg(day.toString(QStringLiteral("yyyyMM.dd")), note), kEntryColour, true});
+      calendar.push_back(
+          {QStringLiteral("  %1 %2").arg(day.toString(QStringLiteral("yyyyMM.dd")), note), kEntryColour, true});
     }
   }
   AddSection(list, "CALENDER", calendar);
@@ -222,7 +225,8 @@ void PaddPanel::BuildOverview() {
   for (int i = 1; i <= items; ++i) {
     if (!ReadIni(shell_, QStringLiteral("TODO"), QString::number(i), PaddFile(shell_))) continue;
     const QString item = DecodeDigits(shell_.IniValue);
-    if (item.startsWith(u'0')) open.push_back({QStringLiteral("  ") + item.mid(2).section(u'\r', 0, 0), kEntryColour, true});
+    if (item.startsWith(u'0'))
+      open.push_back({QStringLiteral("  ") + item.mid(2).section(u'\r', 0, 0), kEntryColour, true});
   }
   AddSection(list, "TODO", open);
 

@@ -11,8 +11,8 @@
 #include <array>
 
 #include "commands/Panel.h"
-#include "panels/organizer/mod_Agenda.h"
 #include "panels/organizer/PaddLayout.h"
+#include "panels/organizer/mod_Agenda.h"
 #include "panels/organizer/mod_PaddStore.h"
 #include "platform/MultiLineList.h"
 #include "platform/PictureBox.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "ini/DigitCode.h"
-#include "shell/mod_Ini.h"
 #include "panels/organizer/mod_Agenda.h"
+#include "shell/mod_Ini.h"
 #include "support/ShellFixture.h"
 
 namespace orvax {
@@ -68,7 +68,8 @@ class AgendaTest : public testing::ShellFixture {
     if (!ReadIni(shell, kAgendaSection, "ID", PaddFile(shell))) return records;
     const int count = shell.IniValue.toInt();
     for (int key = 1; key <= count; ++key) {
-      if (ReadIni(shell, kAgendaSection, QString::number(key), PaddFile(shell))) records << DecodeDigits(shell.IniValue);
+      if (ReadIni(shell, kAgendaSection, QString::number(key), PaddFile(shell)))
+        records << DecodeDigits(shell.IniValue);
     }
     return records;
   }
@@ -116,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
         OccurrenceCase{"SundayOnASunday", QDate(2026, 12, 13), "0000001", {"20261213"}},
         OccurrenceCase{"SaturdayOnASunday", QDate(2026, 12, 13), "0000010", {"20261219"}},
         OccurrenceCase{"SundayOnASaturday", QDate(2026, 12, 12), "0000001", {"20261213"}},
-        OccurrenceCase{"EveryDayAcrossTheYearEnd", QDate(2026, 12, 29), "1111111",
+        OccurrenceCase{"EveryDayAcrossTheYearEnd",
+                       QDate(2026, 12, 29),
+                       "1111111",
                        {"20261229", "20261230", "20261231", "20270101", "20270102", "20270103", "20270104"}},
         OccurrenceCase{"NoDayTicked", QDate(2026, 12, 9), "0000000", {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -173,8 +176,9 @@ class AgendaListTest : public AgendaTest {
  protected:
   void SetUp() override {
     Store({Dated("202612080900", "202612081000", "yesterday", 1), Dated("202612071800", "202612071900", "two days ago"),
-           Dated("202612090800", "202612090900", "passed today", 2), Dated("202701151200", "202701151300", "next month"),
-           Dated("202612100700", "202612100730", "tomorrow", 3), Weekly("0600", "0700", "standup", "0010000")});
+           Dated("202612090800", "202612090900", "passed today", 2),
+           Dated("202701151200", "202701151300", "next month"), Dated("202612100700", "202612100730", "tomorrow", 3),
+           Weekly("0600", "0700", "standup", "0010000")});
   }
 };
 
@@ -249,9 +253,9 @@ TEST_F(AgendaTest, PassedEntryOfTodayIsListedButQuiet) {
 }
 
 TEST(AgendaAlarmTest, PrioritiesMapToRequesterLevels) {
-  const std::vector<std::pair<int, std::optional<int>>> cases{{-1, std::nullopt}, {0, std::nullopt}, {1, 22}, {2, 22},
-                                                              {3, 12},           {4, 21},           {5, 11}, {6, 20},
-                                                              {7, 10},           {8, std::nullopt}};
+  const std::vector<std::pair<int, std::optional<int>>> cases{
+      {-1, std::nullopt}, {0, std::nullopt}, {1, 22}, {2, 22}, {3, 12}, {4, 21}, {5, 11}, {6, 20}, {7, 10},
+      {8, std::nullopt}};
   for (const auto& [priority, level] : cases) EXPECT_EQ(AlarmLevel(priority), level) << "priority " << priority;
 }
 
@@ -291,27 +295,26 @@ TEST_P(TimeStepTest, MovesTheEditorsTimes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, TimeStepTest,
-    ::testing::Values(
-        TimeStepCase{"PADDAGENDABEGINHOURUP", At(2026, 12, 31, 23, 30), At(2027, 1, 1, 0, 15), At(2027, 1, 1, 0, 30),
-                     At(2027, 1, 1, 1, 15)},
-        TimeStepCase{"PADDAGENDABEGINMINDOWN", At(2027, 1, 1, 0, 0), At(2027, 1, 1, 1, 0), At(2026, 12, 31, 23, 59),
-                     At(2027, 1, 1, 0, 59)},
-        TimeStepCase{"PADDAGENDAENDHOURUP", At(2026, 12, 9, 23, 0), At(2026, 12, 9, 23, 30), At(2026, 12, 9, 23, 0),
-                     At(2026, 12, 10, 0, 30)},
-        TimeStepCase{"PADDAGENDAENDMINDOWN", At(2026, 12, 9, 10, 0), At(2026, 12, 9, 10, 0), At(2026, 12, 9, 10, 0),
-                     At(2026, 12, 9, 10, 0)},
-        TimeStepCase{"PADDAGENDAENDHOURDOWN", At(2026, 12, 9, 10, 0), At(2026, 12, 9, 10, 30), At(2026, 12, 9, 10, 0),
-                     At(2026, 12, 9, 10, 0)},
-        TimeStepCase{"PADDAGENDAENDHOURDOWN", At(2026, 12, 9, 10, 0), At(2026, 12, 9, 12, 0), At(2026, 12, 9, 10, 0),
-                     At(2026, 12, 9, 11, 0)},
-        TimeStepCase{"PADDAGENDADAYDOWN", At(2028, 3, 1, 9, 0), At(2028, 3, 1, 10, 0), At(2028, 2, 29, 9, 0),
-                     At(2028, 2, 29, 10, 0)},
-        TimeStepCase{"PADDAGENDAMONTHUP", At(2027, 1, 31, 9, 0), At(2027, 1, 31, 10, 0), At(2027, 2, 28, 9, 0),
-                     At(2027, 2, 28, 10, 0)},
-        TimeStepCase{"PADDAGENDAMONTHDOWN", At(2027, 3, 31, 9, 0), At(2027, 3, 31, 10, 0), At(2027, 2, 28, 9, 0),
-                     At(2027, 2, 28, 10, 0)},
-        TimeStepCase{"PADDAGENDAYEARUP", At(2028, 2, 29, 9, 0), At(2028, 2, 29, 10, 0), At(2029, 2, 28, 9, 0),
-                     At(2029, 2, 28, 10, 0)}),
+    ::testing::Values(TimeStepCase{"PADDAGENDABEGINHOURUP", At(2026, 12, 31, 23, 30), At(2027, 1, 1, 0, 15),
+                                   At(2027, 1, 1, 0, 30), At(2027, 1, 1, 1, 15)},
+                      TimeStepCase{"PADDAGENDABEGINMINDOWN", At(2027, 1, 1, 0, 0), At(2027, 1, 1, 1, 0),
+                                   At(2026, 12, 31, 23, 59), At(2027, 1, 1, 0, 59)},
+                      TimeStepCase{"PADDAGENDAENDHOURUP", At(2026, 12, 9, 23, 0), At(2026, 12, 9, 23, 30),
+                                   At(2026, 12, 9, 23, 0), At(2026, 12, 10, 0, 30)},
+                      TimeStepCase{"PADDAGENDAENDMINDOWN", At(2026, 12, 9, 10, 0), At(2026, 12, 9, 10, 0),
+                                   At(2026, 12, 9, 10, 0), At(2026, 12, 9, 10, 0)},
+                      TimeStepCase{"PADDAGENDAENDHOURDOWN", At(2026, 12, 9, 10, 0), At(2026, 12, 9, 10, 30),
+                                   At(2026, 12, 9, 10, 0), At(2026, 12, 9, 10, 0)},
+                      TimeStepCase{"PADDAGENDAENDHOURDOWN", At(2026, 12, 9, 10, 0), At(2026, 12, 9, 12, 0),
+                                   At(2026, 12, 9, 10, 0), At(2026, 12, 9, 11, 0)},
+                      TimeStepCase{"PADDAGENDADAYDOWN", At(2028, 3, 1, 9, 0), At(2028, 3, 1, 10, 0),
+                                   At(2028, 2, 29, 9, 0), At(2028, 2, 29, 10, 0)},
+                      TimeStepCase{"PADDAGENDAMONTHUP", At(2027, 1, 31, 9, 0), At(2027, 1, 31, 10, 0),
+                                   At(2027, 2, 28, 9, 0), At(2027, 2, 28, 10, 0)},
+                      TimeStepCase{"PADDAGENDAMONTHDOWN", At(2027, 3, 31, 9, 0), At(2027, 3, 31, 10, 0),
+                                   At(2027, 2, 28, 9, 0), At(2027, 2, 28, 10, 0)},
+                      TimeStepCase{"PADDAGENDAYEARUP", At(2028, 2, 29, 9, 0), At(2028, 2, 29, 10, 0),
+                                   At(2029, 2, 28, 9, 0), At(2029, 2, 28, 10, 0)}),
     [](const auto& info) { return std::to_string(info.index) + "_" + info.param.word; });
 
 TEST(AgendaEditorTest, OtherWordsLeaveTheTimesAlone) {
@@ -324,14 +327,18 @@ TEST(AgendaEditorTest, OtherWordsLeaveTheTimesAlone) {
 
 TEST(AgendaEditorTest, DatedRecordToTheMinuteWithoutWeekdays) {
   const QDate day(2026, 12, 9);
-  AgendaEditor editor{WallClock(day, QTime(10, 30, 15)), WallClock(day, QTime(11, 30, 59)),
-                      "a" + SOH + "b\r\nc", false, 3, {true, false, false, false, false, false, true}};
+  AgendaEditor editor{WallClock(day, QTime(10, 30, 15)),
+                      WallClock(day, QTime(11, 30, 59)),
+                      "a" + SOH + "b\r\nc",
+                      false,
+                      3,
+                      {true, false, false, false, false, false, true}};
   EXPECT_EQ(BuildAgendaRecord(editor), Dated("202612091030", "202612091130", "ab\r\nc", 3));
 }
 
 TEST(AgendaEditorTest, WeeklyRecordKeepsOnlyTheTimes) {
-  AgendaEditor editor{At(2026, 12, 14, 9, 0), At(2026, 12, 14, 9, 30), "gym", true, 0,
-                      {true, false, true, false, false, false, true}};
+  AgendaEditor editor{
+      At(2026, 12, 14, 9, 0), At(2026, 12, 14, 9, 30), "gym", true, 0, {true, false, true, false, false, false, true}};
   EXPECT_EQ(BuildAgendaRecord(editor), Weekly("0900", "0930", "gym", "1010001"));
 }
 
@@ -348,8 +355,8 @@ TEST(AgendaEditorTest, EmptyEntryIsAFreshHourFromNow) {
 
 TEST(AgendaEditorTest, LoadedEntryBuildsBackToItsRecord) {
   const QDateTime now(QDate(2026, 12, 9), QTime(10, 30, 15));
-  for (const QString& record : {Dated("202702281745", "202703010115", "late\r\nnight", 7),
-                                Weekly("0600", "0700", "standup", "1111100", 1)}) {
+  for (const QString& record :
+       {Dated("202702281745", "202703010115", "late\r\nnight", 7), Weekly("0600", "0700", "standup", "1111100", 1)}) {
     EXPECT_EQ(BuildAgendaRecord(EditorFor(record, now)), record);
   }
 }

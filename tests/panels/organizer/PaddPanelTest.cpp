@@ -7,11 +7,11 @@
 
 #include "commands/ProgramArea.h"
 #include "commands/mod_Actions.h"
-#include "ini/DigitCode.h"
-#include "shell/mod_Ini.h"
 #include "dialogs/frmRequester.h"
+#include "ini/DigitCode.h"
 #include "panels/organizer/mod_ShowPadd.h"
 #include "platform/MultiLineList.h"
+#include "shell/mod_Ini.h"
 #include "support/DialogDriver.h"
 #include "support/StartedShell.h"
 
@@ -29,8 +29,10 @@ const std::string kOrganizerTheme =
     "label3=60,30,20,16,DejaVu Sans,9,255255255,000000000\nlabel4=85,30,20,16,DejaVu Sans,9,255255255,000000000\n"
     "label5=120,30,20,16,DejaVu Sans,9,255255255,000000000\nlabel6=145,30,90,16,DejaVu Sans,9,255255255,000000000\n"
     "label7=240,30,40,16,DejaVu Sans,9,255255255,000000000\n"
-    "priority1=5,60,30,16,DejaVu Sans,9,255255255,000000000,1\npriority3=75,60,30,16,DejaVu Sans,9,255255255,000000000,3\n"
-    "mode0=5,80,80,16,DejaVu Sans,9,255255255,000000000,DATED\nmode1=90,80,80,16,DejaVu Sans,9,255255255,000000000,WEEKLY\n"
+    "priority1=5,60,30,16,DejaVu Sans,9,255255255,000000000,1\npriority3=75,60,30,16,DejaVu "
+    "Sans,9,255255255,000000000,3\n"
+    "mode0=5,80,80,16,DejaVu Sans,9,255255255,000000000,DATED\nmode1=90,80,80,16,DejaVu "
+    "Sans,9,255255255,000000000,WEEKLY\n"
     "day0=5,100,40,16,DejaVu Sans,9,255255255,000000000,MO\n"
     "overview=5,200,300,170,DejaVu Sans,9,255255255,000000000\n"
     "input1=5,120,100,20,DejaVu Sans,9,255255255,000000000\ninput2=5,145,300,50,DejaVu Sans,9,255255255,000000000\n"
@@ -91,9 +93,9 @@ TEST_F(PaddPanelTest, EmptyOrganizerShowsSixHeadings) {
 TEST_F(PaddPanelTest, OverviewSummarisesEveryKind) {
   WritePadd("[CALENDER]\n1218=" + Encoded("nine days ahead") + "\n1219=" + Encoded("ten days ahead") +
             "\n1209=\n[TODO]\nID=3\n1=" + Encoded(QString("0") + QChar(1) + "first line\rsecond line") +
-            "\n2=" + Encoded(QString("1") + QChar(1) + "done already") + "\n3=" + Encoded(QString("0") + QChar(1) + "buy") +
-            "\n[BOOK]\nID=4\n2=" + Encoded("x") + "\n[NOTES]\nID=2\n[AGENDA]\nID=1\n1=" +
-            Encoded(Record("202612091200", "202612091300", "Lunch", 3)) + "\n");
+            "\n2=" + Encoded(QString("1") + QChar(1) + "done already") +
+            "\n3=" + Encoded(QString("0") + QChar(1) + "buy") + "\n[BOOK]\nID=4\n2=" + Encoded("x") +
+            "\n[NOTES]\nID=2\n[AGENDA]\nID=1\n1=" + Encoded(Record("202612091200", "202612091300", "Lunch", 3)) + "\n");
   Padd().RebuildWeek();
   RunCommand(form->Commands(), "PADDSHOW");
   const QStringList lines = Overview();
@@ -124,7 +126,8 @@ TEST_F(PaddPanelTest, ClickingALineOpensItsSection) {
     Padd().ListClick();
     EXPECT_EQ(form->Area().lstHiLi->SelectedIndex(), -1);
   }
-  EXPECT_EQ(recorder.words, (std::vector<std::string>{"PADDSHOWAGENDA", "PADDSHOWAGENDA", "PADDSHOWAGENDA", "PADDSHOWNOTES"}));
+  EXPECT_EQ(recorder.words,
+            (std::vector<std::string>{"PADDSHOWAGENDA", "PADDSHOWAGENDA", "PADDSHOWAGENDA", "PADDSHOWNOTES"}));
   form->Commands().SetOwner(Owner::Organizer, &Padd());
 }
 
@@ -149,7 +152,7 @@ TEST_F(PaddPanelTest, AgendaViewSavesAnAppointment) {
 
   RunCommand(form->Commands(), "PADDSHOWAGENDA");  // shown already: nothing happens
   RunCommand(form->Commands(), "EXPLORERHIDE");    // the organizer's close button: the generic hide
-  EXPECT_EQ(shell.PaddMode, "AGE");  // hiding the organizer keeps its mode
+  EXPECT_EQ(shell.PaddMode, "AGE");                // hiding the organizer keeps its mode
   RunCommand(form->Commands(), "PADDSHOW");
   EXPECT_EQ(shell.PaddMode, "");
   EXPECT_FALSE(Padd().picPADD->isVisibleTo(form->Area().picProg));  // no agenda picture without its controls
@@ -249,10 +252,10 @@ TEST_F(PaddPanelTest, SavesThatCouldNotBeReadBackAreRefused) {
 }
 
 TEST_F(PaddPanelTest, AlarmsComeAtTheirMinuteOnceEach) {
-  WritePadd("[AGENDA]\nID=4\n1=" + Encoded(Record("202612091031", "202612091100", "Green", 3)) + "\n2=" +
-            Encoded(Record("202612091031", "202612091100", "Red", 7)) + "\n3=" +
-            Encoded(Record("202612091031", "202612091100", "Quiet", 0)) + "\n4=" +
-            Encoded(Record("202612091000", "202612091100", "Gone", 3)) + "\n");
+  WritePadd("[AGENDA]\nID=4\n1=" + Encoded(Record("202612091031", "202612091100", "Green", 3)) +
+            "\n2=" + Encoded(Record("202612091031", "202612091100", "Red", 7)) +
+            "\n3=" + Encoded(Record("202612091031", "202612091100", "Quiet", 0)) +
+            "\n4=" + Encoded(Record("202612091000", "202612091100", "Gone", 3)) + "\n");
   Padd().RebuildWeek();
   std::vector<std::pair<int, QString>> shown;
   for (int i = 0; i < 2; ++i) {
@@ -277,7 +280,8 @@ TEST_F(PaddPanelTest, AlarmsComeAtTheirMinuteOnceEach) {
 
 TEST_F(PaddPanelTest, TheWeekMovesOnAtMidnight) {
   // A weekly Wednesday entry: on Wednesday it is today's; from Thursday on, next week's.
-  WritePadd("[AGENDA]\nID=1\n1=" + Encoded(Record("000000000800", "000000000900", "Standup", 0, "1", "0010000")) + "\n");
+  WritePadd("[AGENDA]\nID=1\n1=" + Encoded(Record("000000000800", "000000000900", "Standup", 0, "1", "0010000")) +
+            "\n");
   clock.now = QDateTime(QDate(2026, 12, 9), QTime(23, 59, 50));
   Padd().RebuildWeek();
   ASSERT_FALSE(Padd().Week().sorted.Count() == 0);

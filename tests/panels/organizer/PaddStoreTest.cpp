@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ini/DigitCode.h"
-#include "shell/mod_Ini.h"
 #include "panels/organizer/mod_PaddStore.h"
+#include "shell/mod_Ini.h"
 #include "support/ShellFixture.h"
 
 namespace orvax {
@@ -213,16 +213,14 @@ TEST_P(PaddRoundTripTest, SectionAndCalendarGiveTheTextBack) {
   EXPECT_EQ(ReadCalendarDay(shell, 12, 31), c.readBack);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, PaddRoundTripTest,
-    ::testing::Values(RoundTripCase{"CarriageReturn", "one\rtwo", "one\rtwo"},
-                      RoundTripCase{"LineFeed", "one\ntwo", "one\ntwo"},
-                      RoundTripCase{"WindowsLineBreaks", "one\r\ntwo\r\n", "one\r\ntwo\r\n"},
-                      RoundTripCase{"Windows1252", "café €5 „quoted“ ÿ",
-                                    "café €5 „quoted“ ÿ"},
-                      RoundTripCase{"IniSyntax", "[x]\n;y=\"z\"", "[x]\n;y=\"z\""},
-                      RoundTripCase{"OutsideTheCodePage", "Ωmega", "?mega"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, PaddRoundTripTest,
+                         ::testing::Values(RoundTripCase{"CarriageReturn", "one\rtwo", "one\rtwo"},
+                                           RoundTripCase{"LineFeed", "one\ntwo", "one\ntwo"},
+                                           RoundTripCase{"WindowsLineBreaks", "one\r\ntwo\r\n", "one\r\ntwo\r\n"},
+                                           RoundTripCase{"Windows1252", "café €5 „quoted“ ÿ", "café €5 „quoted“ ÿ"},
+                                           RoundTripCase{"IniSyntax", "[x]\n;y=\"z\"", "[x]\n;y=\"z\""},
+                                           RoundTripCase{"OutsideTheCodePage", "Ωmega", "?mega"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The list order: the first text sorts before the second whichever is added first.
 struct OrderCase {
@@ -245,17 +243,16 @@ TEST_P(RecordOrderTest, SortsTheSameWhicheverComesFirst) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Collation, RecordOrderTest,
-    ::testing::Values(OrderCase{"IgnoresCase", "apple", "Banana"},
-                      OrderCase{"DigitsBeforeLetters", "9 lives", "a"},
-                      OrderCase{"DigitsBeforeCapitals", "99", "Aa"},
-                      OrderCase{"FromTheFirstCharacter", "10", "9"},
-                      OrderCase{"ShorterPrefixFirst", "ab", "abc"},
-                      OrderCase{"WeeklyAgendaBeforeDated", "000000000800", "202401010900"},
-                      OrderCase{"PaddedNameBeforeLongerName", "Ann ", "Anna"},
-                      OrderCase{"CaseOnlyDifferenceByExactText", "Apple", "apple"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Collation, RecordOrderTest,
+                         ::testing::Values(OrderCase{"IgnoresCase", "apple", "Banana"},
+                                           OrderCase{"DigitsBeforeLetters", "9 lives", "a"},
+                                           OrderCase{"DigitsBeforeCapitals", "99", "Aa"},
+                                           OrderCase{"FromTheFirstCharacter", "10", "9"},
+                                           OrderCase{"ShorterPrefixFirst", "ab", "abc"},
+                                           OrderCase{"WeeklyAgendaBeforeDated", "000000000800", "202401010900"},
+                                           OrderCase{"PaddedNameBeforeLongerName", "Ann ", "Anna"},
+                                           OrderCase{"CaseOnlyDifferenceByExactText", "Apple", "apple"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordListTest, EqualTextsKeepTheOrderTheyWereAddedIn) {
   RecordList list;
