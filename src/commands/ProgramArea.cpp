@@ -1,7 +1,7 @@
 #include "commands/ProgramArea.h"
 
-#include <QCoreApplication>
-#include <QThread>
+#include <QEventLoop>
+#include <algorithm>
 
 #include "shell/Shell.h"
 
@@ -88,13 +88,18 @@ void ProgramArea::ClearSharedControls() {
 }
 
 // One more step than fits in the window, so "out" is always beyond the right edge.
+int SlidePause(int timeAnimations) { return std::clamp(timeAnimations, 0, kLongestSlidePauseMs); }
+
+// Between steps the event loop runs (the window repaints, timers and the pointer are served); the
+// GUI thread never sleeps.
 void ProgramArea::Slide(int direction) {
   const int steps = window_.width() / kSlideStep + 1;
   for (int step = 0; step < steps; ++step) {
     picProg->move(picProg->x() + direction * kSlideStep, picProg->y());
     if (shell_.PlayAnimations) {
-      QCoreApplication::processEvents();
-      QThread::msleep(static_cast<unsigned long>(shell_.TimeAnimations));
+      QEventLoop pause;
+      QTimer::singleShot(SlidePause(shell_.TimeAnimations), &pause, &QEventLoop::quit);
+      pause.exec();
     }
   }
 }

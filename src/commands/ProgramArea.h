@@ -21,6 +21,11 @@ namespace orvax {
 
 class Shell;
 
+// The pause between two steps of a slide: the theme's "timeAnimations" in milliseconds, kept
+// within what a slide can take, so a garbage value cannot stall the shell.
+inline constexpr int kLongestSlidePauseMs = 200;
+int SlidePause(int timeAnimations);
+
 class ProgramArea : public QObject {
   Q_OBJECT
  public:

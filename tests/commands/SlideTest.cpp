@@ -54,5 +54,18 @@ TEST_F(SlideTest, HidingTwiceStaysOut) {
   EXPECT_FALSE(form->Area().picProg->isVisible());
 }
 
+TEST(SlidePauseTest, ThemeValuesAreKeptWithinASanePause) {
+  const std::pair<int, int> cases[] = {{-5, 0}, {0, 0}, {150, 150}, {200, 200}, {201, 200}, {99999, 200}};
+  for (const auto& [theme, pause] : cases) EXPECT_EQ(SlidePause(theme), pause) << theme;
+}
+
+TEST_F(SlideTest, AnimatedSlideServesTheEventLoopBetweenSteps) {
+  Start("", "playAnimations=true\ntimeAnimations=1\n");
+  bool served = false;
+  QTimer::singleShot(0, [&] { served = true; });
+  form->Area().SlideIn();
+  EXPECT_TRUE(served);
+}
+
 }  // namespace
 }  // namespace orvax

@@ -36,9 +36,10 @@ QString HeadingLine(const char* word, int count) {
   return QStringLiteral("%1  (%2)").arg(QLatin1String(word)).arg(count);
 }
 
+// A count from the file drives a loop on the GUI thread: no more than a section can hold.
 int StoredCount(Shell& shell, const QString& section) {
   if (!ReadIni(shell, section, QStringLiteral("ID"), PaddFile(shell))) return 0;
-  return std::max(0, shell.IniValue.toInt());
+  return std::clamp(shell.IniValue.toInt(), 0, kMaxRecords);
 }
 
 void AddLine(MultiLineList& list, const QString& text, const QColor& colour, int data = -1) {

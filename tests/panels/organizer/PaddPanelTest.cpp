@@ -158,6 +158,13 @@ TEST_F(PaddPanelTest, AgendaViewSavesAnAppointment) {
   EXPECT_FALSE(Padd().picPADD->isVisibleTo(form->Area().picProg));  // no agenda picture without its controls
 }
 
+TEST_F(PaddPanelTest, AHugeStoredCountIsHeldToWhatASectionCanHold) {
+  WritePadd("[TODO]\nID=2000000000\n1=" + Encoded(QString("0") + QChar(1) + "water the plants") + "\n");
+  RunCommand(form->Commands(), "PADDSHOW");  // without the cap this walks two billion keys
+  EXPECT_EQ(Overview()[2], "TODO  (1)");
+  EXPECT_EQ(Overview()[3], "  water the plants");
+}
+
 TEST_F(PaddPanelTest, AModeWithoutItsSubviewLeavesTheShownOneAlone) {
   RunCommand(form->Commands(), "PADDSHOW");
   RunCommand(form->Commands(), "PADDSHOWAGENDA");
