@@ -1,5 +1,8 @@
 #include "skin/mod_Theme.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "platform/MultiLineList.h"
 #include "platform/PathResolver.h"
 #include "platform/StockDialogs.h"
@@ -52,8 +55,14 @@ QColor FocusColour(Shell& shell) {
   return colour ? ParseColour(*colour) : QColor(Qt::white);
 }
 
+QString MissingBackgroundMessage(const Shell& shell, const QString& message) {
+  const QString layout = shell.ThemeFile();
+  if (QFileInfo(ResolvePath(layout)).isFile()) return message;
+  return QStringLiteral("The theme's layout file is missing:\n%1").arg(QDir::toNativeSeparators(layout));
+}
+
 void EndWithoutBackground(Shell& shell, const QString& message) {
-  shell.services.dialogs.Message(message, shell.AppTitle, MessageIcon::Critical);
+  shell.services.dialogs.Message(MissingBackgroundMessage(shell, message), shell.AppTitle, MessageIcon::Critical);
   shell.EndProgram(1);
 }
 

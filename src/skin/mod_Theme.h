@@ -25,6 +25,10 @@ std::optional<ElementRecord> ThemeElement(Shell& shell, const QString& section, 
 // layout, white when the theme has none.
 QColor FocusColour(Shell& shell);
 
+// What to tell when a screen has no background: `message` when the layout file is there and only
+// lacks the key; otherwise that the layout file is missing, naming it.
+QString MissingBackgroundMessage(const Shell& shell, const QString& message);
+
 // A screen without its background cannot be drawn: says so (critical, titled AppTitle) and ends
 // the program.
 void EndWithoutBackground(Shell& shell, const QString& message);

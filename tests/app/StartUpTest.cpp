@@ -191,6 +191,14 @@ TEST_F(StartUpTest, MissingBackgroundEndsWithItsMessage) {
   EXPECT_FALSE(form->isVisible());
 }
 
+TEST_F(StartUpTest, MissingLayoutFileIsNamed) {
+  QFile::remove(dir.Path("Themes/Default1024.ini"));
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text,
+            "The theme's layout file is missing:\n" + shell.ProgramDir + "Themes/Default1024.ini");
+}
+
 TEST_F(StartUpTest, BackgroundSoundFollowsTheUserBeforeTheTheme) {
   const std::string themeOn = "[GENERAL]\nplaybacksound=TRUE\nbacksound=loop\nstartup=hello\n" + kLayout.substr(10);
   const struct {
