@@ -176,9 +176,9 @@ bool StartUp(Shell& shell, frmMain& form, const QString& commandLine) {
 
   const std::optional<QString> background = ThemeValue(shell, kGeneral, QStringLiteral("background"));
   if (!background) {
-    shell.services.dialogs.Message(MissingBackgroundMessage(shell, QStringLiteral("Background not available in ini file")),
-                                   shell.AppTitle,
-                                   MessageIcon::Critical);
+    shell.services.dialogs.Message(
+        MissingBackgroundMessage(shell, QStringLiteral("Background not available in ini file")), shell.AppTitle,
+        MessageIcon::Critical);
     return false;  // before the event loop runs, ending is returning
   }
   form.picBack->setGeometry(0, 0, form.width(), form.height());

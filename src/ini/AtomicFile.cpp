@@ -1,6 +1,8 @@
 #include "ini/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <random>
+#include <string_view>
 
 namespace orvax {
 namespace {
@@ -40,13 +43,48 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// Opens a fresh file in `dir`; the name starts with a dot so that listings do not show it.
+std::string BaseName(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Temporary files are named ".NAME.PID.NUMBER.tmp": the dot keeps them out of listings, the
+// writer's process id tells whether anyone may still finish them.
+std::string TemporaryPrefix(const std::string& target) { return "." + BaseName(target) + "."; }
+
+// The writer's process id of one of `target`'s temporary files; 0 for any other name.
+pid_t WriterOf(const std::string& name, const std::string& prefix) {
+  constexpr std::string_view kSuffix = ".tmp";
+  if (name.size() <= prefix.size() + kSuffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+      name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) {
+    return 0;
+  }
+  const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
+  const size_t dot = middle.find('.');
+  const std::string pid = middle.substr(0, dot);
+  if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return static_cast<pid_t>(std::stol(pid));
+}
+
+// A writer killed between creating its temporary file and renaming it leaves the file behind:
+// the next write of the same target removes those whose writer has gone.
+void RemoveStaleTemporaries(const std::string& target) {
+  DIR* dir = opendir(ParentDir(target).c_str());
+  if (dir == nullptr) return;
+  const std::string prefix = TemporaryPrefix(target);
+  while (const dirent* entry = readdir(dir)) {
+    const pid_t writer = WriterOf(entry->d_name, prefix);
+    if (writer > 0 && kill(writer, 0) != 0 && errno == ESRCH) unlinkat(dirfd(dir), entry->d_name, 0);
+  }
+  closedir(dir);
+}
+
+// Opens a fresh file beside the target.
 int CreateTemporary(const std::string& target, std::string& tempPath) {
   static std::mt19937_64 random{std::random_device{}()};
-  size_t slash = target.find_last_of('/');
-  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = ParentDir(target) + "/." + base + "." + std::to_string(random() % 1000000000) + ".tmp";
+    tempPath = ParentDir(target) + "/" + TemporaryPrefix(target) + std::to_string(getpid()) + "." +
+               std::to_string(random() % 1000000000) + ".tmp";
     int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -80,6 +118,7 @@ void SyncDirectory(const std::string& dir) {
 ReplaceResult ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
   const std::string target = FollowLink(path);
   if (DeniedByTheFile(target)) return ReplaceResult::Denied;
+  RemoveStaleTemporaries(target);
   std::string temp;
   int fd = CreateTemporary(target, temp);
   if (fd < 0) return ReplaceResult::Failed;

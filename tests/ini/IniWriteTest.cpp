@@ -160,6 +160,19 @@ TEST_F(IniWriteFiles, TheFilesOwnPermissionsDecideAndItsGroupStays) {
   }
 }
 
+TEST_F(IniWriteFiles, LeftoversOfWritersThatAreGoneAreRemoved) {
+  const std::string live = ".user.ini." + std::to_string(getpid()) + ".7.tmp";
+  const char* const gone[] = {".user.ini.999999999.1.tmp", ".user.ini.999999998.tmp"};
+  const char* const others[] = {".startup.ini.999999999.1.tmp", "user.ini.999999999.1.tmp", ".user.ini.x.tmp"};
+  for (const char* name : gone) dir.Write(name, "half");
+  for (const char* name : others) dir.Write(name, "not ours");
+  dir.Write(QString::fromStdString(live), "being written");
+  EXPECT_TRUE(WriteIni(shell, "GENERAL", "theme", "Default", dir.Path("user.ini")));
+  for (const char* name : gone) EXPECT_FALSE(dir.Exists(name)) << name;
+  for (const char* name : others) EXPECT_TRUE(dir.Exists(name)) << name;
+  EXPECT_TRUE(dir.Exists(QString::fromStdString(live)));
+}
+
 TEST_F(IniWriteFiles, UnwritableFolderFailsSilentlyAndLeavesNothing) {
   EXPECT_FALSE(WriteIni(shell, "A", "k", "v", dir.Path("no/such/folder/t.ini")));
   EXPECT_TRUE(dialogs.messages.empty());
