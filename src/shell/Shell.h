@@ -3,6 +3,7 @@
 // module. Tests make a fresh one with fake services.
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <array>
 
@@ -77,6 +78,8 @@ class Shell {
   QString WaveResult;
 
   IniStore ini;
+  // The files whose read or write error the user has been told of, until they work again.
+  QSet<QString> IniFaultsTold;
 
   // Now, by the shell's clock.
   QDateTime Now() const;

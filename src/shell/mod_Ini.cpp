@@ -4,20 +4,36 @@
 #include "shell/Shell.h"
 
 namespace orvax {
+namespace {
+
+// One fault of a file is one message, naming the file, until the file reads or writes again.
+void TellFault(Shell& shell, const QString& what, const QString& file) {
+  if (shell.IniFaultsTold.contains(file)) return;
+  shell.IniFaultsTold.insert(file);
+  shell.services.dialogs.Message(what + u'\n' + file, QString(), MessageIcon::None);
+}
+
+void FileWorks(Shell& shell, const QString& file) {
+  if (!shell.IniFaultsTold.isEmpty()) shell.IniFaultsTold.remove(file);
+}
+
+}  // namespace
 
 bool ReadIni(Shell& shell, const QString& section, const QString& key, const QString& file) {
   shell.IniValue.clear();
   switch (shell.ini.Read(file, section, key, shell.IniValue)) {
     case IniStore::Status::Ok:
+      FileWorks(shell, file);
       if (shell.IniValue != u"NotFound") return true;
       shell.IniValue.clear();
       return false;
     case IniStore::Status::Failed:
     case IniStore::Status::Invalid:
     case IniStore::Status::Denied:
-      shell.services.dialogs.Message(QStringLiteral("Error Retrieving Key"), QString(), MessageIcon::None);
+      TellFault(shell, QStringLiteral("Error Retrieving Key"), file);
       return false;
     case IniStore::Status::NotFound:
+      FileWorks(shell, file);
       break;
   }
   return false;
@@ -27,10 +43,13 @@ bool WriteIniBatch(Shell& shell, const std::vector<IniEdit>& edits, const QStrin
   shell.IniValue.clear();
   switch (shell.ini.Write(file, edits)) {
     case IniStore::Status::Ok:
+      FileWorks(shell, file);
       return true;
-    case IniStore::Status::Invalid:
-    case IniStore::Status::Denied:  // a read-only file is the user's wish: say why nothing changed
+    case IniStore::Status::Invalid:  // the text, not the file: every refusal is told
       shell.services.dialogs.Message(QStringLiteral("Error Writing Key"), QString(), MessageIcon::None);
+      return false;
+    case IniStore::Status::Denied:  // a read-only file is the user's wish: say why nothing changed
+      TellFault(shell, QStringLiteral("Error Writing Key"), file);
       return false;
     case IniStore::Status::Failed:  // a read-only folder or a full disk: nothing stored, nothing said
     case IniStore::Status::NotFound:

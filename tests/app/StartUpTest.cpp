@@ -191,6 +191,17 @@ TEST_F(StartUpTest, MissingBackgroundEndsWithItsMessage) {
   EXPECT_FALSE(form->isVisible());
 }
 
+TEST_F(StartUpTest, SettingsFilesThatAreFoldersAreToldOnceEach) {
+  QFile::remove(dir.Path("user.ini"));
+  ASSERT_TRUE(QDir().mkpath(dir.Path("user.ini")));
+  ASSERT_TRUE(QDir().mkpath(dir.Path("startup.ini")));
+  Start();
+  QStringList told;
+  for (const auto& message : dialogs.messages) told << message.text;
+  EXPECT_EQ(told.filter("startup.ini").size(), 1) << told.join(" | ").toStdString();
+  EXPECT_EQ(told.filter("user.ini").size(), 1) << told.join(" | ").toStdString();
+}
+
 TEST_F(StartUpTest, MissingLayoutFileIsNamed) {
   QFile::remove(dir.Path("Themes/Default1024.ini"));
   EXPECT_FALSE(Start());

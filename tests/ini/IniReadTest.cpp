@@ -101,13 +101,22 @@ TEST_F(IniReadFiles, FileNameIgnoresCase) {
   EXPECT_EQ(shell.IniValue, "v");
 }
 
-TEST_F(IniReadFiles, UnreadableFileReportsErrorRetrievingKey) {
+TEST_F(IniReadFiles, UnreadableFileReportsErrorRetrievingKeyOnceNamingIt) {
   ASSERT_EQ(mkdir(dir.Local("folder.ini").c_str(), 0755), 0);  // a folder where the file should be
   shell.IniValue = "stale";
-  EXPECT_FALSE(ReadIni(shell, "A", "k", dir.Path("folder.ini")));
+  for (const char* key : {"k", "other", "k"}) EXPECT_FALSE(ReadIni(shell, "A", key, dir.Path("folder.ini")));
   EXPECT_EQ(shell.IniValue, "");
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "Error Retrieving Key");
+  EXPECT_EQ(dialogs.messages[0].text, "Error Retrieving Key\n" + dir.Path("folder.ini"));
+
+  // Once the file reads again, its next fault is told again.
+  ASSERT_EQ(rmdir(dir.Local("folder.ini").c_str()), 0);
+  dir.Write("folder.ini", "[A]\nk=v\n");
+  EXPECT_TRUE(ReadIni(shell, "A", "k", dir.Path("folder.ini")));
+  QFile::remove(dir.Path("folder.ini"));
+  ASSERT_EQ(mkdir(dir.Local("folder.ini").c_str(), 0755), 0);
+  EXPECT_FALSE(ReadIni(shell, "A", "k", dir.Path("folder.ini")));
+  EXPECT_EQ(dialogs.messages.size(), 2u);
 }
 
 TEST_F(IniReadFiles, SeesAChangeMadeByAnotherWriterBetweenReads) {

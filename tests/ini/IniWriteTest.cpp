@@ -116,7 +116,7 @@ Outcome WriteAsTheOtherAccount(const QString& file) {
     testing::FakeDialogs dialogs;
     Shell shell{{dialogs}};
     const bool written = WriteIni(shell, "A", "k", "v", file);
-    const bool told = dialogs.messages.size() == 1 && dialogs.messages[0].text == "Error Writing Key";
+    const bool told = dialogs.messages.size() == 1 && dialogs.messages[0].text.startsWith("Error Writing Key\n");
     _exit(static_cast<int>(written && dialogs.messages.empty() ? Outcome::Written
                            : !written && told                  ? Outcome::RefusedWithErrorWritingKey
                                                                : Outcome::Other));
