@@ -85,7 +85,10 @@ void frmMain::TrackLeaveAll() { Track(&ButtonFamily::TrackLeave, &TrackAnimatedL
 bool frmMain::Load() {
   if (!StartUp(shell_, *this, commandLine_)) return false;
   show();
-  setFocus();  // the first Tab goes to the first desktop button
+  // The shell is the desktop: it takes the keyboard itself, with or without a window manager, and
+  // the first Tab goes to the first desktop button.
+  activateWindow();
+  setFocus();
   for (const auto& panel : panels_) panel->Start();
   tmrMouse.start();
   return true;

@@ -28,9 +28,8 @@ if wait_window "ORVAX Terminal" >/dev/null && wait_pixel "$out/fit-desktop.png" 
   for _ in $(seq 40); do
     sleep 0.25
     import -window root "$out/fit-organizer.png"
-    if ! compare -metric AE -region 200x200+$((cx - 100))+$((cy - 100)) "$out/fit-desktop.png" "$out/fit-organizer.png" null: 2>/dev/null; then
-      opened=yes; break
-    fi
+    same_region "$out/fit-desktop.png" "$out/fit-organizer.png" 200x200+$((cx - 100))+$((cy - 100))
+    if [ $? -eq 1 ]; then opened=yes; break; fi
   done
   [ "$opened" = yes ] || fail "a click at the scaled ORGANIZER button did not open the organizer"
 else

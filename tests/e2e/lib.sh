@@ -61,3 +61,14 @@ report() {
   echo "$(($1 - failures < 0 ? 0 : $1 - failures)) passed, $failures failed"
   [ "$failures" -eq 0 ]
 }
+
+# Whether two screenshots are the same inside a region WxH+X+Y (exit 0), or differ there (exit 1).
+same_region() {
+  local a b
+  a=$(mktemp --suffix=.png); b=$(mktemp --suffix=.png)
+  convert "$1" -crop "$3" +repage "$a" && convert "$2" -crop "$3" +repage "$b" || { rm -f "$a" "$b"; return 2; }
+  compare -metric AE "$a" "$b" null: >/dev/null 2>&1
+  local result=$?
+  rm -f "$a" "$b"
+  return "$result"
+}
