@@ -67,24 +67,26 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) Press();
 }
 
+// Enter and Space press a button that takes the focus; held keys repeat through our own timer.
+bool PictureBox::Activates(const QKeyEvent& event) const {
+  const int key = event.key();
+  return focusPolicy() != Qt::NoFocus && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space);
+}
+
 void PictureBox::keyPressEvent(QKeyEvent* event) {
-  const bool activates =
-      event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
-  if (!activates || focusPolicy() == Qt::NoFocus) {
+  if (!Activates(*event)) {
     QLabel::keyPressEvent(event);
-    return;
+  } else if (!event->isAutoRepeat()) {
+    Press();
   }
-  if (!event->isAutoRepeat()) Press();
 }
 
 void PictureBox::keyReleaseEvent(QKeyEvent* event) {
-  const bool activates =
-      event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
-  if (!activates || focusPolicy() == Qt::NoFocus) {
+  if (!Activates(*event)) {
     QLabel::keyReleaseEvent(event);
-    return;
+  } else if (!event->isAutoRepeat()) {
+    Release(true);
   }
-  if (!event->isAutoRepeat()) Release(true);
 }
 
 void PictureBox::focusOutEvent(QFocusEvent* event) {

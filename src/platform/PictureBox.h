@@ -42,6 +42,7 @@ class PictureBox : public QLabel {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  bool Activates(const QKeyEvent& event) const;
   void Press();
   void Release(bool click);
 

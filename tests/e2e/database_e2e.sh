@@ -6,9 +6,7 @@
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
-dir=$(mktemp -d)
-"$prepare" "$theme_root" "$dir"
-printf '[GENERAL]\npassword=\n' >"$dir/user.ini"
+fresh_program_dir ""
 layout="$dir/Themes/Default1024.ini"
 
 value() { awk -v s="[$1]" -v k="$2" '$0==s{f=1;next} /^\[/{f=0} f && index($0,k"=")==1 {print substr($0,length(k)+2); exit}' "$layout"; }

@@ -5,9 +5,7 @@
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
-dir=$(mktemp -d)
-"$prepare" "$theme_root" "$dir"
-printf '[GENERAL]\npassword=112119\n' >"$dir/user.ini"
+fresh_program_dir "112119"
 start_display 1920x1080
 "$shell_bin" --fit "$dir" >"$out/shell-fit.log" 2>&1 &
 pid=$!

@@ -5,9 +5,7 @@
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
-dir=$(mktemp -d)
-"$prepare" "$theme_root" "$dir"
-printf '[GENERAL]\npassword=112119\n' >"$dir/user.ini"
+fresh_program_dir "112119"
 start_display 1024x768
 "$shell_bin" "$dir" >"$out/shell-keyboard.log" 2>&1 &
 pid=$!

@@ -72,3 +72,10 @@ same_region() {
   rm -f "$a" "$b"
   return "$result"
 }
+
+# A fresh program directory with the theme in $dir; $1 is user.ini's stored password ("" for none).
+fresh_program_dir() {
+  dir=$(mktemp -d)
+  "$prepare" "$theme_root" "$dir"
+  printf '[GENERAL]\npassword=%s\n' "$1" >"$dir/user.ini"
+}

@@ -6,9 +6,7 @@
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
-dir=$(mktemp -d)
-"$prepare" "$theme_root" "$dir"
-printf '[GENERAL]\npassword=\n' >"$dir/user.ini"
+fresh_program_dir ""
 layout="$dir/Themes/Default1024.ini"
 
 start_display 1024x768
