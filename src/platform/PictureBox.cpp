@@ -100,9 +100,15 @@ void PictureBox::hideEvent(QHideEvent* event) {
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
-  if (!hasFocus()) return;
+  const QPixmap picture = pixmap();
+  if (picture.isNull()) QLabel::paintEvent(event);
   QPainter painter(this);
+  if (!picture.isNull()) {
+    // On a scaled screen the picture is drawn at the device's size: smoothly, not in blocks.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(0, 0, picture);
+  }
+  if (!hasFocus()) return;
   painter.setPen(QPen(focusColour_, 2));
   painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
