@@ -348,19 +348,6 @@ SaveOutcome SaveAgendaEntry(Shell& shell, const RecordList& records, const std::
   return SaveOutcome::Written;
 }
 
-std::optional<QString> SaveRefusal(SaveOutcome outcome) {
-  switch (outcome) {
-    case SaveOutcome::NoWeekday:
-      return QStringLiteral("1\r\nTick at least one weekday");
-    case SaveOutcome::TooLong:
-      return QStringLiteral("1\r\nEntry NOT Saved");
-    case SaveOutcome::Unchanged:
-    case SaveOutcome::Written:
-      break;
-  }
-  return std::nullopt;
-}
-
 void DeleteAgendaEntry(Shell& shell, const RecordList& records, const QString& oldEntry) {
   if (oldEntry.isEmpty()) return;
   RewriteAgenda(shell, records, StoredForm(oldEntry), std::nullopt);
