@@ -32,7 +32,7 @@ void AddListItem(MultiLineList& list, const QString& text, const QColor& colour,
   list.SetItemData(list.AddItem(text), index);
 }
 
-// Element lines that carry a caption or a colour: as the panel's other controls.
+// Styles and shows a control that the theme places; one without its line stays hidden.
 void Place(QWidget& control, const std::optional<ElementRecord>& record) {
   if (!record) return;
   StyleControl(control, *record);

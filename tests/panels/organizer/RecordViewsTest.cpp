@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDir>
 #include <QTest>
 
@@ -141,6 +142,10 @@ TEST_F(RecordViewsTest, EveryKeyReleaseInADayStoresIt) {
   QTest::keyClick(third, Qt::Key_Left);  // an arrow key writes too
   EXPECT_EQ(StoredDay("0503"), "");
   EXPECT_TRUE(Overview().contains("CALENDER  (0)"));
+
+  QGuiApplication::clipboard()->setText("z");
+  third->paste();  // as a paste with the mouse: no key
+  EXPECT_EQ(StoredDay("0503"), "122");
 }
 
 // ---- Address book
