@@ -143,14 +143,6 @@ TEST_F(DispatchTest, WordsOfPanelsThatCannotShowChangeNothing) {
 }
 
 TEST_F(DispatchTest, EveryWordOfARegisteredPanelIsInItsTable) {
-  // Words whose sub-views are still to come; their panel does not take them yet.
-  const QSet<QString> stillToCome = {
-      "PADDSHOWADDRESS", "PADDSHOWCALENDER", "PADDSHOWLOGBOOK", "PADDSHOWNOTES", "PADDSHOWTODO", "PADDADDRESSCANCEL",
-      "PADDADDRESSDEL",  "PADDADDRESSNEW",   "PADDADDRESSSAVE", "PADDCALAPR",    "PADDCALAUG",   "PADDCALDEC",
-      "PADDCALFEB",      "PADDCALJAN",       "PADDCALJUL",      "PADDCALJUN",    "PADDCALMAR",   "PADDCALMAY",
-      "PADDCALNOV",      "PADDCALOCT",       "PADDCALSEP",      "PADDLOGCANCEL", "PADDLOGDEL",   "PADDLOGNEW",
-      "PADDLOGSAVE",     "PADDNOTCANCEL",    "PADDNOTDEL",      "PADDNOTNEW",    "PADDNOTSAVE",  "PADDTODOCANCEL",
-      "PADDTODODEL",     "PADDTODODONE",     "PADDTODONEW",     "PADDTODOSAVE"};
   for (Owner owner : {Owner::Organizer, Owner::Security, Owner::Database}) {
     Panel* panel = form->PanelOf(owner);
     ASSERT_NE(panel, nullptr);
@@ -158,7 +150,7 @@ TEST_F(DispatchTest, EveryWordOfARegisteredPanelIsInItsTable) {
     for (const Panel::Word& word : panel->Words()) taken.insert(word.word);
     for (const Command& command : CommandTable()) {
       if (command.owner != owner) continue;
-      EXPECT_NE(taken.contains(command.word), stillToCome.contains(command.word)) << command.word;
+      EXPECT_TRUE(taken.contains(command.word)) << command.word;
     }
     for (const QString& word : taken) {
       const Command* command = FindCommand(word);

@@ -669,6 +669,19 @@ TEST_P(DefaultThemeOrganizer, TextsFitTheirBoxes) {
       {"PADDAGENDA", "overview", "00:00-00:00 7   Text", 6, false},
       {"PADDAGENDA", "input1", "Text", 1, false},
       {"PADDAGENDA", "input2", "Text", 3, false},
+      {"PADDADDRESS", "title", "ADDRESSES", 1, false},
+      {"PADDCAL", "title", "CALENDAR SEPTEMBER", 1, false},
+      {"PADDTODO", "title", "TO-DO", 1, false},
+      {"PADDLOG", "title", "LOG BOOK", 1, false},
+      {"PADDNOT", "title", "NOTES", 1, false},
+      {"PADDADDRESS", "input1", "Text", 1, false},
+      {"PADDADDRESS", "input17", "Text", 3, false},
+      {"PADDCAL", "input31", "Text", 1, false},
+      {"PADDTODO", "input1", "Text", 3, false},
+      {"PADDLOG", "label1", "200105.03 14:05:09", 1, false},
+      {"PADDLOG", "overview", "200105.03 14:05:09", 6, false},
+      {"PADDNOT", "input1", "Text", 1, false},
+      {"PADDNOT", "input2", "Text", 3, false},
   };
   for (const auto& fit : fits) {
     const Element text = ElementOf(fit.section, fit.key);
@@ -681,6 +694,59 @@ TEST_P(DefaultThemeOrganizer, TextsFitTheirBoxes) {
     EXPECT_GE(text.rect.height(), fit.lines * metrics.height())
         << fit.section << "/" << fit.key << ": " << fit.lines << " lines do not fit";
   }
+}
+
+// The address, calendar, to-do, log-book and notes views, each on the sub-view area like the
+// agenda.
+const struct {
+  const char* section;
+  const char* title;
+  QStringList texts;
+  QStringList buttons;
+  QSet<QString> commands;
+} kRecordViews[] = {
+    {padd_keys::kAddressSection,
+     "ADDRESSES",
+     QStringList{padd_keys::kSubviewTitle, padd_keys::kSubviewList} + Numbered(padd_keys::kInput, 1, 17),
+     Numbered(padd_keys::kButton, 1, 4),
+     {"PADDADDRESSNEW", "PADDADDRESSSAVE", "PADDADDRESSDEL", "PADDADDRESSCANCEL"}},
+    {padd_keys::kCalendarSection,
+     "CALENDAR",
+     QStringList{padd_keys::kSubviewTitle} + Numbered(padd_keys::kInput, 1, 31),
+     Numbered(padd_keys::kButton, 1, 12),
+     {"PADDCALJAN", "PADDCALFEB", "PADDCALMAR", "PADDCALAPR", "PADDCALMAY", "PADDCALJUN", "PADDCALJUL", "PADDCALAUG",
+      "PADDCALSEP", "PADDCALOCT", "PADDCALNOV", "PADDCALDEC"}},
+    {padd_keys::kTodoSection,
+     "TO-DO",
+     {padd_keys::kSubviewTitle, padd_keys::kSubviewList, "input1"},
+     Numbered(padd_keys::kButton, 1, 5),
+     {"PADDTODODONE", "PADDTODONEW", "PADDTODOSAVE", "PADDTODODEL", "PADDTODOCANCEL"}},
+    {padd_keys::kLogSection,
+     "LOG BOOK",
+     {padd_keys::kSubviewTitle, padd_keys::kSubviewList, padd_keys::kLogStamp, "input1"},
+     Numbered(padd_keys::kButton, 1, 4),
+     {"PADDLOGNEW", "PADDLOGSAVE", "PADDLOGDEL", "PADDLOGCANCEL"}},
+    {padd_keys::kNotesSection,
+     "NOTES",
+     {padd_keys::kSubviewTitle, padd_keys::kSubviewList, "input1", "input2"},
+     Numbered(padd_keys::kButton, 1, 4),
+     {"PADDNOTNEW", "PADDNOTSAVE", "PADDNOTDEL", "PADDNOTCANCEL"}},
+};
+
+TEST_P(DefaultThemeOrganizer, RecordViewsFillTheSubviewAreaWithTheirElements) {
+  for (const auto& view : kRecordViews) {
+    SCOPED_TRACE(view.section);
+    EXPECT_EQ(Picture(Value(view.section, padd_keys::kBackground).value_or("")).size(), Inlay().size());
+    ExpectInsideAndApart(Inlay().size(), Read(view.section, view.texts + view.buttons));
+    for (const auto& [key, button] : Read(view.section, view.buttons)) ExpectWorkingButton(key, button);
+    for (const auto& [key, text] : Read(view.section, view.texts)) ExpectLightTextOnDark(key, text);
+    QSet<QString> found;
+    for (const QString& key : view.buttons) found << ElementOf(view.section, key).fields.value(5);
+    EXPECT_EQ(found, view.commands);
+    EXPECT_EQ(ElementOf(view.section, padd_keys::kSubviewTitle).fields.value(4), view.title);
+  }
+  // The done key is the view's first button, which the view shows only for open items.
+  EXPECT_EQ(ElementOf(padd_keys::kTodoSection, "button1").fields.value(5), "PADDTODODONE");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeOrganizer, ::testing::ValuesIn(kAllScreens),

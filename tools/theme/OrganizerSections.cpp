@@ -1,8 +1,9 @@
-// The organizer panel and its agenda view. Both are designed once for the 1024 screen, the panel
+// The organizer panel and its views. All are designed once for the 1024 screen, the panel
 // in pixels from the program area's top-left corner and the view from the sub-view area's, and
 // scaled by the screen width like the desktop.
 
 #include <QPoint>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -281,12 +282,161 @@ void WritePaddAgenda(ThemeWriter& ini, const ThemeFolder& folder, const Layout& 
   WriteDateKeys(ini, folder, layout, sounds, name);
 }
 
+// The record views on the same 452x518 area: the agenda's title band, a list below it, their own
+// inputs, and the editing keys along the foot.
+struct ViewText {
+  QString key;
+  QRect box;
+};
+
+// Longer titles than the agenda's: the band reaches to the last column of keys, or across the
+// calendar, whose title carries the month's name too.
+const QRect kViewBand(8, 6, 320, 28);
+const QRect kViewTitleGap(28, 6, 196, 28);
+const QRect kCalendarBand(8, 6, 436, 28);
+const QRect kCalendarTitleGap(28, 6, 300, 28);
+
+struct ViewDesign {
+  const char* section;
+  const char* picture;
+  const char* title;
+  QRect list;  // none for the calendar
+  std::vector<ViewText> texts;
+  std::vector<PaintedWord> words;
+  std::vector<PlacedButton> buttons;  // in the editing keys' size
+  std::vector<PlacedButton> smallKeys;
+  QRect band = kViewBand;
+  QRect titleGap = kViewTitleGap;
+};
+
+const QSize kSmallKey(66, 24);
+
+// NEW, SAVE, DELETE and CANCEL with the view's four commands in that order.
+using EditingCommands = std::array<const char*, 4>;
+
+std::vector<PlacedButton> EditingKeys(const EditingCommands& commands, int firstNumber) {
+  const char* const labels[] = {"NEW", "SAVE", "DELETE", "CANCEL"};
+  std::vector<PlacedButton> keys;
+  for (int i = 0; i < 4; ++i) {
+    keys.push_back({Key(names::kButton, firstNumber + i),
+                    {labels[i], commands[static_cast<size_t>(i)], i == 2 ? kCoral : kAmber},
+                    {kAgendaColumns[i], kAgendaButtonTop}});
+  }
+  return keys;
+}
+
+ViewDesign TodoDesign() {
+  std::vector<PlacedButton> buttons{{Key(names::kButton, 1), {"DONE", "PADDTODODONE", kAmber}, {339, 6}}};
+  for (PlacedButton& key : EditingKeys({"PADDTODONEW", "PADDTODOSAVE", "PADDTODODEL", "PADDTODOCANCEL"}, 2))
+    buttons.push_back(key);
+  return {names::kTodoSection,
+          "todo",
+          "TO-DO",
+          {12, 44, 428, 250},
+          {{Key(names::kInput, 1), {12, 306, 428, 158}}},
+          {},
+          buttons,
+          {}};
+}
+
+ViewDesign LogDesign() {
+  return {names::kLogSection,
+          "logbook",
+          "LOG BOOK",
+          {12, 44, 428, 230},
+          {{Key(names::kLogStamp), {76, 286, 200, kRowHeight}}, {Key(names::kInput, 1), {12, 320, 428, 144}}},
+          {{{12, 286, 60, kRowHeight}, QStringLiteral("STAMP")}},
+          EditingKeys({"PADDLOGNEW", "PADDLOGSAVE", "PADDLOGDEL", "PADDLOGCANCEL"}, 1),
+          {}};
+}
+
+ViewDesign NotesDesign() {
+  return {names::kNotesSection,
+          "notes",
+          "NOTES",
+          {12, 44, 428, 190},
+          {{Key(names::kInput, 1), {76, 246, 364, kRowHeight}}, {Key(names::kInput, 2), {12, 280, 428, 184}}},
+          {{{12, 246, 60, kRowHeight}, QStringLiteral("TITLE")}},
+          EditingKeys({"PADDNOTNEW", "PADDNOTSAVE", "PADDNOTDEL", "PADDNOTCANCEL"}, 1),
+          {}};
+}
+
+// Sixteen captioned inputs in two columns of eight, the notes below them.
+ViewDesign AddressDesign() {
+  const char* const captions[] = {"NAME",  "FIRST NAME", "COMPANY", "STREET",  "POSTCODE", "STATE",
+                                  "CITY",  "DISTRICT",   "COUNTRY", "FAX",     "MOBILE",   "PAGER",
+                                  "PHONE", "E-MAIL",     "WEB",     "BIRTHDAY"};
+  ViewDesign design{names::kAddressSection,
+                    "address",
+                    "ADDRESSES",
+                    {12, 44, 428, 112},
+                    {},
+                    {},
+                    EditingKeys({"PADDADDRESSNEW", "PADDADDRESSSAVE", "PADDADDRESSDEL", "PADDADDRESSCANCEL"}, 1),
+                    {}};
+  constexpr int kTop = 166;
+  constexpr int kPitch = 26;
+  for (int i = 0; i < 16; ++i) {
+    const int left = i < 8 ? 12 : 232;
+    const int top = kTop + (i % 8) * kPitch;
+    design.words.push_back({{left, top, 76, 22}, QString::fromLatin1(captions[i])});
+    design.texts.push_back({Key(names::kInput, i + 1), {left + 80, top, 128, 22}});
+  }
+  design.texts.push_back({Key(names::kInput, 17), {12, kTop + 8 * kPitch + 4, 428, 88}});
+  return design;
+}
+
+// Twelve month keys, then the days in two columns, each box with its number beside it.
+ViewDesign CalendarDesign() {
+  const char* const months[][2] = {{"JAN", "PADDCALJAN"}, {"FEB", "PADDCALFEB"}, {"MAR", "PADDCALMAR"},
+                                   {"APR", "PADDCALAPR"}, {"MAY", "PADDCALMAY"}, {"JUN", "PADDCALJUN"},
+                                   {"JUL", "PADDCALJUL"}, {"AUG", "PADDCALAUG"}, {"SEP", "PADDCALSEP"},
+                                   {"OCT", "PADDCALOCT"}, {"NOV", "PADDCALNOV"}, {"DEC", "PADDCALDEC"}};
+  ViewDesign design{names::kCalendarSection, "calendar",       "CALENDAR", QRect(), {}, {}, {}, {},
+                    kCalendarBand,           kCalendarTitleGap};
+  for (int i = 0; i < 12; ++i)
+    design.smallKeys.push_back(
+        {Key(names::kButton, i + 1), {months[i][0], months[i][1], kAmber}, {12 + (i % 6) * 72, 42 + (i / 6) * 28}});
+  constexpr int kTop = 100;
+  constexpr int kPitch = 25;
+  for (int day = 1; day <= 31; ++day) {
+    const int left = day <= 16 ? 12 : 232;
+    const int top = kTop + ((day - 1) % 16) * kPitch;
+    design.words.push_back({{left, top, 28, 22}, QString::number(day), Qt::AlignRight});
+    design.texts.push_back({Key(names::kInput, day), {left + 32, top, 176, 22}});
+  }
+  return design;
+}
+
+void WriteView(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds,
+               const ViewDesign& design) {
+  const QString name = PerScreenName(QLatin1String(design.picture), layout);
+  SubviewLook look{layout.Scaled(kInlay).size(),   kAmber, layout.Scaled(design.band),
+                   layout.Scaled(design.titleGap), {},     {}};
+  if (!design.list.isNull()) look.wells.push_back(layout.Scaled(Widened(design.list, kListRim)));
+  for (const ViewText& text : design.texts) look.wells.push_back(layout.Scaled(Widened(text.box, kValueRim)));
+  for (const PaintedWord& word : design.words)
+    look.words.push_back({layout.Scaled(word.box), word.text, word.alignment});
+  ini.AddSection(QLatin1String(design.section));
+  ini.AddKey(Key(names::kBackground), folder.SavePicture(name, SubviewBackground(look)));
+  ini.AddKey(Key(names::kSubviewTitle), TextLine(layout, design.titleGap.adjusted(6, 0, -4, 0), kTitlePoints,
+                                                 kConsoleBlack, QLatin1String(design.title)));
+  if (!design.list.isNull())
+    ini.AddKey(Key(names::kSubviewList), TextLine(layout, design.list, kTextPoints, WellColour()));
+  for (const ViewText& text : design.texts) ini.AddKey(text.key, TextLine(layout, text.box, kTextPoints, WellColour()));
+  if (!design.buttons.empty()) WriteButtonSet(ini, folder, layout, sounds, kAgendaButton, design.buttons, name);
+  if (!design.smallKeys.empty())
+    WriteButtonSet(ini, folder, layout, sounds, kSmallKey, design.smallKeys, name + QStringLiteral("_key"));
+}
+
 }  // namespace
 
 void WriteOrganizerSections(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout,
                             const ThemeSounds& sounds) {
   WritePadd(ini, folder, layout, sounds);
   WritePaddAgenda(ini, folder, layout, sounds);
+  for (const ViewDesign& design : {AddressDesign(), CalendarDesign(), TodoDesign(), LogDesign(), NotesDesign()})
+    WriteView(ini, folder, layout, sounds, design);
 }
 
 }  // namespace orvax::theme

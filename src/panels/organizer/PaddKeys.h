@@ -6,6 +6,11 @@ namespace orvax::padd_keys {
 
 inline constexpr char kPanelSection[] = "PADD";
 inline constexpr char kAgendaSection[] = "PADDAGENDA";
+inline constexpr char kAddressSection[] = "PADDADDRESS";
+inline constexpr char kCalendarSection[] = "PADDCAL";
+inline constexpr char kLogSection[] = "PADDLOG";
+inline constexpr char kNotesSection[] = "PADDNOT";
+inline constexpr char kTodoSection[] = "PADDTODO";
 
 // Every section.
 inline constexpr char kBackground[] = "background";
@@ -19,6 +24,10 @@ inline constexpr char kInlay[] = "inlay";  // where the sub-views open
 // Every sub-view.
 inline constexpr char kSubviewTitle[] = "title";
 inline constexpr char kSubviewList[] = "overview";
+inline constexpr char kInput[] = "input";  // input1, input2, ...
+
+// The log book's stamp.
+inline constexpr char kLogStamp[] = "label1";
 
 // The agenda view.
 inline constexpr char kAgendaLabel[] = "label";  // label1..7: begin hour, minute, end hour, minute, day, month, year

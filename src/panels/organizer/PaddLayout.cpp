@@ -34,6 +34,13 @@ SubviewLayout ReadSubviewLayout(Shell& shell, const QString& section) {
           ThemeElement(shell, section, QLatin1String(kSubviewList))};
 }
 
+RecordViewLayout ReadRecordViewLayout(Shell& shell, const QString& section, int inputs) {
+  RecordViewLayout layout{
+      ReadSubviewLayout(shell, section), {}, ThemeElement(shell, section, QLatin1String(kLogStamp))};
+  for (int i = 1; i <= inputs; ++i) layout.inputs.push_back(ThemeElement(shell, section, Key(kInput, i)));
+  return layout;
+}
+
 AgendaLayout ReadAgendaLayout(Shell& shell) {
   const QString section = QLatin1String(kAgendaSection);
   AgendaLayout layout;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "skin/ElementRecord.h"
 
@@ -27,6 +28,15 @@ struct SubviewLayout {
   std::optional<ElementRecord> list;
 };
 SubviewLayout ReadSubviewLayout(Shell& shell, const QString& section);
+
+// The address, calendar, to-do, log-book and notes views: their inputs and, for the log book, the
+// stamp label.
+struct RecordViewLayout {
+  SubviewLayout subview;
+  std::vector<std::optional<ElementRecord>> inputs;  // input1 .. inputN at [0 .. N-1]
+  std::optional<ElementRecord> stamp;
+};
+RecordViewLayout ReadRecordViewLayout(Shell& shell, const QString& section, int inputs);
 
 struct AgendaLayout {
   SubviewLayout subview;

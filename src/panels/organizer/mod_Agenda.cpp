@@ -163,9 +163,10 @@ RecordList Distinct(std::vector<RecordEntry> entries) {
 
 // Writes the record list back in stored form, without `dropped` and with `added`. The record
 // list holds weekly records only as this week's occurrences, so the weekly records themselves
-// are carried over from the section: one with no weekday ticked would otherwise be lost.
-void RewriteAgenda(Shell& shell, const RecordList& records, const QString& dropped,
-                   const std::optional<QString>& added) {
+// are carried over from the section: one with no weekday ticked would otherwise be lost. A
+// section past the list's limit is not written.
+SaveOutcome RewriteAgenda(Shell& shell, const RecordList& records, const QString& dropped,
+                          const std::optional<QString>& added) {
   std::vector<RecordEntry> kept;
   kept.reserve(records.Count() + 1);
   if (added) kept.push_back({*added, -1});
@@ -176,7 +177,9 @@ void RewriteAgenda(Shell& shell, const RecordList& records, const QString& dropp
   for (const RecordEntry& record : ReadAgenda(shell)) {
     if (IsWeeklyStored(record.text)) keep(record.text);
   }
-  WriteSection(shell, kAgendaSection, Distinct(std::move(kept)));
+  const RecordList section = Distinct(std::move(kept));
+  if (section.Count() > kMaxRecords) return SaveOutcome::TooMany;
+  return WriteSection(shell, kAgendaSection, section) ? SaveOutcome::Written : SaveOutcome::WriteFailed;
 }
 
 // The editor's time steps.
@@ -344,21 +347,7 @@ SaveOutcome SaveAgendaEntry(Shell& shell, const RecordList& records, const std::
   const QString dropped = oldEntry ? StoredForm(*oldEntry) : QString();
   // An occurrence compares in stored form, so saving an unchanged weekly entry writes nothing.
   if (oldEntry && dropped == newRecord) return SaveOutcome::Unchanged;
-  RewriteAgenda(shell, records, dropped, newRecord);
-  return SaveOutcome::Written;
-}
-
-std::optional<QString> SaveRefusal(SaveOutcome outcome) {
-  switch (outcome) {
-    case SaveOutcome::NoWeekday:
-      return QStringLiteral("1\r\nTick at least one weekday");
-    case SaveOutcome::TooLong:
-      return QStringLiteral("1\r\nEntry NOT Saved");
-    case SaveOutcome::Unchanged:
-    case SaveOutcome::Written:
-      break;
-  }
-  return std::nullopt;
+  return RewriteAgenda(shell, records, dropped, newRecord);
 }
 
 void DeleteAgendaEntry(Shell& shell, const RecordList& records, const QString& oldEntry) {

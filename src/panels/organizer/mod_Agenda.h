@@ -108,21 +108,12 @@ QString StoredForm(const QString& entry);
 // twelve separators (45 characters) the record still fits a stored value.
 inline constexpr int kMaxAgendaText = kMaxRecordLength - 45;
 
-enum class SaveOutcome {
-  Unchanged,
-  Written,
-  NoWeekday,  // refused: a weekly entry on no day would never be listed again
-  TooLong,    // refused: the record would read back cut
-};
-
 // Rewrites the section with `newRecord` in place of `oldEntry` (an entry of `records`, the view's
 // record list; none for a new entry). An old entry that already is the new record writes nothing;
-// a record that could not be read back as it is refused, and nothing is written.
+// a record that could not be read back as it is, or one past the list's limit, is refused, and
+// nothing is written; a failed write changes nothing either.
 SaveOutcome SaveAgendaEntry(Shell& shell, const RecordList& records, const std::optional<QString>& oldEntry,
                             const QString& newRecord);
-
-// The requester's text (alignment code first) for a refused save; none for the others.
-std::optional<QString> SaveRefusal(SaveOutcome outcome);
 
 // Rewrites the section without `oldEntry`; a weekly occurrence takes its whole record with it.
 void DeleteAgendaEntry(Shell& shell, const RecordList& records, const QString& oldEntry);

@@ -101,6 +101,42 @@ QString StripSeparators(const QString& text) {
   return stripped.remove(kFieldSeparator);
 }
 
+std::optional<QString> SaveRefusal(SaveOutcome outcome) {
+  switch (outcome) {
+    case SaveOutcome::NoWeekday:
+      return QStringLiteral("1\r\nTick at least one weekday");
+    case SaveOutcome::TooLong:
+    case SaveOutcome::TooMany:
+    case SaveOutcome::WriteFailed:
+      return QStringLiteral("1\r\nEntry NOT Saved");
+    case SaveOutcome::Unchanged:
+    case SaveOutcome::Written:
+      break;
+  }
+  return std::nullopt;
+}
+
+SaveOutcome SaveRecord(Shell& shell, const QString& section, RecordList& records, std::optional<int> replaced,
+                       const QString& entry, bool keepUnchanged) {
+  if (replaced && keepUnchanged && records.At(*replaced) == entry) return SaveOutcome::Unchanged;
+  if (!RecordFits(IsBook(section) ? BookRecord(entry) : entry)) return SaveOutcome::TooLong;
+  RecordList changed = records;
+  if (replaced) changed.RemoveAt(*replaced);
+  if (changed.Count() >= kMaxRecords) return SaveOutcome::TooMany;
+  changed.Add(entry, changed.Count());
+  if (!WriteSection(shell, section, changed)) return SaveOutcome::WriteFailed;
+  LoadSection(shell, section, records);
+  return SaveOutcome::Written;
+}
+
+bool DeleteRecord(Shell& shell, const QString& section, RecordList& records, int index) {
+  RecordList changed = records;
+  changed.RemoveAt(index);
+  if (!WriteSection(shell, section, changed)) return false;
+  LoadSection(shell, section, records);
+  return true;
+}
+
 QString LogRecord(const QDateTime& stamp, const QString& text) {
   return stamp.toString(QStringLiteral("yyyyMMddHHmmss")) + u'\r' + text;
 }

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "ini/IniDocument.h"
@@ -82,6 +83,30 @@ QString BookRecord(const QString& entry);
 
 // User text never holds the field separator: it would split the record when read back.
 QString StripSeparators(const QString& text);
+
+enum class SaveOutcome {
+  Unchanged,
+  Written,
+  NoWeekday,    // refused: a weekly entry on no day would never be listed again
+  TooLong,      // refused: the record would read back cut
+  TooMany,      // refused: the list holds as many records as it can address
+  WriteFailed,  // the file could not be written; it is as it was
+};
+
+// The requester's text (alignment code first) for a save that changed nothing it should have; none
+// for the others.
+std::optional<QString> SaveRefusal(SaveOutcome outcome);
+
+// The save cycle of the address, to-do, log and notes views: `entry` takes the place of the entry
+// at `replaced` (none: it is added). With `keepUnchanged`, an entry equal to the one it would
+// replace writes nothing. A record that would read back cut, one past the list's limit or a
+// failed write leaves file and list as they were; after a write `records` is the section reloaded.
+SaveOutcome SaveRecord(Shell& shell, const QString& section, RecordList& records, std::optional<int> replaced,
+                       const QString& entry, bool keepUnchanged);
+
+// The delete cycle's write: the section without the entry at `index`, reloaded. False when the
+// write failed, and then nothing changed.
+bool DeleteRecord(Shell& shell, const QString& section, RecordList& records, int index);
 
 // A log-book record: the 14-digit time stamp, CR, then the text.
 QString LogRecord(const QDateTime& stamp, const QString& text);

@@ -8,6 +8,7 @@
 #include "ini/DigitCode.h"
 #include "panels/organizer/PaddKeys.h"
 #include "panels/organizer/PaddLayout.h"
+#include "panels/organizer/PaddText.h"
 #include "platform/TextLimit.h"
 #include "shell/Shell.h"
 #include "shell/mod_Ini.h"
@@ -128,14 +129,19 @@ PaddPanel::PaddPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
   QObject::connect(&tmrWait, &QTimer::timeout, inlay, [this] { tmrAgenda.start(); });
   tmrAgenda.setInterval(500);
   QObject::connect(&tmrAgenda, &QTimer::timeout, inlay, [this] { AgendaTick(); });
+  WatchCalendarDays();
+  txtPaddMulti->setAcceptRichText(false);
   HideSubviewControls();
   picPADD->hide();
 
-  const auto agendaWord = [this](const Command& command) { RunAgendaWord(command); };
+  const auto agendaWord = [this](const Command& command) {
+    if (shell_.PaddMode == u"AGE") RunAgendaWord(command);
+  };
   std::vector<Word> words = {
       {"PADDSHOW", [this](const Command&) { Show(); }},
       {"PADDSHOWAGENDA", [this](const Command&) { ShowMode(QStringLiteral("AGE"), &PaddPanel::ShowAgendaView); }}};
   for (const char* word : kAgendaWords) words.push_back({word, agendaWord});
+  for (Word& word : RecordViewWords()) words.push_back(std::move(word));
   SetWords(std::move(words));
 }
 
@@ -289,6 +295,7 @@ void PaddPanel::ShowAgendaView() {
   txtPadd[0]->clear();
   Dress(*txtPaddMulti, layout.text);
   SetMaxLength(*txtPaddMulti, kMaxAgendaText);
+  txtPaddMulti->clear();
   agendaPresent_ = true;
   FillAgendaList();
   ShowAgendaEntry(-1);
@@ -317,7 +324,7 @@ void PaddPanel::ShowAgendaEntry(int index) {
   const AgendaEditor editor = EditorFor(entry, shell_.Now());
   beginTime_ = editor.begin;
   endTime_ = editor.end;
-  txtPaddMulti->setPlainText(editor.text);
+  ShowRecordText(*txtPaddMulti, editor.text);
   optPriority[static_cast<size_t>(std::clamp(editor.priority, 0, 7))]->setChecked(true);
   optMode[editor.weekly ? 1 : 0]->setChecked(true);
   for (size_t d = 0; d < chkPadd.size(); ++d) chkPadd[d]->setChecked(editor.weekly && editor.weekdays[d]);
@@ -346,7 +353,7 @@ AgendaEditor PaddPanel::ReadEditor() const {
   AgendaEditor editor;
   editor.begin = beginTime_;
   editor.end = endTime_;
-  editor.text = txtPaddMulti->toPlainText();
+  editor.text = RecordText(*txtPaddMulti);
   editor.weekly = optMode[1]->isChecked();
   editor.priority = 0;
   for (int p = 0; p < 8; ++p) {
@@ -404,10 +411,24 @@ void PaddPanel::RunAgendaWord(const Command& command) {
 }
 
 void PaddPanel::SubviewListClick() {
-  const int line = MLpadd->SelectedIndex();
-  const int index = line < 0 ? -1 : MLpadd->ItemData(line);
-  if (shell_.PaddMode == u"AGE") ShowAgendaEntry(index);
+  const int index = SelectedRecordOrNone();
   area_.ParkFocus();
+  const QString& mode = shell_.PaddMode;
+  if (mode == u"AGE") {
+    ShowAgendaEntry(index);
+  } else if (mode == u"ADR") {
+    ShowAddress(index);
+    txtPadd[0]->setFocus();
+  } else if (mode == u"LOG") {
+    ShowLogEntry(index);
+    txtPaddMulti->setFocus();
+  } else if (mode == u"NOT") {
+    ShowNote(index);
+    txtPadd[0]->setFocus();
+  } else if (mode == u"TOD") {
+    ShowTodo(index);
+    txtPaddMulti->setFocus();
+  }
 }
 
 // ---- Alarms

@@ -91,6 +91,42 @@ class PaddPanel : public Panel {
   std::optional<QString> SelectedAgendaEntry() const;
   AgendaEditor ReadEditor() const;
   void SubviewListClick();
+
+  // The address, calendar, to-do, log-book and notes views (mod_ShowPaddViews.cpp).
+  std::vector<Word> RecordViewWords();
+  // Every key released in a day box, and every change made without a key, stores the day.
+  void WatchCalendarDays();
+  // Lays out a view with `lineInputs` one-line inputs and its multi-line input at key `multiInput`
+  // (0: none); false when the view has no background.
+  bool LoadRecordView(const QString& section, int lineInputs, int multiInput);
+  void ShowAddressView();
+  void ShowCalendarView();
+  void ShowTodoView();
+  void ShowLogView();
+  void ShowNotesView();
+  void ShowAddress(int index);
+  void ShowMonth(int month);
+  void ShowTodo(int index);
+  void ShowLogEntry(int index);
+  void ShowNote(int index);
+  void FillAddressList();
+  void FillTodoList();
+  void FillLogList();
+  void FillNotesList();
+  void CalendarDayEdited(int box);
+  void SaveAddress();
+  void SaveTodo(bool done);
+  void SaveLogEntry();
+  void SaveNote();
+  // The save cycle's write and the view's reload; a refusal leaves the editor as it is.
+  void SaveRecordOf(const QString& section, const QString& entry, bool keepUnchanged, void (PaddPanel::*fill)(),
+                    void (PaddPanel::*show)(int));
+  // The delete cycle with its question, when `required` holds text and a line is selected.
+  void DeleteRecordOf(const QString& section, const QString& required, void (PaddPanel::*fill)(),
+                      void (PaddPanel::*show)(int));
+  // The record-list index of the selected line; none without a selection.
+  std::optional<int> SelectedRecord() const;
+  int SelectedRecordOrNone() const { return SelectedRecord().value_or(-1); }
   // Lays the sub-view's own elements out from its theme section; false when it has no background.
   bool LoadSubview(const QString& section, const SubviewLayout& layout);
 
@@ -102,6 +138,9 @@ class PaddPanel : public Panel {
   QDateTime beginTime_;
   QDateTime endTime_;
   bool agendaPresent_ = true;
+  std::array<bool, 31> linePlaced_{};  // which one-line inputs the open view's theme places
+  QString calendarCaption_;
+  int CalendarMonth = 1;
   QDate weekBuiltOn_;
 };
 

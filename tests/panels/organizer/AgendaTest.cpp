@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QDir>
 #include <algorithm>
 #include <ctime>
 #include <string>
@@ -517,6 +518,13 @@ TEST_F(AgendaSaveTest, RecordsThatWouldNotReadBackAreRefused) {
     EXPECT_EQ(Stored(), c.outcome == SaveOutcome::Written ? QStringList{c.record} : QStringList{}) << c.name;
     EXPECT_EQ(SaveRefusal(c.outcome).has_value(), c.outcome != SaveOutcome::Written) << c.name;
   }
+}
+
+TEST_F(AgendaSaveTest, AFailedWriteIsReported) {
+  QDir().mkpath(dir.Path("padd.ini"));  // a folder where the file should be
+  RecordList none;
+  EXPECT_EQ(SaveAgendaEntry(shell, none, std::nullopt, Dated("202612091100", "202612091200", "x", 1)),
+            SaveOutcome::WriteFailed);
 }
 
 // --- The nights the clocks change -------------------------------------------------------------

@@ -165,15 +165,6 @@ TEST_F(PaddPanelTest, AHugeStoredCountIsHeldToWhatASectionCanHold) {
   EXPECT_EQ(Overview()[3], "  water the plants");
 }
 
-TEST_F(PaddPanelTest, AModeWithoutItsSubviewLeavesTheShownOneAlone) {
-  RunCommand(form->Commands(), "PADDSHOW");
-  RunCommand(form->Commands(), "PADDSHOWAGENDA");
-  RunCommand(form->Commands(), "PADDSHOWADDRESS");
-  EXPECT_EQ(shell.PaddMode, "AGE");
-  EXPECT_TRUE(Padd().picPADD->isVisible());
-  EXPECT_TRUE(Padd().MLpadd->isVisible());
-}
-
 TEST_F(PaddPanelTest, PanelWorksInAProgramAreaWithoutTheMainWindow) {
   QWidget window;
   window.resize(800, 600);

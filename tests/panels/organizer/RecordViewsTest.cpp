@@ -1,0 +1,340 @@
+// The organizer's address, calendar, to-do, log-book and notes views in the panel: what their
+// words, keys and list clicks store, show and refuse.
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QTest>
+
+#include "commands/ProgramArea.h"
+#include "commands/mod_Actions.h"
+#include "ini/DigitCode.h"
+#include "panels/organizer/PaddText.h"
+#include "panels/organizer/mod_PaddViews.h"
+#include "panels/organizer/mod_ShowPadd.h"
+#include "platform/MultiLineList.h"
+#include "shell/mod_Ini.h"
+#include "support/DialogDriver.h"
+#include "support/StartedShell.h"
+
+namespace orvax {
+namespace {
+
+const QString SOH(kFieldSeparator);
+
+std::string Text(int number, int top) {
+  return QStringLiteral("input%1=5,%2,200,18,DejaVu Sans,9,255255255,000000000\n").arg(number).arg(top).toStdString();
+}
+
+std::string Button(int number, const char* word) {
+  return QStringLiteral("button%1=%2,400,40,20,b,bl,,,1,%3\n").arg(number).arg(number * 45).arg(word).toStdString();
+}
+
+// A sub-view section: background, title, list, its buttons and `inputs`.
+std::string View(const char* section, std::initializer_list<const char*> words, const std::string& inputs) {
+  std::string text = std::string("[") + section + "]\nbackground=viewback\n" +
+                     "title=5,5,100,20,DejaVu Sans,10,255255255,000000000,TITLE\n" +
+                     "overview=220,30,300,300,DejaVu Sans,9,255255255,000000000\n";
+  int number = 0;
+  for (const char* word : words) text += Button(++number, word);
+  return text + inputs;
+}
+
+std::string Theme() {
+  std::string address;
+  for (int i = 1; i <= 17; ++i) address += Text(i, 20 * i);
+  std::string calendar;
+  for (int i = 1; i <= 31; ++i) calendar += Text(i, 10 * i);
+  return "button1=0,100,80,20,b,bl,,,1,PADDSHOW\n"
+         "[PADD]\nbackground=paddback\nbigview=10,30,250,400,DejaVu Sans,9,255255255,000000000\n"
+         "inlay=270,30,600,440\n" +
+         View("PADDADDRESS", {"PADDADDRESSNEW", "PADDADDRESSSAVE", "PADDADDRESSDEL", "PADDADDRESSCANCEL"}, address) +
+         View("PADDCAL", {"PADDCALJAN", "PADDCALFEB"}, calendar) +
+         View("PADDTODO", {"PADDTODODONE", "PADDTODOSAVE", "PADDTODODEL", "PADDTODONEW", "PADDTODOCANCEL"},
+              Text(1, 40)) +
+         View("PADDLOG", {"PADDLOGNEW", "PADDLOGSAVE", "PADDLOGDEL", "PADDLOGCANCEL"},
+              Text(1, 40) + "label1=5,20,200,16,DejaVu Sans,9,255255255,000000000\n") +
+         View("PADDNOT", {"PADDNOTNEW", "PADDNOTSAVE", "PADDNOTDEL", "PADDNOTCANCEL"}, Text(1, 20) + Text(2, 40)) +
+         "[REQUESTER]\nbackground=dlg\nbutton1=10,10,50,20,y,yl,,,1,ACTIONOK\n"
+         "button2=70,10,50,20,n,nl,,,1,ACTIONCLOSE\nbutton3=10,10,50,20,ok,okl,,,1,ACTIONOK\n";
+}
+
+class RecordViewsTest : public testing::StartedShell {
+ protected:
+  void SetUp() override {
+    clock.now = QDateTime(QDate(2001, 5, 3), QTime(14, 5, 9));
+    Start(Theme());
+    QApplication::setActiveWindow(form.get());  // so that focus can be seen
+    Run("PADDSHOW");
+  }
+  PaddPanel& Padd() { return Organizer(); }
+  void Run(const char* word) { RunCommand(form->Commands(), word); }
+  void Type(const QString& text) { Padd().txtPaddMulti->setPlainText(text); }
+  void ClickLine(int line) {
+    Padd().MLpadd->SetSelectedIndex(line);
+    emit Padd().MLpadd->itemClicked(line);
+  }
+  QStringList Lines() {
+    QStringList lines;
+    for (int i = 0; i < Padd().MLpadd->Count(); ++i) lines << Padd().MLpadd->ItemText(i);
+    return lines;
+  }
+  QStringList Overview() {
+    QStringList lines;
+    for (int i = 0; i < form->Area().lstHiLi->Count(); ++i) lines << form->Area().lstHiLi->ItemText(i);
+    return lines;
+  }
+  QStringList Stored(const QString& section) {
+    QStringList records;
+    const QString file = shell.ProgramDir + "padd.ini";
+    const int count = ReadIni(shell, section, "ID", file) ? shell.IniValue.toInt() : 0;
+    for (int key = 1; key <= count; ++key) {
+      if (ReadIni(shell, section, QString::number(key), file)) records << DecodeDigits(shell.IniValue);
+    }
+    return records;
+  }
+  std::optional<QString> StoredDay(const QString& key) {
+    if (!ReadIni(shell, "CALENDER", key, shell.ProgramDir + "padd.ini")) return std::nullopt;
+    return shell.IniValue;
+  }
+  void WritePadd(const QString& section, const QStringList& records) {
+    std::string text = "[" + section.toStdString() + "]\nID=" + std::to_string(records.size()) + "\n";
+    for (int i = 0; i < records.size(); ++i)
+      text += std::to_string(i + 1) + "=" + EncodeDigits(records[i]).toStdString() + "\n";
+    WriteFile("padd.ini", text);
+  }
+  bool DoneShown() { return (*Padd().paddBut)[0]->isVisible(); }
+
+  testing::DialogDriver driver;
+};
+
+// ---- Calendar
+
+TEST_F(RecordViewsTest, CalendarShowsTheMonthsDays) {
+  WriteFile("padd.ini", "[CALENDER]\n0229=" + EncodeDigits("leap").toStdString() + "\n");
+  Run("PADDSHOWCALENDER");
+  EXPECT_EQ(shell.PaddMode, "CAL");
+  EXPECT_TRUE(Padd().txtPadd[30]->isVisible());  // May
+  EXPECT_TRUE(Padd().lblPadd[0]->text().startsWith("TITLE "));
+  Run("PADDCALFEB");
+  EXPECT_TRUE(Padd().txtPadd[28]->isVisible());
+  EXPECT_FALSE(Padd().txtPadd[29]->isVisible());
+  EXPECT_EQ(Padd().txtPadd[28]->text(), "leap");
+  EXPECT_EQ(Padd().lblPadd[0]->text(), "TITLE " + QLocale::system().monthName(2));
+  Padd().txtPadd[27]->setText("x");
+  QTest::keyClick(Padd().txtPadd[28], Qt::Key_End);
+  EXPECT_EQ(StoredDay("0229"), EncodeDigits("leap"));
+}
+
+TEST_F(RecordViewsTest, EveryKeyReleaseInADayStoresIt) {
+  Run("PADDSHOWCALENDER");
+  QLineEdit* third = Padd().txtPadd[2];
+  QStringList stored;
+  for (char key : {'a', 'b', 'c'}) {
+    QTest::keyClick(third, key);
+    stored << StoredDay("0503").value_or("missing");
+  }
+  EXPECT_EQ(stored, QStringList({"097", "097098", "097098099"}));
+  EXPECT_TRUE(Overview().contains("  200105.03 abc"));
+
+  third->clear();
+  QTest::keyClick(third, Qt::Key_Left);  // an arrow key writes too
+  EXPECT_EQ(StoredDay("0503"), "");
+  EXPECT_TRUE(Overview().contains("CALENDER  (0)"));
+
+  QGuiApplication::clipboard()->setText("z");
+  third->paste();  // as a paste with the mouse: no key
+  EXPECT_EQ(StoredDay("0503"), "122");
+}
+
+// ---- Address book
+
+TEST_F(RecordViewsTest, AddressCardsAreSavedListedAndReplaced) {
+  Run("PADDSHOWADDRESS");
+  EXPECT_EQ(shell.PaddMode, "ADR");
+  Padd().txtPadd[0]->setText("Kim");
+  Padd().txtPadd[3]->setText("a");
+  Padd().txtPadd[8]->setText("c");
+  Type("first\nsecond");
+  Run("PADDADDRESSSAVE");
+  EXPECT_EQ(Lines(), QStringList{"Kim\r    a - c"});
+  ASSERT_EQ(Stored("BOOK").size(), 1);
+  EXPECT_EQ(Stored("BOOK")[0].split(SOH)[16], "first\r\nsecond");
+  EXPECT_EQ(Padd().txtPadd[0]->text(), "");
+  EXPECT_TRUE(Overview().contains("ADDRESSES  (1)"));
+
+  // One name twice: both kept.
+  Padd().txtPadd[0]->setText("Kim");
+  Run("PADDADDRESSSAVE");
+  EXPECT_EQ(Stored("BOOK").size(), 2);
+
+  // A selected card saved unchanged is rewritten as it was.
+  const std::string before = dir.Read("padd.ini");
+  ClickLine(1);
+  EXPECT_EQ(Padd().txtPadd[0]->text(), "Kim");
+  EXPECT_EQ(Padd().txtPadd[0], QApplication::focusWidget());
+  Run("PADDADDRESSSAVE");
+  EXPECT_EQ(dir.Read("padd.ini"), before);
+}
+
+TEST_F(RecordViewsTest, OpeningTheAddressBookEmptiesTheNotes) {
+  Run("PADDSHOWTODO");
+  Type("left over");
+  Run("PADDSHOWADDRESS");
+  EXPECT_EQ(RecordText(*Padd().txtPaddMulti), "");
+}
+
+// ---- To-do list
+
+TEST_F(RecordViewsTest, DoneItemsGoBehindTheOpenOnes) {
+  WritePadd("TODO", {TodoEntry(false, "buy\r\nmilk"), TodoEntry(false, "call"), TodoEntry(true, "paid")});
+  Run("PADDSHOWTODO");
+  EXPECT_EQ(Lines(), QStringList({"buy", "call", "paid"}));
+  EXPECT_FALSE(DoneShown());
+  ClickLine(2);
+  EXPECT_FALSE(DoneShown());  // a done item has no done key
+  ClickLine(0);
+  EXPECT_TRUE(DoneShown());
+  EXPECT_EQ(RecordText(*Padd().txtPaddMulti), "buy\r\nmilk");  // the whole text
+  Run("PADDTODODONE");
+  EXPECT_EQ(Lines(), QStringList({"call", "buy", "paid"}));
+  EXPECT_EQ(Stored("TODO")[1], TodoEntry(true, "buy\r\nmilk"));  // both lines survive
+  EXPECT_TRUE(Overview().contains("TODO  (1)"));
+  EXPECT_FALSE(DoneShown());
+
+  // A changed done item stays done.
+  ClickLine(2);
+  Type("paid twice");
+  Run("PADDTODOSAVE");
+  EXPECT_EQ(Stored("TODO"),
+            QStringList({TodoEntry(false, "call"), TodoEntry(true, "buy\r\nmilk"), TodoEntry(true, "paid twice")}));
+  // Done with no selected line does nothing.
+  Type("new");
+  Run("PADDTODODONE");
+  EXPECT_EQ(Stored("TODO").size(), 3);
+}
+
+// ---- Log book
+
+TEST_F(RecordViewsTest, LogEntriesKeepTheirFirstStamp) {
+  Run("PADDSHOWLOGBOOK");
+  Type("text");
+  Run("PADDLOGSAVE");
+  EXPECT_EQ(Stored("LOG"), QStringList{"20010503140509\rtext"});
+  ASSERT_EQ(Lines().size(), 1);
+  EXPECT_TRUE(Lines()[0].startsWith("200105.03 14:05:09\r   text"));
+
+  clock.now = clock.now.addDays(1);
+  ClickLine(0);
+  EXPECT_EQ(Padd().lblPadd[1]->text(), "200105.03 14:05:09");
+  const std::string before = dir.Read("padd.ini");
+  Run("PADDLOGSAVE");  // unchanged: nothing written
+  EXPECT_EQ(dir.Read("padd.ini"), before);
+  ClickLine(0);
+  Type("text, more");
+  Run("PADDLOGSAVE");
+  EXPECT_EQ(Stored("LOG"), QStringList{"20010503140509\rtext, more"});
+
+  // Two in one second: ordered by text, newest listed first.
+  Type("b");
+  Run("PADDLOGSAVE");
+  Type("a");
+  Run("PADDLOGSAVE");
+  EXPECT_EQ(Stored("LOG"), QStringList({"20010503140509\rtext, more", "20010504140509\ra", "20010504140509\rb"}));
+  EXPECT_TRUE(Lines()[0].endsWith("   b"));
+}
+
+// ---- Notes
+
+TEST_F(RecordViewsTest, NotesAreListedByTitle) {
+  Run("PADDSHOWNOTES");
+  Type("text");
+  Run("PADDNOTSAVE");
+  EXPECT_EQ(Lines(), QStringList{"New Note"});
+  for (const char* title : {"beta", "Alpha"}) {
+    Padd().txtPadd[0]->setText(title);
+    Type("t");
+    Run("PADDNOTSAVE");
+  }
+  EXPECT_EQ(Lines(), QStringList({"Alpha", "beta", "New Note"}));
+  ClickLine(1);
+  EXPECT_EQ(Padd().txtPadd[0], QApplication::focusWidget());
+  Padd().txtPadd[0]->setText("gamma");
+  Run("PADDNOTSAVE");
+  EXPECT_EQ(Lines(), QStringList({"Alpha", "gamma", "New Note"}));
+  EXPECT_TRUE(Overview().contains("NOTES  (3)"));
+}
+
+// ---- Every view
+
+TEST_F(RecordViewsTest, DeleteAsksFirst) {
+  WritePadd("NOTES", {NoteEntry("a", "1"), NoteEntry("b", "2")});
+  Run("PADDSHOWNOTES");
+  ClickLine(0);
+  driver.Then([](DialogFrame& d) { d.reject(); });
+  Run("PADDNOTDEL");
+  EXPECT_EQ(shell.RequesterText, "1\r\nDelete current item?");
+  EXPECT_EQ(Stored("NOTES").size(), 2);
+  ClickLine(0);
+  driver.Then([](DialogFrame& d) { d.HandleButton(0); });
+  Run("PADDNOTDEL");
+  EXPECT_EQ(Stored("NOTES"), QStringList{NoteEntry("b", "2")});
+  EXPECT_TRUE(ReadIni(shell, "NOTES", "2", shell.ProgramDir + "padd.ini"));  // the old top key stays
+  EXPECT_EQ(Lines(), QStringList{"b"});
+}
+
+TEST_F(RecordViewsTest, TextIsStoredAsTyped) {
+  Run("PADDSHOWNOTES");
+  Padd().txtPadd[0]->setText("ti" + SOH + "tle");
+  // Typed as keys, since the key clicks of the test library know ASCII only.
+  const auto type = [this](const QString& text) {
+    for (QChar c : text) {
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(Padd().txtPaddMulti, &key);
+    }
+  };
+  type(QString("a") + QChar(0xA0) + "b");
+  QTest::keyClick(Padd().txtPaddMulti, Qt::Key_Return);
+  type("c" + SOH);
+  Run("PADDNOTSAVE");
+  EXPECT_EQ(Stored("NOTES"), QStringList{"title" + SOH + "a" + QChar(0xA0) + "b\r\nc"});
+}
+
+// What could not be stored is refused with a message, and the editor keeps its text.
+TEST_F(RecordViewsTest, RefusedSavesKeepTheEditor) {
+  Run("PADDSHOWTODO");
+  {
+    const QSignalBlocker unlimited(Padd().txtPaddMulti);
+    Type(QString(kMaxRecordLength, 'x'));
+  }
+  driver.Then([](DialogFrame& d) { d.HandleButton(0); });
+  Run("PADDTODOSAVE");
+  EXPECT_EQ(shell.RequesterText, "1\r\nEntry NOT Saved");
+  EXPECT_EQ(shell.RequesterLevel, 10);
+  EXPECT_EQ(RecordText(*Padd().txtPaddMulti).size(), kMaxRecordLength);
+  EXPECT_FALSE(dir.Exists("padd.ini"));
+
+  QDir().mkpath(dir.Path("padd.ini"));  // a write that fails
+  Type("short");
+  driver.Then([](DialogFrame& d) { d.HandleButton(0); });
+  Run("PADDTODOSAVE");
+  EXPECT_EQ(shell.RequesterText, "1\r\nEntry NOT Saved");
+  EXPECT_EQ(RecordText(*Padd().txtPaddMulti), "short");
+}
+
+// A theme button of one view, pressed while another is open, must not write into its section.
+TEST_F(RecordViewsTest, AViewsWordsActOnlyWhileItIsOpen) {
+  Run("PADDSHOWNOTES");
+  Type("a note");
+  for (const char* word :
+       {"PADDTODOSAVE", "PADDTODODONE", "PADDLOGSAVE", "PADDADDRESSSAVE", "PADDAGENDASAVE", "PADDCALFEB"}) {
+    Run(word);
+    EXPECT_FALSE(dir.Exists("padd.ini")) << word;
+    EXPECT_EQ(shell.PaddMode, "NOT") << word;
+  }
+  EXPECT_EQ(RecordText(*Padd().txtPaddMulti), "a note");
+}
+
+}  // namespace
+}  // namespace orvax
