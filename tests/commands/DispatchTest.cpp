@@ -151,7 +151,7 @@ TEST_F(DispatchTest, EveryWordOfARegisteredPanelIsInItsTable) {
       "PADDCALNOV",      "PADDCALOCT",       "PADDCALSEP",      "PADDLOGCANCEL", "PADDLOGDEL",   "PADDLOGNEW",
       "PADDLOGSAVE",     "PADDNOTCANCEL",    "PADDNOTDEL",      "PADDNOTNEW",    "PADDNOTSAVE",  "PADDTODOCANCEL",
       "PADDTODODEL",     "PADDTODODONE",     "PADDTODONEW",     "PADDTODOSAVE"};
-  for (Owner owner : {Owner::Organizer, Owner::Security, Owner::Database}) {
+  for (Owner owner : {Owner::Organizer, Owner::Security, Owner::Database, Owner::Explorer}) {
     Panel* panel = form->PanelOf(owner);
     ASSERT_NE(panel, nullptr);
     QSet<QString> taken;
