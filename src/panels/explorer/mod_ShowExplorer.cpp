@@ -5,7 +5,6 @@
 #include <QMimeData>
 
 #include "commands/ProgramArea.h"
-#include "commands/mod_Actions.h"
 #include "dialogs/frmRequester.h"
 #include "panels/explorer/ExplorerKeys.h"
 #include "panels/explorer/frmDragDrop.h"
@@ -27,6 +26,14 @@ namespace {
 const QString kExplorer = QLatin1String(explorer_keys::kSection);
 
 QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar('0')); }
+
+// A dragged path goes as text and as a file URL, so that other programs take it too.
+QMimeData* PathDragData(const QString& path) {
+  auto* data = new QMimeData;
+  data->setText(path);
+  data->setUrls({QUrl::fromLocalFile(path)});
+  return data;
+}
 
 }  // namespace
 
@@ -58,13 +65,8 @@ ExplorerPanel::ExplorerPanel(Shell& shell, ProgramArea& area, Dispatcher& comman
   area_.ListView1->setModel(&files_);
   area_.ListView2->setModel(&cargo_);
   area_.ListView1->SetDragData([this](int row) { return FileDragData(row); });
-  area_.ListView2->SetDragData([this](int row) -> QMimeData* {
-    if (row < 0 || row >= List1.size()) return nullptr;
-    auto* data = new QMimeData;
-    data->setText(List1[row]);
-    data->setUrls({QUrl::fromLocalFile(List1[row])});
-    return data;
-  });
+  area_.ListView2->SetDragData(
+      [this](int row) { return row >= 0 && row < List1.size() ? PathDragData(List1[row]) : nullptr; });
   for (FileListView* list : {area_.ListView1, area_.ListView2})
     QObject::connect(list, &FileListView::dragStarting, &area_, [this] { area_.ParkFocus(); });
   QObject::connect(area_.ListView1, &FileListView::rowActivated, &area_, [this](int row) { OpenExplorerItem(row); });
@@ -246,11 +248,7 @@ QMimeData* ExplorerPanel::FileDragData(int row) {
     Tell(refusal);
     return nullptr;
   }
-  const QString path = ChildPath(shell_.ExplorerDir, item.entry.name);
-  auto* data = new QMimeData;
-  data->setText(path);
-  data->setUrls({QUrl::fromLocalFile(path)});
-  return data;
+  return PathDragData(ChildPath(shell_.ExplorerDir, item.entry.name));
 }
 
 void ExplorerPanel::AddToCargoBay(const QString& path) {
