@@ -197,7 +197,7 @@ TEST(OutermostPaths, DropsPathsInsideOthers) {
 TEST(Trash, GoesToTheHomeTrashEvenWithoutTheDataFolderAndEncodesThePath) {
   TempDir dir;
   ScopedEnv home("HOME", dir.Local("home"));
-  ::unsetenv("XDG_DATA_HOME");
+  ScopedEnv data("XDG_DATA_HOME", dir.Local("home/.local/share"));  // which does not exist yet
   QDir().mkpath(dir.Path("home/docs/f"));
   const QString odd = QStringLiteral("home/docs/50% off\nnow.txt");
   dir.Write(odd, "x");
