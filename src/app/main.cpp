@@ -8,9 +8,13 @@
 #include "app/frmMain.h"
 #include "platform/Clock.h"
 #include "platform/DBusSessionService.h"
+#include "platform/DocumentOpener.h"
+#include "platform/DriveService.h"
+#include "platform/GioFileOperations.h"
 #include "platform/ProgramControl.h"
 #include "platform/ScreenService.h"
 #include "platform/SdlSound.h"
+#include "platform/ShellFolders.h"
 #include "platform/StockDialogs.h"
 #include "shell/Shell.h"
 
@@ -61,7 +65,12 @@ int main(int argc, char** argv) {
   orvax::DBusSessionService session;
   orvax::SystemClock clock;
   orvax::QtProgramControl program;
-  orvax::Shell shell({dialogs, &sound, &media, shellScreen, &screen, &session, &clock, &program});
+  orvax::LinuxDriveService drives;
+  orvax::XdgShellFolders folders;
+  orvax::DesktopOpener opener;
+  orvax::GioFileOperations files(nullptr);
+  orvax::Shell shell(
+      {dialogs, &sound, &media, shellScreen, &screen, &session, &clock, &program, &drives, &folders, &opener, &files});
 
   // The bars around a fitted layout.
   QWidget backdrop(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);

@@ -27,6 +27,8 @@ ProgramArea::ProgramArea(Shell& shell, QWidget& window)
       imgProg1(new PictureBox(picProg)),
       picMeter1(new PictureBox(picProg)),
       txtBox1(new QPlainTextEdit(picProg)),
+      ListView1(new FileListView(picProg)),
+      ListView2(new FileListView(picProg)),
       cmdfake(new QPushButton(&window)),
       shell_(shell),
       window_(window) {
@@ -85,6 +87,8 @@ void ProgramArea::ClearSharedControls() {
   txtInput->HideAll();
   txtBox1->clear();
   txtBox1->hide();
+  ListView1->hide();
+  ListView2->hide();
 }
 
 // One more step than fits in the window, so "out" is always beyond the right edge.

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <array>
 
+#include "platform/FileListView.h"
 #include "platform/MovieControl.h"
 #include "platform/MultiLineList.h"
 #include "platform/PictureBox.h"
@@ -69,6 +70,8 @@ class ProgramArea : public QObject {
   PictureBox* imgProg1;
   PictureBox* picMeter1;
   QPlainTextEdit* txtBox1;  // read-only, for texts of several megabytes
+  FileListView* ListView1;  // the explorer's files, over its model
+  FileListView* ListView2;  // the explorer's cargo bay
   QPushButton* cmdfake;
   QTimer TimerProgs;
 

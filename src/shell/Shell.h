@@ -20,6 +20,10 @@ class CursorService;
 class SessionService;
 class Clock;
 class ProgramControl;
+class DriveService;
+class ShellFolders;
+class DocumentOpener;
+class FileOperations;
 
 // The platform behind the shell: real on the desktop, recording fakes in tests.
 struct ShellServices {
@@ -31,6 +35,11 @@ struct ShellServices {
   SessionService* session = nullptr;  // none: power and lock requests go nowhere
   const Clock* clock = nullptr;       // none: the system clock
   ProgramControl* program = nullptr;  // none: the application's event loop
+  // The explorer's drives, folders, document opener and file operations.
+  const DriveService* drives = nullptr;
+  ShellFolders* folders = nullptr;
+  DocumentOpener* opener = nullptr;
+  FileOperations* files = nullptr;
 };
 
 class Shell {
@@ -66,6 +75,11 @@ class Shell {
   // The panel in the program area ("" for none) and the organizer's mode shown ("" for none).
   QString CurrentPanel;
   QString PaddMode;
+
+  // The explorer's root (a drive, a quick folder, or user.ini's lastdir at show) and the folder
+  // it lists, both clean paths.
+  QString ExplorerRoot;
+  QString ExplorerDir;
 
   // Dialog parameters and results: the caller sets the first, shows the dialog, reads the result.
   QString RequesterText;  // the first character is the alignment code

@@ -47,13 +47,19 @@ void ButtonFamily::Load(const QString& section, const QString& kind, int maxNumb
   HideFreeSlots();
 }
 
-void ButtonFamily::LoadSingle(const ElementRecord& record, const QString& secFlag) {
+void ButtonFamily::LoadSingle(const ElementRecord& record, const QString& secFlag) { LoadEntries({{record, secFlag}}); }
+
+void ButtonFamily::LoadEntries(const std::vector<std::pair<ElementRecord, QString>>& entries) {
   records_.clear();
   focusColour_ = FocusColour(shell_);
-  table_.count = 1;
-  table_.Descriptor[0] = JoinElement(record);
-  table_.SecFlag[0] = secFlag;
-  Place(record);
+  table_.count = 0;
+  for (const auto& [record, secFlag] : entries) {
+    if (table_.count >= table_.Capacity()) break;
+    table_.Descriptor[static_cast<size_t>(table_.count)] = JoinElement(record);
+    table_.SecFlag[static_cast<size_t>(table_.count)] = secFlag;
+    ++table_.count;
+    Place(record);
+  }
   HideFreeSlots();
 }
 

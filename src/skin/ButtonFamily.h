@@ -32,6 +32,8 @@ class ButtonFamily : public QObject {
   void Load(const QString& section, const QString& kind, int maxNumber);
   // One entry made by the caller, in slot 0, with its security flag; every other slot hidden.
   void LoadSingle(const ElementRecord& record, const QString& secFlag);
+  // Entries made by the caller, each with its security flag, from slot 0; every other slot hidden.
+  void LoadEntries(const std::vector<std::pair<ElementRecord, QString>>& entries);
   // Hides every control; the table keeps its entries until the next load.
   void HideAll();
 

@@ -143,7 +143,7 @@ TEST_F(DispatchTest, WordsOfPanelsThatCannotShowChangeNothing) {
 }
 
 TEST_F(DispatchTest, EveryWordOfARegisteredPanelIsInItsTable) {
-  for (Owner owner : {Owner::Organizer, Owner::Security, Owner::Database}) {
+  for (Owner owner : {Owner::Organizer, Owner::Security, Owner::Database, Owner::Explorer}) {
     Panel* panel = form->PanelOf(owner);
     ASSERT_NE(panel, nullptr);
     QSet<QString> taken;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/SdlSound.h"
+#include "support/ScopedEnv.h"
 #include "support/StderrCapture.h"
 #include "support/TempDir.h"
 #include "support/WaveFile.h"
@@ -25,28 +26,10 @@
 namespace orvax {
 namespace {
 
+using testing::ScopedEnv;
 using testing::StderrCapture;
 using testing::TempDir;
 using testing::WriteToneWave;
-
-// Sets one environment variable for the lifetime of the object, then puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // Runs the event loop until `done` answers true or `limitMs` have passed.
 void PumpEvents(int limitMs, const std::function<bool()>& done = {}) {

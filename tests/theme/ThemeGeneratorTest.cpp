@@ -21,6 +21,7 @@
 
 #include "ini/IniStore.h"
 #include "panels/database/DatabaseData.h"
+#include "panels/explorer/ExplorerKeys.h"
 #include "panels/organizer/PaddKeys.h"
 #include "platform/AviMovie.h"
 #include "skin/ElementRecord.h"
@@ -408,6 +409,15 @@ const Dialog kDialogs[] = {
       {"button5", "LOCKTERMINAL"}},
      {},
      {"movie1"},
+     false,
+     false},
+    {"EXPLORERDRAG",
+     {{"button1", "EXPLORERDRAGCOPY"},
+      {"button2", "EXPLORERDRAGMOVE"},
+      {"button3", "EXPLORERDRAGSHORTCUT"},
+      {"button5", "ACTIONCLOSE"}},
+     {"label1", "label2"},
+     {},
      false,
      false},
     {"ABOUT", {{"button1", "ACTIONCLOSE"}}, {}, {}, false, true},
@@ -903,6 +913,73 @@ TEST_P(DefaultThemeDatabase, PicturesMovieAndSoundsLoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeDatabase, ::testing::ValuesIn(kAllScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return "Width" + std::to_string(info.param.width);
+                         });
+
+// The explorer panel lies on the program area: a key for every drive letter in one row, the path,
+// both lists and the panel's keys inside it and apart, the lists readable.
+class DefaultThemeExplorer : public LayoutFileTest, public ::testing::WithParamInterface<Screen> {
+ protected:
+  Screen CurrentScreen() const override { return GetParam(); }
+  NamedElements Read(const QStringList& keys) {
+    NamedElements elements;
+    for (const QString& key : keys)
+      elements.emplace_back("EXPLORER/" + key.toStdString(), ElementOf(explorer_keys::kSection, key));
+    return elements;
+  }
+  static QStringList DriveKeys() {
+    QStringList keys;
+    for (int n = 1; n <= explorer_keys::kDriveCount; ++n) keys << QStringLiteral("drive%1").arg(n, 2, 10, QChar('0'));
+    return keys;
+  }
+};
+
+const QStringList kExplorerButtons = Numbered("button", 1, 8);
+const QStringList kExplorerPlaces{"label1", "listview1", "listview2"};
+
+TEST_P(DefaultThemeExplorer, ButtonsCarryEveryWordOnceAndEveryDriveHasItsKey) {
+  QSet<QString> words;
+  for (const auto& [key, button] : Read(kExplorerButtons)) {
+    ExpectWorkingButton(key, button);
+    words << button.fields.value(5);
+  }
+  EXPECT_EQ(words, (QSet<QString>{"EXPLORERQUICK", "EXPLORERPROGRAMS", "EXPLORERDESKTOP", "EXPLORERFAVORITES",
+                                  "EXPLORERHISTORY", "EXPLORERHIDE", "EXPLORERCLEAR", "EXPLOREREMPTY"}));
+  for (const auto& [key, drive] : Read(DriveKeys())) {
+    ExpectWorkingButton(key, drive);
+    EXPECT_EQ(drive.fields.value(5), "EXPLORERDRIVE" + QString::fromStdString(key).right(2)) << key;
+  }
+}
+
+TEST_P(DefaultThemeExplorer, AllDrivesInARowAndEverythingInsideTheProgramAreaApart) {
+  const QRect program = ElementOf("GENERAL", "program").rect;
+  EXPECT_EQ(Picture(Value("EXPLORER", "background").value_or("")).size(), program.size());
+  EXPECT_EQ(Value("EXPLORER", "drivedir"), "RIGHT");
+  // The panel chains the keys from driveX, driveY, each beside the one before.
+  NamedElements elements = Read(kExplorerButtons + kExplorerPlaces);
+  QPoint at(Value("EXPLORER", "driveX").value_or("").toInt(), Value("EXPLORER", "driveY").value_or("").toInt());
+  for (auto [key, drive] : Read(DriveKeys())) {
+    drive.rect.moveTopLeft(at);
+    at.rx() += drive.rect.width();
+    elements.emplace_back(key, drive);
+  }
+  ExpectInsideAndApart(program.size(), elements);
+}
+
+TEST_P(DefaultThemeExplorer, PathAndListsAreReadableAndTheRunSoundPlays) {
+  constexpr double kReadableContrast = 4.5;
+  ExpectLightTextOnDark("label1", ElementOf("EXPLORER", "label1"));
+  for (const char* key : {"listview1", "listview2"}) {
+    const QStringList colours = ElementOf("EXPLORER", key).fields;  // background, text
+    ASSERT_EQ(colours.size(), 2) << key;
+    EXPECT_GE(ContrastRatio(ParseColour(colours[1]), ParseColour(colours[0])), kReadableContrast) << key;
+    EXPECT_LT(ParseColour(colours[0]).lightness(), 64) << key << ": lists lie on dark glass";
+  }
+  ExpectPlayableSound(Value("EXPLORER", "runprog").value_or(""));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeExplorer, ::testing::ValuesIn(kAllScreens),
                          [](const ::testing::TestParamInfo<Screen>& info) {
                            return "Width" + std::to_string(info.param.width);
                          });

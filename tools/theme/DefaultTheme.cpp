@@ -1,6 +1,7 @@
 #include "DefaultTheme.h"
 
 #include "DatabaseSections.h"
+#include "ExplorerSections.h"
 #include "Layout.h"
 #include "Palette.h"
 #include "Pictures.h"
@@ -77,6 +78,7 @@ void WriteLayoutFile(const QString& themesDir, const ThemeFolder& folder, Screen
   WriteDesktop(ini, folder, layout, sounds);
   WriteOrganizerSections(ini, folder, layout, sounds);
   WriteDatabaseSection(ini, folder, layout, sounds);
+  WriteExplorerSection(ini, folder, layout, sounds);
   WriteDialogSections(ini, folder, layout, sounds);
   WriteSecuritySection(ini, folder, layout, sounds);
   ini.Save(themesDir + QLatin1Char('/') + kThemeName + QString::number(screen.width) + QStringLiteral(".ini"));

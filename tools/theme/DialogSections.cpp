@@ -160,6 +160,28 @@ void WriteShutdown(ThemeWriter& ini, const ThemeFolder& folder, const Layout& la
   ini.AddKey(QStringLiteral("movie1"), ElementLine(powerRect, {movie}));
 }
 
+// Where a dropped file comes from and where it would go, one above the other, with the three
+// ways to bring it there and the close key below; the explorer's accent.
+void WriteDragDialog(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
+  const QRect source(28, 48, 424, 40);
+  const QRect destination(28, 104, 424, 40);
+  const DialogPlan plan{"EXPLORERDRAG",
+                        "explorerdrag",
+                        "TRANSFER",
+                        kLime,
+                        {480, 232},
+                        {96, 32},
+                        {{"button1", {"COPY", "EXPLORERDRAGCOPY", kLime}, {28, 172}},
+                         {"button2", {"MOVE", "EXPLORERDRAGMOVE", kLime}, {136, 172}},
+                         {"button3", {"LINK", "EXPLORERDRAGSHORTCUT", kLime}, {244, 172}},
+                         {"button5", {"CLOSE", "ACTIONCLOSE", kCoral}, {356, 172}}},
+                        {source.adjusted(-4, -4, 4, 4), destination.adjusted(-4, -4, 4, 4)},
+                        {}};
+  WriteDialogFrame(ini, folder, layout, sounds, plan);
+  ini.AddKey(QStringLiteral("label1"), TextLine(layout, source, kTextPoints, WellColour()));
+  ini.AddKey(QStringLiteral("label2"), TextLine(layout, destination, kTextPoints, WellColour()));
+}
+
 // The program brings the about box's picture, at one size on every screen: only the button and
 // the outline come from the theme, unscaled.
 void WriteAbout(ThemeWriter& ini, const ThemeFolder& folder, const ThemeSounds& sounds) {
@@ -179,6 +201,7 @@ void WriteDialogSections(ThemeWriter& ini, const ThemeFolder& folder, const Layo
   WriteInputBox(ini, folder, layout, sounds);
   WriteWaveBox(ini, folder, layout, sounds);
   WriteShutdown(ini, folder, layout, sounds);
+  WriteDragDialog(ini, folder, layout, sounds);
   WriteAbout(ini, folder, sounds);
 }
 

@@ -303,18 +303,29 @@ QImage KeyButton(const QString& label, const QColor& colour, bool lit, const But
   return image;
 }
 
-QImage ArrowButton(Arrow arrow, const QColor& colour, bool lit, const QSize& size) {
-  QImage image = ConsoleCanvas(size);
+namespace {
+
+// The glass body and glowing outline of a small key; returns the body's rectangle.
+QRectF PaintSmallKey(QImage& image, const QColor& colour, bool lit) {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  const double shorter = std::min(size.width(), size.height());
+  const double shorter = std::min(image.width(), image.height());
   const double margin = std::max(1.0, shorter / 12);
   const QRectF body = QRectF(image.rect()).adjusted(margin, margin, -margin, -margin);
   const QPainterPath shape = ChamferedPath(body, shorter * 0.3, Corners(Corner::TopLeft) | Corner::BottomRight);
   painter.fillPath(shape, GlassTint(colour, lit ? 5 : 1.8));
   PaintGlowOutline(painter, shape, lit ? Lit(colour) : Scaled(colour, 0.85), std::max(1.0, shorter / 14),
                    lit ? margin : 0);
+  return body;
+}
 
+}  // namespace
+
+QImage ArrowButton(Arrow arrow, const QColor& colour, bool lit, const QSize& size) {
+  QImage image = ConsoleCanvas(size);
+  const QRectF body = PaintSmallKey(image, colour, lit);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
   // A flat head, wider than high, so that it reads as an arrow even a few pixels tall.
   const QPointF centre = body.center();
   const double half = std::min(body.width() * 0.3, body.height() * 0.4);
@@ -323,6 +334,15 @@ QImage ArrowButton(Arrow arrow, const QColor& colour, bool lit, const QSize& siz
   painter.setPen(Qt::NoPen);
   painter.setBrush(lit ? QColor(Qt::white) : colour);
   painter.drawPolygon(head, 3);
+  return image;
+}
+
+QImage LetterButton(QChar letter, const QColor& colour, bool lit, const QSize& size) {
+  QImage image = ConsoleCanvas(size);
+  const QRectF body = PaintSmallKey(image, colour, lit);
+  QPainter painter(&image);
+  PaintCaption(painter, body.toRect(), QString(letter), lit ? QColor(Qt::white) : kReadout, Qt::AlignHCenter,
+               int(body.height() * 0.6));
   return image;
 }
 

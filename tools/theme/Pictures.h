@@ -69,6 +69,9 @@ enum class Arrow { Up, Down };
 // A small chamfered key with an arrow head, for stepping a value up or down.
 QImage ArrowButton(Arrow arrow, const QColor& colour, bool lit, const QSize& size);
 
+// The same small key with one letter, for a drive.
+QImage LetterButton(QChar letter, const QColor& colour, bool lit, const QSize& size);
+
 // The band's corner, plates and end lamp in the accent, slanting alike; the caption, when there
 // is one, goes right-aligned into its box in the neutral text colour. The caption box is left
 // black otherwise, for a label to sit on.

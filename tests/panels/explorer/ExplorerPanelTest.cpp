@@ -1,0 +1,232 @@
+// The explorer panel in the main window: drive buttons, listing and navigation, quick folders and
+// drives, opening files, the cargo bay and drops on the file list.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <fstream>
+
+#include "commands/ProgramArea.h"
+#include "commands/mod_Actions.h"
+#include "panels/explorer/mod_ShowExplorer.h"
+#include "support/DialogDriver.h"
+#include "support/FakeExplorerServices.h"
+#include "support/StartedShell.h"
+
+namespace orvax {
+namespace {
+
+const std::string kExplorerTheme =
+    "[EXPLORER]\nbackground=eback\ndriveX=10\ndriveY=5\nrunprog=run\n"
+    "drive03=0,0,30,20,c,cl,,,1,EXPLORERDRIVE03\ndrive04=0,0,40,20,d,dl,,,1,EXPLORERDRIVE04\n"
+    "button1=400,5,60,20,q,ql,,,1,EXPLORERQUICK\n"
+    "label1=10,30,300,16,DejaVu Sans,9,255255255,000000000\n"
+    "listview1=10,50,300,300,000000000,255255255\nlistview2=320,50,200,300,000000000,255255255\n"
+    "[EXPLORERDRAG]\nbackground=dragback\nbutton1=10,60,50,20,c,cl,,,1,EXPLORERDRAGCOPY\n"
+    "button2=70,60,50,20,m,ml,,,1,EXPLORERDRAGMOVE\nbutton3=130,60,50,20,l,ll,,,1,EXPLORERDRAGSHORTCUT\n"
+    "button5=190,60,50,20,x,xl,,,1,ACTIONCLOSE\n"
+    "label1=10,10,200,16,DejaVu Sans,9,255255255,000000000\nlabel2=10,30,200,16,DejaVu Sans,9,255255255,000000000\n"
+    "[REQUESTER]\nbackground=dlg\nbutton1=10,10,50,20,y,yl,,,1,ACTIONOK\nbutton2=70,10,50,20,n,nl,,,1,ACTIONCLOSE\n";
+
+class ExplorerPanelTest : public testing::StartedShell {
+ protected:
+  void SetUp() override {
+    shell.services.drives = &drives;
+    shell.services.folders = &folders;
+    shell.services.opener = &opener;
+    shell.services.files = &files;
+    for (const char* folder : {"root/alpha", "root/Beta", "other", "fav"}) QDir().mkpath(dir.Path(folder));
+    for (const char* file :
+         {"root/notes.txt", "root/Report.txt", "root/report.txt", "root/alpha/inner.txt", "other/moved.txt"})
+      dir.Write(file, "x");
+    folders.favorites = dir.Path("fav");
+    Start("button1=0,100,80,20,b,bl,,,1,EXPLORERSHOW\n" + kExplorerTheme);
+  }
+
+  void Show(const std::string& lastDir) {
+    WriteFile("user.ini", "[EXPLORER]\nlastdir=" + lastDir + "\nsecdrive04=1\n");
+    RunCommand(form->Commands(), "EXPLORERSHOW");
+  }
+  ExplorerPanel& Explorer() { return static_cast<ExplorerPanel&>(*form->PanelOf(Owner::Explorer)); }
+  QStringList Shown() {
+    QStringList rows;
+    const QAbstractItemModel* model = form->Area().ListView1->model();
+    for (int i = 0; i < model->rowCount(); ++i) rows << model->index(i, 0).data().toString();
+    return rows;
+  }
+  int RowOf(const QString& text) { return static_cast<int>(Shown().indexOf(text)); }
+
+  testing::FakeDriveService drives;
+  testing::FakeShellFolders folders;
+  testing::FakeDocumentOpener opener;
+  testing::FakeFileOperations files;
+  testing::DialogDriver driver;
+};
+
+TEST_F(ExplorerPanelTest, ShowsTheDrivesWithAPictureAndListsTheLastRoot) {
+  drives.drives = {{'C', "/", ""}, {'D', dir.Path("other"), ""}, {'E', "/mnt/e", ""}};
+  Show(dir.Local("root"));
+  EXPECT_EQ(shell.CurrentPanel, "EXPLORER");
+  ASSERT_EQ(shell.DriveButtons.count, 2);  // E: has no picture in the theme
+  EXPECT_EQ(shell.DriveButtons.Descriptor[0], "10,5,30,20,c,cl,,,1,EXPLORERDRIVE03,");
+  EXPECT_EQ(shell.DriveButtons.Descriptor[1], "40,5,40,20,d,dl,,,1,EXPLORERDRIVE04,");
+  EXPECT_EQ(shell.DriveButtons.SecFlag[1], "1");
+  EXPECT_EQ(Shown(), (QStringList{"alpha", "Beta", "notes.txt", "Report.txt", "report.txt"}));
+  EXPECT_EQ(form->Area().txtLabel[0]->text(), dir.Path("root").toUpper());
+  EXPECT_TRUE(form->Area().ListView1->isVisible());
+
+  RunCommand(form->Commands(), "EXPLORERHIDE");
+  EXPECT_FALSE(form->Area().ListView1->isVisibleTo(form->Area().picProg));
+}
+
+TEST_F(ExplorerPanelTest, NavigatesDownAndBackToTheRootByRealNames) {
+  Show(dir.Local("root") + "/");
+  EXPECT_EQ(shell.ExplorerRoot, dir.Path("root"));
+  Explorer().OpenExplorerItem(RowOf("alpha"));
+  EXPECT_EQ(shell.ExplorerDir, dir.Path("root/alpha"));
+  EXPECT_EQ(Shown(), (QStringList{"..", "inner.txt"}));
+  Explorer().OpenExplorerItem(0);
+  EXPECT_EQ(shell.ExplorerDir, dir.Path("root"));
+  EXPECT_FALSE(Shown().contains(".."));
+  // The root is stored, not the folder shown.
+  EXPECT_NE(dir.Read("user.ini").find("lastdir=" + dir.Local("root") + "\n"), std::string::npos);
+
+  Explorer().OpenExplorerItem(RowOf("Report.txt"));
+  Explorer().OpenExplorerItem(RowOf("report.txt"));
+  EXPECT_EQ(opener.opened, (QStringList{dir.Path("root/Report.txt"), dir.Path("root/report.txt")}));
+  EXPECT_EQ(folders.remembered, opener.opened);
+}
+
+TEST_F(ExplorerPanelTest, AFolderThatCannotBeListedFallsBackToTheCurrentDirectory) {
+  Show(dir.Local("gone"));
+  EXPECT_EQ(shell.ExplorerDir, QDir::currentPath());
+}
+
+TEST_F(ExplorerPanelTest, AFailedOpeningShowsItsCodeAndListsAgain) {
+  Show(dir.Local("root"));
+  opener.code = OpenCode::FileMissing;
+  dir.Write("root/late.txt", "x");
+  Explorer().OpenExplorerItem(RowOf("notes.txt"));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "2");
+  EXPECT_TRUE(Shown().contains("late.txt"));
+  EXPECT_TRUE(folders.remembered.isEmpty());
+}
+
+TEST_F(ExplorerPanelTest, NamesThatAreNoTextAreNeitherOpenedNorDragged) {
+  std::ofstream(dir.Local("root/") + "caf\xe9.txt") << "x";
+  Show(dir.Local("root"));
+  const int row = RowOf("caf\uFFFD.txt");
+  ASSERT_GE(row, 0);
+  Explorer().OpenExplorerItem(row);
+  EXPECT_TRUE(opener.opened.isEmpty());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.messages[0].text.contains("not valid text"));
+}
+
+TEST_F(ExplorerPanelTest, RootsFromQuickFoldersAndDrives) {
+  drives.drives = {{'C', "/", ""}, {'D', dir.Path("nowhere"), ""}};
+  Show(dir.Local("root"));
+  RunCommand(form->Commands(), "EXPLORERFAVORITES");
+  EXPECT_EQ(shell.ExplorerRoot, dir.Path("fav"));
+  EXPECT_EQ(shell.ExplorerDir, dir.Path("fav"));
+
+  // A drive that cannot be read is told, and the root stays.
+  RunCommand(form->Commands(), "EXPLORERDRIVE04");
+  EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::frmRequester"}));
+  EXPECT_EQ(shell.RequesterText, "1\r\nNo disk in drive");
+  EXPECT_EQ(shell.ExplorerRoot, dir.Path("fav"));
+
+  RunCommand(form->Commands(), "EXPLORERDRIVE03");
+  EXPECT_EQ(shell.ExplorerRoot, "/");
+  EXPECT_EQ(shell.ExplorerDir, "/");
+  EXPECT_FALSE(Shown().contains(".."));
+
+  QDir().mkpath(dir.Path("Fastrun"));
+  RunCommand(form->Commands(), "EXPLORERQUICK");
+  EXPECT_EQ(shell.ExplorerRoot, dir.Path("Fastrun"));
+  Explorer().ListDirectory(dir.Path("root"));
+  RunCommand(form->Commands(), "EXPLORERQUICK");  // the root already: nothing happens
+  EXPECT_EQ(shell.ExplorerDir, dir.Path("root"));
+}
+
+TEST_F(ExplorerPanelTest, TheCargoBayHoldsEachExactPathOnce) {
+  Show(dir.Local("root"));
+  for (const char* name : {"root/Report.txt", "root/report.txt", "root/Report.txt"})
+    Explorer().AddToCargoBay(dir.Path(name));
+  EXPECT_EQ(Explorer().Cargo(), (QStringList{dir.Path("root/Report.txt"), dir.Path("root/report.txt")}));
+  const QAbstractItemModel* model = form->Area().ListView2->model();
+  ASSERT_EQ(model->rowCount(), 2);
+  EXPECT_EQ(model->index(0, 0).data().toString(), "Report.txt");
+  EXPECT_EQ(model->index(0, 0).data(Qt::ToolTipRole).toString(), dir.Path("root/Report.txt"));
+  RunCommand(form->Commands(), "EXPLORERCLEAR");
+  EXPECT_TRUE(Explorer().Cargo().isEmpty());
+  EXPECT_TRUE(files.calls.isEmpty());
+}
+
+TEST(DroppedPaths, CountsOnlyAbsolutePathsOfExistingEntries) {
+  testing::TempDir dir;
+  dir.Write("a b.txt", "x");
+  dir.Write("c.txt", "x");
+  const QString a = dir.Path("a b.txt");
+  const struct {
+    const char* name;
+    QList<QUrl> urls;
+    QString text;
+    QStringList paths;
+  } cases[] = {
+      {"uri list in order",
+       {QUrl::fromLocalFile(dir.Path("c.txt")), QUrl::fromLocalFile(a)},
+       "ignored",
+       {dir.Path("c.txt"), a}},
+      {"plain path", {}, a, {a}},
+      {"file: URL as text", {}, QUrl::fromLocalFile(a).toString(), {a}},
+      {"relative text", {}, "a b.txt", {}},
+      {"missing path", {}, dir.Path("gone.txt"), {}},
+      {"remote URL", {QUrl("https://example.org/x")}, "", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DroppedPaths(c.urls, c.text), c.paths) << c.name;
+}
+
+TEST_F(ExplorerPanelTest, ADropAsksWhatToDoUnlessItComesFromTheFolderShown) {
+  Show(dir.Local("root"));
+  Explorer().DropOnFileList(dir.Path("root/notes.txt"));
+  EXPECT_TRUE(driver.opened.empty());
+
+  Explorer().AddToCargoBay(dir.Path("other/moved.txt"));
+  driver.Then([](DialogFrame& d) { d.HandleButton(0); });  // COPY
+  Explorer().DropOnFileList(dir.Path("other/moved.txt"));
+  EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::frmDragDrop"}));
+  EXPECT_EQ(files.calls, (QStringList{"copy " + dir.Path("other/moved.txt") + " -> " + dir.Path("root")}));
+  EXPECT_TRUE(Explorer().Cargo().isEmpty());
+
+  // A failure is told by its code; the bay forgets the path all the same.
+  files.code = FileCode::IntoItself;
+  driver.Then([](DialogFrame& d) { d.HandleButton(1); });  // MOVE
+  Explorer().DropOnFileList(dir.Path("other"));
+  EXPECT_EQ(files.calls.last(), "move " + dir.Path("other") + " -> " + dir.Path("root"));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.messages[0].text.contains("itself"));
+}
+
+TEST_F(ExplorerPanelTest, EmptyingTheBayTrashesOnlyAfterYesAndEmptiesItEitherWay) {
+  Show(dir.Local("root"));
+  RunCommand(form->Commands(), "EXPLOREREMPTY");
+  EXPECT_TRUE(driver.opened.empty());  // an empty bay asks nothing
+
+  const QStringList cargo{dir.Path("root/notes.txt"), dir.Path("root/alpha")};
+  for (const QString& path : cargo) Explorer().AddToCargoBay(path);
+  driver.Then([](DialogFrame& d) { d.HandleButton(1); });  // No
+  RunCommand(form->Commands(), "EXPLOREREMPTY");
+  EXPECT_TRUE(files.calls.isEmpty());
+  EXPECT_TRUE(Explorer().Cargo().isEmpty());
+
+  for (const QString& path : cargo) Explorer().AddToCargoBay(path);
+  driver.Then([](DialogFrame& d) { d.HandleButton(0); });  // Yes
+  RunCommand(form->Commands(), "EXPLOREREMPTY");
+  EXPECT_EQ(files.calls, (QStringList{"trash " + cargo[0], "trash " + cargo[1]}));
+  EXPECT_TRUE(Explorer().Cargo().isEmpty());
+}
+
+}  // namespace
+}  // namespace orvax
