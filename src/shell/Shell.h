@@ -8,6 +8,7 @@
 #include <array>
 
 #include "ini/IniStore.h"
+#include "platform/ComponentLoader.h"
 #include "shell/ButtonTable.h"
 
 namespace orvax {
@@ -31,6 +32,8 @@ struct ShellServices {
   SessionService* session = nullptr;  // none: power and lock requests go nowhere
   const Clock* clock = nullptr;       // none: the system clock
   ProgramControl* program = nullptr;  // none: the application's event loop
+  // The makers of the main window's components; none: no component libraries are loaded.
+  ComponentLoader* components = nullptr;
 };
 
 class Shell {
@@ -76,6 +79,10 @@ class Shell {
   QString InputResult;
   QString WaveHeader;
   QString WaveResult;
+
+  // The mixer control on the main window, made by main through the component loader; null only in
+  // a shell made without one.
+  MixerControl Bexo1;
 
   IniStore ini;
   // The files whose read or write error the user has been told of, until they work again.

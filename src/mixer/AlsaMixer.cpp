@@ -1,0 +1,79 @@
+#include "AlsaMixer.h"
+
+#include <alsa/asoundlib.h>
+
+#include "MixerLines.h"
+#include "Percent.h"
+
+namespace bexo {
+
+namespace {
+
+bool HasVolume(snd_mixer_elem_t* element) { return snd_mixer_selem_has_playback_volume(element); }
+bool HasSwitch(snd_mixer_elem_t* element) { return snd_mixer_selem_has_playback_switch(element); }
+
+}  // namespace
+
+AlsaMixer::AlsaMixer() {
+  if (snd_mixer_open(&mixer_, 0) < 0) {
+    mixer_ = nullptr;
+    return;
+  }
+  if (snd_mixer_attach(mixer_, "default") < 0 || snd_mixer_selem_register(mixer_, nullptr, nullptr) < 0 ||
+      snd_mixer_load(mixer_) < 0) {
+    snd_mixer_close(mixer_);
+    mixer_ = nullptr;
+  }
+}
+
+AlsaMixer::~AlsaMixer() {
+  if (mixer_) snd_mixer_close(mixer_);
+}
+
+snd_mixer_elem_t* AlsaMixer::Find(Line line, bool (*has)(snd_mixer_elem_t*)) const {
+  if (!mixer_) return nullptr;
+  snd_mixer_selem_id_t* id = nullptr;
+  snd_mixer_selem_id_alloca(&id);
+  for (const std::string& name : ElementNames(line)) {
+    snd_mixer_selem_id_set_name(id, name.c_str());
+    snd_mixer_selem_id_set_index(id, 0);
+    snd_mixer_elem_t* element = snd_mixer_find_selem(mixer_, id);
+    if (element && has(element)) return element;
+  }
+  return nullptr;
+}
+
+std::optional<LevelReading> AlsaMixer::ReadLevel(Line line) const {
+  snd_mixer_elem_t* element = Find(line, HasVolume);
+  if (!element) return std::nullopt;
+  LevelReading reading;
+  reading.name = snd_mixer_selem_get_name(element);
+  snd_mixer_selem_get_playback_volume_range(element, &reading.min, &reading.max);
+  if (snd_mixer_selem_get_playback_volume(element, SND_MIXER_SCHN_FRONT_LEFT, &reading.raw) < 0) reading.raw = 0;
+  return reading;
+}
+
+bool AlsaMixer::WriteLevel(Line line, float percent) {
+  snd_mixer_elem_t* element = Find(line, HasVolume);
+  if (!element) return false;
+  long min = 0;
+  long max = 0;
+  snd_mixer_selem_get_playback_volume_range(element, &min, &max);
+  return snd_mixer_selem_set_playback_volume_all(element, RawOf(percent, min, max)) >= 0;
+}
+
+std::optional<bool> AlsaMixer::ReadMuted(Line line) const {
+  snd_mixer_elem_t* element = Find(line, HasSwitch);
+  if (!element) return std::nullopt;
+  int on = 1;
+  if (snd_mixer_selem_get_playback_switch(element, SND_MIXER_SCHN_FRONT_LEFT, &on) < 0) return std::nullopt;
+  return on == 0;
+}
+
+bool AlsaMixer::WriteMuted(Line line, bool muted) {
+  snd_mixer_elem_t* element = Find(line, HasSwitch);
+  if (!element) return false;
+  return snd_mixer_selem_set_playback_switch_all(element, muted ? 0 : 1) >= 0;
+}
+
+}  // namespace bexo
