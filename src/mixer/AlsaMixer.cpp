@@ -1,6 +1,9 @@
 #include "AlsaMixer.h"
 
 #include <alsa/asoundlib.h>
+#include <poll.h>
+
+#include <vector>
 
 #include "MixerLines.h"
 #include "Percent.h"
@@ -9,25 +12,49 @@ namespace bexo {
 
 namespace {
 
+const char* const kDevice = "default";
+
 bool HasVolume(snd_mixer_elem_t* element) { return snd_mixer_selem_has_playback_volume(element); }
 bool HasSwitch(snd_mixer_elem_t* element) { return snd_mixer_selem_has_playback_switch(element); }
 
 }  // namespace
 
-AlsaMixer::AlsaMixer() {
+AlsaMixer::AlsaMixer() { Open(); }
+
+AlsaMixer::~AlsaMixer() { Close(); }
+
+void AlsaMixer::Open() {
   if (snd_mixer_open(&mixer_, 0) < 0) {
     mixer_ = nullptr;
     return;
   }
-  if (snd_mixer_attach(mixer_, "default") < 0 || snd_mixer_selem_register(mixer_, nullptr, nullptr) < 0 ||
-      snd_mixer_load(mixer_) < 0) {
-    snd_mixer_close(mixer_);
-    mixer_ = nullptr;
-  }
+  snd_hctl_t* hctl = nullptr;
+  // Events are taken without waiting, so the control device must not block a read.
+  if (snd_mixer_attach(mixer_, kDevice) < 0 || snd_mixer_get_hctl(mixer_, kDevice, &hctl) < 0 ||
+      snd_hctl_nonblock(hctl, 1) < 0 || snd_mixer_selem_register(mixer_, nullptr, nullptr) < 0 ||
+      snd_mixer_load(mixer_) < 0)
+    Close();
 }
 
-AlsaMixer::~AlsaMixer() {
+void AlsaMixer::Close() {
   if (mixer_) snd_mixer_close(mixer_);
+  mixer_ = nullptr;
+}
+
+void AlsaMixer::Refresh() {
+  if (!mixer_) return Open();
+  const int count = snd_mixer_poll_descriptors_count(mixer_);
+  std::vector<pollfd> descriptors(count > 0 ? count : 0);
+  if (count <= 0 || snd_mixer_poll_descriptors(mixer_, descriptors.data(), count) < 0) return;
+  if (poll(descriptors.data(), descriptors.size(), 0) <= 0) return;
+  unsigned short events = 0;
+  snd_mixer_poll_descriptors_revents(mixer_, descriptors.data(), count, &events);
+  if (events & (POLLERR | POLLHUP | POLLNVAL)) {
+    Close();
+    Open();
+  } else if (events & POLLIN) {
+    snd_mixer_handle_events(mixer_);
+  }
 }
 
 snd_mixer_elem_t* AlsaMixer::Find(Line line, bool (*has)(snd_mixer_elem_t*)) const {

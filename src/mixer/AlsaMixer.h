@@ -1,6 +1,6 @@
 #pragma once
-// One session with the default card's ALSA simple mixer, open for the object's lifetime. Every
-// read asks the card at that moment.
+// One session with the default card's ALSA simple mixer, kept open. Values read are those of the
+// last Refresh, which takes in what the card announced since (changes by other processes too).
 
 #include <optional>
 #include <string>
@@ -24,6 +24,10 @@ class AlsaMixer {
   // Opens the mixer of the "default" control device; when that fails every line is missing.
   AlsaMixer();
   ~AlsaMixer();
+
+  // Takes in the changes announced since the last call, without waiting. Reopens the mixer when the
+  // card went away, and tries again to open one that could not be opened.
+  void Refresh();
   AlsaMixer(const AlsaMixer&) = delete;
   AlsaMixer& operator=(const AlsaMixer&) = delete;
 
@@ -37,6 +41,8 @@ class AlsaMixer {
   bool WriteMuted(Line line, bool muted);
 
  private:
+  void Open();
+  void Close();
   _snd_mixer_elem* Find(Line line, bool (*has)(_snd_mixer_elem*)) const;
 
   _snd_mixer* mixer_ = nullptr;

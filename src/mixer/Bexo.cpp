@@ -47,23 +47,23 @@ int Bexo::Alive() { return alive; }
 void Bexo::Release() { delete this; }
 
 float Bexo::Level(Line line) const {
-  const std::optional<LevelReading> reading = AlsaMixer().ReadLevel(line);
+  const std::optional<LevelReading> reading = Mixer().ReadLevel(line);
   return reading ? PercentOf(reading->raw, reading->min, reading->max) : 0.0f;
 }
 
 void Bexo::SetLevel(Line line, float percent) {
   if (!WithinRange(percent)) return;
   levels_[Index(line)] = percent;
-  AlsaMixer().WriteLevel(line, percent);
+  Mixer().WriteLevel(line, percent);
   Changed(LevelProperty(line));
 }
 
-bool Bexo::Muted(Line line) const { return HasMute(line) && AlsaMixer().ReadMuted(line).value_or(false); }
+bool Bexo::Muted(Line line) const { return HasMute(line) && Mixer().ReadMuted(line).value_or(false); }
 
 void Bexo::SetMuted(Line line, bool muted) {
   if (!HasMute(line)) return;
   muted_[Index(line)] = muted;
-  AlsaMixer().WriteMuted(line, muted);
+  Mixer().WriteMuted(line, muted);
   Changed(MuteProperty(line));
 }
 
@@ -77,7 +77,7 @@ void Bexo::SetDeviceName(Line line, const std::string&) {
 bool Bexo::WithinRange(float level) const { return IsPercent(level); }
 
 void Bexo::CaptureLines() {
-  const AlsaMixer mixer;
+  const AlsaMixer& mixer = Mixer();
   for (Line line : kLines) {
     if (const std::optional<LevelReading> reading = mixer.ReadLevel(line))
       names_[Index(line)] = reading->name.empty() ? kNone : reading->name;
@@ -106,6 +106,11 @@ void Bexo::WriteProperties(PropertyBag& bag) const {
   for (Line line : BagLevelOrder()) bag.Write(LevelProperty(line), FloatText(levels_[Index(line)]));
   for (Line line : BagMuteOrder()) bag.Write(MuteProperty(line), BoolText(muted_[Index(line)]));
   for (Line line : BagDeviceNameOrder()) bag.Write(DeviceNameProperty(line), names_[Index(line)]);
+}
+
+AlsaMixer& Bexo::Mixer() const {
+  mixer_.Refresh();
+  return mixer_;
 }
 
 void Bexo::Changed(const std::string& property) {

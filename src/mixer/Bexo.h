@@ -1,11 +1,13 @@
 #pragma once
-// The control over the sound card's mixer. Every level and mute read asks the mixer at that moment;
-// every write goes to the mixer at once. What a container saves are the stored values, which change
+// The control over the sound card's mixer. It keeps one mixer session open and takes in the card's
+// announced changes at every read, so reads are live without reopening the mixer each time; every
+// write goes to the mixer at once. What a container saves are the stored values, which change
 // only through the setters and InitProperties.
 
 #include <array>
 #include <string>
 
+#include "AlsaMixer.h"
 #include "BexoControl.h"
 
 namespace bexo {
@@ -41,7 +43,10 @@ class Bexo final : public Control {
   // Takes the names of the lines the mixer has; lines not found keep their previous name.
   void CaptureLines();
   void Changed(const std::string& property);
+  // The mixer session, brought up to date.
+  AlsaMixer& Mixer() const;
 
+  mutable AlsaMixer mixer_;
   Container* container_ = nullptr;
   std::array<float, kLineCount> levels_{};
   std::array<bool, kLineCount> muted_{};

@@ -6,12 +6,17 @@
 //   MIN MAX LEFT RIGHT SWITCH_LEFT SWITCH_RIGHT NAME
 // A line becomes the elements "NAME Playback Volume" (two channels) and, unless SWITCH_LEFT is -1,
 // "NAME Playback Switch" (two channels).
+//
+// A change of the file by anyone is announced as a change of every element's value, so that a
+// mixer kept open sees what another process set.
 
 #include <alsa/asoundlib.h>
 #include <alsa/control_external.h>
+#include <libgen.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #define MAX_LINES 32
@@ -26,7 +31,8 @@ typedef struct {
 
 typedef struct {
   snd_ctl_ext_t ext;
-  int pipe_fds[2];  // the poll descriptor: never readable, there are no events
+  int watch_fd;  // the poll descriptor: readable when the state file's folder changed
+  int pending;   // elements whose change is still to be announced
 } plugin_t;
 
 typedef struct {
@@ -178,17 +184,42 @@ static int write_integer(snd_ctl_ext_t* ext, snd_ctl_ext_key_t key, long* value)
   return saved < 0 ? saved : changed;
 }
 
+// True when the folder of the state file changed since the last call; takes the notices.
+static int state_changed(int watch_fd) {
+  char notices[4096];
+  int changed = 0;
+  while (read(watch_fd, notices, sizeof notices) > 0) changed = 1;
+  return changed;
+}
+
 static int read_event(snd_ctl_ext_t* ext, snd_ctl_elem_id_t* id, unsigned int* event_mask) {
+  plugin_t* plugin = ext->private_data;
+  element_t list[2 * MAX_LINES];
+  const int count = elements(list);
+  if (plugin->pending == 0 && state_changed(plugin->watch_fd)) plugin->pending = count;
+  if (plugin->pending == 0 || plugin->pending > count) {
+    plugin->pending = 0;
+    return -EAGAIN;
+  }
+  line_t lines[MAX_LINES];
+  load(lines);
+  const element_t element = list[count - plugin->pending--];
+  char name[96];
+  element_name(&lines[element.line], element.is_switch, name, sizeof name);
+  snd_ctl_elem_id_set_interface(id, SND_CTL_ELEM_IFACE_MIXER);
+  snd_ctl_elem_id_set_name(id, name);
+  *event_mask = SND_CTL_EVENT_MASK_VALUE;
+  return 1;
+}
+
+static void subscribe_events(snd_ctl_ext_t* ext, int subscribe) {
   (void)ext;
-  (void)id;
-  (void)event_mask;
-  return -EAGAIN;
+  (void)subscribe;
 }
 
 static void close_plugin(snd_ctl_ext_t* ext) {
   plugin_t* plugin = ext->private_data;
-  close(plugin->pipe_fds[0]);
-  close(plugin->pipe_fds[1]);
+  close(plugin->watch_fd);
   free(plugin);
 }
 
@@ -202,16 +233,35 @@ static const snd_ctl_ext_callback_t callbacks = {
     .read_integer = read_integer,
     .write_integer = write_integer,
     .read_event = read_event,
+    .subscribe_events = subscribe_events,
 };
+
+// Watches the folder, since every change replaces the state file.
+static int watch_state(void) {
+  const char* path = getenv("ORVAX_TEST_MIXER_STATE");
+  if (!path) return -EINVAL;
+  char folder[4096];
+  snprintf(folder, sizeof folder, "%s", path);
+  const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (fd < 0) return -errno;
+  if (inotify_add_watch(fd, dirname(folder), IN_CLOSE_WRITE | IN_MOVED_TO) < 0) {
+    const int error = -errno;
+    close(fd);
+    return error;
+  }
+  return fd;
+}
 
 SND_CTL_PLUGIN_DEFINE_FUNC(orvaxtest) {
   (void)root;
   (void)conf;
   plugin_t* plugin = calloc(1, sizeof *plugin);
   if (!plugin) return -ENOMEM;
-  if (pipe(plugin->pipe_fds) < 0) {
+  plugin->watch_fd = watch_state();
+  if (plugin->watch_fd < 0) {
+    const int error = plugin->watch_fd;
     free(plugin);
-    return -errno;
+    return error;
   }
   plugin->ext.version = SND_CTL_EXT_VERSION;
   plugin->ext.card_idx = 0;
@@ -220,13 +270,12 @@ SND_CTL_PLUGIN_DEFINE_FUNC(orvaxtest) {
   strcpy(plugin->ext.name, "Test mixer");
   strcpy(plugin->ext.longname, "Test mixer without a sound card");
   strcpy(plugin->ext.mixername, "Test mixer");
-  plugin->ext.poll_fd = plugin->pipe_fds[0];
+  plugin->ext.poll_fd = plugin->watch_fd;
   plugin->ext.callback = &callbacks;
   plugin->ext.private_data = plugin;
   const int error = snd_ctl_ext_create(&plugin->ext, name, mode);
   if (error < 0) {
-    close(plugin->pipe_fds[0]);
-    close(plugin->pipe_fds[1]);
+    close(plugin->watch_fd);
     free(plugin);
     return error;
   }
