@@ -23,8 +23,6 @@ struct MixerLineState {
   long right = 0;
   long switchLeft = 1;  // -1: the line has no switch
   long switchRight = 1;
-
-  bool operator==(const MixerLineState&) const = default;
 };
 
 class TestMixer {
@@ -39,14 +37,6 @@ class TestMixer {
   ~TestMixer() {
     unsetenv("ALSA_CONFIG_PATH");
     unsetenv("ORVAX_TEST_MIXER_STATE");
-  }
-
-  void Write(const std::vector<MixerLineState>& lines) const {
-    std::ostringstream text;
-    for (const MixerLineState& l : lines)
-      text << l.min << ' ' << l.max << ' ' << l.left << ' ' << l.right << ' ' << l.switchLeft << ' ' << l.switchRight
-           << ' ' << l.name << '\n';
-    std::ofstream(Local("state")) << text.str();
   }
 
   std::string StateBytes() const {
@@ -75,6 +65,14 @@ class TestMixer {
   }
 
  private:
+  void Write(const std::vector<MixerLineState>& lines) const {
+    std::ostringstream text;
+    for (const MixerLineState& l : lines)
+      text << l.min << ' ' << l.max << ' ' << l.left << ' ' << l.right << ' ' << l.switchLeft << ' ' << l.switchRight
+           << ' ' << l.name << '\n';
+    std::ofstream(Local("state")) << text.str();
+  }
+
   std::string Local(const char* name) const { return dir_.filePath(QString::fromLatin1(name)).toStdString(); }
 
   // ALSA splits its configuration path at blanks, so the folder's name has none.
