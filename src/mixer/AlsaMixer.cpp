@@ -13,6 +13,7 @@ namespace bexo {
 namespace {
 
 const char* const kDevice = "default";
+constexpr std::chrono::seconds kOpenRetry{1};
 
 bool HasVolume(snd_mixer_elem_t* element) { return snd_mixer_selem_has_playback_volume(element); }
 bool HasSwitch(snd_mixer_elem_t* element) { return snd_mixer_selem_has_playback_switch(element); }
@@ -24,6 +25,7 @@ AlsaMixer::AlsaMixer() { Open(); }
 AlsaMixer::~AlsaMixer() { Close(); }
 
 void AlsaMixer::Open() {
+  lastOpenTry_ = std::chrono::steady_clock::now();
   if (snd_mixer_open(&mixer_, 0) < 0) {
     mixer_ = nullptr;
     return;
@@ -42,7 +44,11 @@ void AlsaMixer::Close() {
 }
 
 void AlsaMixer::Refresh() {
-  if (!mixer_) return Open();
+  if (!mixer_) {
+    // A machine without a card would otherwise try, and have ALSA complain, at every read.
+    if (std::chrono::steady_clock::now() - lastOpenTry_ >= kOpenRetry) Open();
+    return;
+  }
   const int count = snd_mixer_poll_descriptors_count(mixer_);
   std::vector<pollfd> descriptors(count > 0 ? count : 0);
   if (count <= 0 || snd_mixer_poll_descriptors(mixer_, descriptors.data(), count) < 0) return;

@@ -2,6 +2,7 @@
 // One session with the default card's ALSA simple mixer, kept open. Values read are those of the
 // last Refresh, which takes in what the card announced since (changes by other processes too).
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -26,7 +27,7 @@ class AlsaMixer {
   ~AlsaMixer();
 
   // Takes in the changes announced since the last call, without waiting. Reopens the mixer when the
-  // card went away, and tries again to open one that could not be opened.
+  // card went away; a mixer that could not be opened is tried again at most once a second.
   void Refresh();
   AlsaMixer(const AlsaMixer&) = delete;
   AlsaMixer& operator=(const AlsaMixer&) = delete;
@@ -46,6 +47,7 @@ class AlsaMixer {
   _snd_mixer_elem* Find(Line line, bool (*has)(_snd_mixer_elem*)) const;
 
   _snd_mixer* mixer_ = nullptr;
+  std::chrono::steady_clock::time_point lastOpenTry_;
 };
 
 }  // namespace bexo
