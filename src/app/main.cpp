@@ -6,7 +6,9 @@
 
 #include "app/ScreenFit.h"
 #include "app/frmMain.h"
+#include "ini/IniStore.h"
 #include "platform/Clock.h"
+#include "platform/ComponentLoader.h"
 #include "platform/DBusSessionService.h"
 #include "platform/DocumentOpener.h"
 #include "platform/DriveService.h"
@@ -16,6 +18,7 @@
 #include "platform/SdlSound.h"
 #include "platform/ShellFolders.h"
 #include "platform/StockDialogs.h"
+#include "shell/BexoHost.h"
 #include "shell/Shell.h"
 
 namespace {
@@ -43,9 +46,22 @@ std::optional<orvax::ScreenFit> PrepareFit(int argc, char** argv, const QString&
   return fit;
 }
 
+// The library that the component registry names for an id; "" when it names none.
+QString RegisteredLibrary(const QString& progId) {
+  orvax::IniStore registry;
+  QString path;
+  const auto status =
+      registry.Read(QString::fromStdString(bexo::ComponentRegistryFile()), progId, QStringLiteral("path"), path);
+  return status == orvax::IniStore::Status::Ok ? path : QString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (Arguments(argc, argv).contains(QStringLiteral("--register-components"))) {
+    QCoreApplication registrar(argc, argv);
+    return orvax::RegisterComponentLibrary(orvax::MixerLibraryIn(QCoreApplication::applicationDirPath())) ? 0 : 1;
+  }
   // The whole command line but the options, when there is one, names the program directory.
   const QString programDir = orvax::ProgramDirArguments(Arguments(argc, argv)).join(u' ');
   const std::optional<orvax::ScreenFit> fit =
@@ -69,8 +85,12 @@ int main(int argc, char** argv) {
   orvax::XdgShellFolders folders;
   orvax::DesktopOpener opener;
   orvax::GioFileOperations files(nullptr);
-  orvax::Shell shell(
-      {dialogs, &sound, &media, shellScreen, &screen, &session, &clock, &program, &drives, &folders, &opener, &files});
+  orvax::LibraryComponentLoader components(RegisteredLibrary, QCoreApplication::applicationDirPath());
+  orvax::Shell shell({dialogs, &sound, &media, shellScreen, &screen, &session, &clock, &program, &drives, &folders,
+                      &opener, &files, &components});
+  orvax::BexoHost bexoHost(shell);
+  shell.Bexo1 = components.CreateMixer(QString::fromLatin1(bexo::kProgId));
+  shell.Bexo1->SetContainer(&bexoHost);
 
   // The bars around a fitted layout.
   QWidget backdrop(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
@@ -81,5 +101,7 @@ int main(int argc, char** argv) {
   }
   orvax::frmMain form(shell, programDir);
   if (!form.Load()) return 1;
+  // The control's saved values are in the program directory, known once the form has loaded.
+  orvax::ReadBexoProperties(shell, *shell.Bexo1);
   return app.exec();
 }

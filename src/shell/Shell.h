@@ -8,6 +8,7 @@
 #include <array>
 
 #include "ini/IniStore.h"
+#include "platform/ComponentLoader.h"
 #include "shell/ButtonTable.h"
 
 namespace orvax {
@@ -40,6 +41,8 @@ struct ShellServices {
   ShellFolders* folders = nullptr;
   DocumentOpener* opener = nullptr;
   FileOperations* files = nullptr;
+  // The makers of the main window's components; none: no component libraries are loaded.
+  ComponentLoader* components = nullptr;
 };
 
 class Shell {
@@ -90,6 +93,10 @@ class Shell {
   QString InputResult;
   QString WaveHeader;
   QString WaveResult;
+
+  // The mixer control on the main window, made by main through the component loader; null only in
+  // a shell made without one.
+  MixerControl Bexo1;
 
   IniStore ini;
   // The files whose read or write error the user has been told of, until they work again.
