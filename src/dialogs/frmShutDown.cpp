@@ -11,7 +11,7 @@ namespace orvax {
 namespace {
 
 // Buttons act and the dialog stays, except for the close button.
-void CloseOrRun(DialogFrame& dialog, Shell& shell, Dispatcher& commands, const QString& word) {
+void CloseOrRun(DialogFrame& dialog, Dispatcher& commands, const QString& word) {
   if (word == u"ACTIONCLOSE") {
     dialog.accept();
     return;
@@ -61,7 +61,7 @@ void frmShutDown::LoadElements() {
   }
 }
 
-void frmShutDown::OnCommand(const QString& word) { CloseOrRun(*this, shell_, commands_, word); }
+void frmShutDown::OnCommand(const QString& word) { CloseOrRun(*this, commands_, word); }
 
 frmAbout::frmAbout(Shell& shell, Dispatcher& commands) : DialogFrame(shell, commands, QStringLiteral("ABOUT"), 5) {}
 
@@ -70,6 +70,6 @@ bool frmAbout::LoadBackground() {
   return true;
 }
 
-void frmAbout::OnCommand(const QString& word) { CloseOrRun(*this, shell_, commands_, word); }
+void frmAbout::OnCommand(const QString& word) { CloseOrRun(*this, commands_, word); }
 
 }  // namespace orvax
