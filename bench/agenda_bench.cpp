@@ -9,14 +9,9 @@
 #include "platform/Clock.h"
 #include "platform/StockDialogs.h"
 #include "shell/Shell.h"
+#include "support/Silent.h"
 
 namespace {
-
-class SilentDialogs : public orvax::StockDialogs {
- public:
-  void Message(const QString&, const QString&, orvax::MessageIcon) override {}
-  std::optional<QString> Input(const QString&, const QString&, const QString&) override { return std::nullopt; }
-};
 
 class StoppedClock : public orvax::Clock {
  public:
@@ -72,7 +67,7 @@ struct AgendaFile {
   }
 
   QTemporaryDir dir;
-  SilentDialogs dialogs;
+  orvax::bench::SilentDialogs dialogs;
   StoppedClock clock;
   orvax::Shell shell;
 };

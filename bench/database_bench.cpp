@@ -22,6 +22,7 @@
 #include "platform/Sound.h"
 #include "platform/StockDialogs.h"
 #include "shell/Shell.h"
+#include "support/Silent.h"
 
 namespace {
 
@@ -29,18 +30,6 @@ constexpr int kPerCategory = 1250;
 const char kRareWord[] = "lighthouse";
 const char kCommonWord[] = "orbit";
 const char kMissingWord[] = "xylograph";
-
-class SilentDialogs : public orvax::StockDialogs {
- public:
-  void Message(const QString&, const QString&, orvax::MessageIcon) override {}
-  std::optional<QString> Input(const QString&, const QString&, const QString&) override { return std::nullopt; }
-};
-
-class SilentSound : public orvax::SoundService {
- public:
-  bool Play(const QString&, int) override { return false; }
-  qint64 Length(const QString&) override { return 0; }
-};
 
 const char* const kVocabulary[] = {
     "star",     "orbit",   "vessel", "crew",    "engine",  "signal", "planet", "moon",   "survey", "chart",
@@ -125,8 +114,8 @@ struct ShownPanel {
     (*area.txtInput)[0]->setText(term);
     panel.Run(*orvax::FindCommand(QStringLiteral("DATABASESEARCH")));
   }
-  SilentDialogs dialogs;
-  SilentSound sound;
+  orvax::bench::SilentDialogs dialogs;
+  orvax::bench::SilentSound sound;
   orvax::Shell shell;
   QWidget window;
   orvax::ProgramArea area;
@@ -173,13 +162,3 @@ void BM_Grep(benchmark::State& state) {
 BENCHMARK(BM_Grep)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -16,17 +16,12 @@
 #include "panels/explorer/mod_ShowExplorer.h"
 #include "platform/StockDialogs.h"
 #include "shell/Shell.h"
+#include "support/Silent.h"
 
 namespace {
 
 constexpr int kFiles = 10000;
 const char* const kExtensions[] = {".txt", ".png", ".pdf", ".sh", ".tar.gz", ".html", ".odt", ""};
-
-class SilentDialogs : public orvax::StockDialogs {
- public:
-  void Message(const QString&, const QString&, orvax::MessageIcon) override {}
-  std::optional<QString> Input(const QString&, const QString&, const QString&) override { return std::nullopt; }
-};
 
 struct BigFolder {
   BigFolder() {
@@ -62,7 +57,7 @@ struct ShownPanel {
     area.Park(QRect(0, 0, 700, 500));
     panel.Show();
   }
-  SilentDialogs dialogs;
+  orvax::bench::SilentDialogs dialogs;
   QTemporaryDir programDir;
   orvax::Shell shell;
   QWidget window;
@@ -96,13 +91,3 @@ void BM_EntryInfoList(benchmark::State& state) {
 BENCHMARK(BM_EntryInfoList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -12,16 +12,11 @@
 #include "platform/StockDialogs.h"
 #include "shell/Shell.h"
 #include "shell/mod_Ini.h"
+#include "support/Silent.h"
 
 namespace {
 
 constexpr int kKeys = 10000;
-
-class SilentDialogs : public orvax::StockDialogs {
- public:
-  void Message(const QString&, const QString&, orvax::MessageIcon) override {}
-  std::optional<QString> Input(const QString&, const QString&, const QString&) override { return std::nullopt; }
-};
 
 // A padd.ini-like file: one section of numbered, digit-encoded records.
 struct BigFile {
@@ -55,7 +50,7 @@ BENCHMARK(BM_ParseWholeFileOnce)->Unit(benchmark::kMillisecond);
 
 void BM_ReadEveryKeyWithReadIni(benchmark::State& state) {
   BigFile file;
-  SilentDialogs dialogs;
+  orvax::bench::SilentDialogs dialogs;
   for (auto _ : state) {
     orvax::Shell shell({dialogs});  // starts cold: the first call reads and parses the file
     for (int i = 1; i <= kKeys; ++i) {
@@ -87,7 +82,7 @@ std::vector<orvax::IniEdit> EveryRecord(int generation) {
 void BM_RewriteEveryKeyInOneBatch(benchmark::State& state) {
   const bool warm = state.range(0) != 0;
   BigFile file;
-  SilentDialogs dialogs;
+  orvax::bench::SilentDialogs dialogs;
   const std::vector<orvax::IniEdit> generations[2] = {EveryRecord(1), EveryRecord(2)};
   auto shell = std::make_unique<orvax::Shell>(orvax::ShellServices{dialogs});
   orvax::ReadIni(*shell, QStringLiteral("BOOK"), QStringLiteral("ID"), file.path);

@@ -22,20 +22,9 @@
 #include "platform/Sound.h"
 #include "platform/StockDialogs.h"
 #include "shell/Shell.h"
+#include "support/Silent.h"
 
 namespace {
-
-class SilentDialogs : public orvax::StockDialogs {
- public:
-  void Message(const QString&, const QString&, orvax::MessageIcon) override {}
-  std::optional<QString> Input(const QString&, const QString&, const QString&) override { return std::nullopt; }
-};
-
-class SilentSound : public orvax::SoundService {
- public:
-  bool Play(const QString&, int) override { return false; }
-  qint64 Length(const QString&) override { return 0; }
-};
 
 class StoppedClock : public orvax::Clock {
  public:
@@ -111,8 +100,8 @@ struct ShownPanel {
   }
 
   QTemporaryDir dir;
-  SilentDialogs dialogs;
-  SilentSound sound;
+  orvax::bench::SilentDialogs dialogs;
+  orvax::bench::SilentSound sound;
   StoppedClock clock;
   orvax::Shell shell;
   QWidget window;
@@ -203,13 +192,3 @@ void BM_CalendarKey(benchmark::State& state) {
 BENCHMARK(BM_CalendarKey)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

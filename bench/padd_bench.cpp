@@ -9,14 +9,9 @@
 #include "panels/organizer/mod_PaddStore.h"
 #include "platform/StockDialogs.h"
 #include "shell/Shell.h"
+#include "support/Silent.h"
 
 namespace {
-
-class SilentDialogs : public orvax::StockDialogs {
- public:
-  void Message(const QString&, const QString&, orvax::MessageIcon) override {}
-  std::optional<QString> Input(const QString&, const QString&, const QString&) override { return std::nullopt; }
-};
 
 // A dated agenda entry: begin, end, a 40-character text, kind, priority, seven weekday flags.
 QString AgendaRecord(int i, QChar textFill) {
@@ -44,7 +39,7 @@ struct AgendaFile {
     orvax::WriteSection(shell, QStringLiteral("AGENDA"), Agenda(count, u'a'));
   }
   QTemporaryDir dir;
-  SilentDialogs dialogs;
+  orvax::bench::SilentDialogs dialogs;
   orvax::Shell shell;
 };
 
