@@ -27,6 +27,7 @@ frmMain::frmMain(Shell& shell, QString commandLine)
   setObjectName(QStringLiteral("frmMain"));
   commands_.SetOwner(Owner::Dialogs, dialogCommands_.get());
   commands_.SetPasswordGate(passwordGate_.get());
+  commands_.SetSoundChooser(dialogCommands_.get());
   for (const auto& panel : panels_) commands_.AddPanel(*panel);
   commands_.Connect(*picBut);
   commands_.Connect(*area_->driveBut);

@@ -16,6 +16,7 @@ class ButtonFamily;
 class ControlFamily;
 class Panel;
 class PasswordGate;
+class SoundChooser;
 class ProgramArea;
 
 // Who carries out which words: the panels in their visiting order, the dialogs' owner and the
@@ -39,6 +40,9 @@ class Dispatcher {
 
   // No gate: every secured click is refused.
   void SetPasswordGate(PasswordGate* gate) { gate_ = gate; }
+  // The sound chooser panels open; null when there is none (nothing can be chosen).
+  void SetSoundChooser(SoundChooser* chooser) { chooser_ = chooser; }
+  SoundChooser* Chooser() const { return chooser_; }
   bool PasswordAccepted() const;
 
   // Clicks on the family's buttons run ClickButton with the family's table.
@@ -52,6 +56,7 @@ class Dispatcher {
   std::map<Owner, CommandOwner*> owners_;
   std::vector<Panel*> panels_;
   PasswordGate* gate_ = nullptr;
+  SoundChooser* chooser_ = nullptr;
 };
 
 // Carries out at most one action for the word (any case); unknown and empty words do nothing, and

@@ -4,6 +4,7 @@
 // requester tells.
 
 #include "commands/CommandTable.h"
+#include "commands/SoundChooser.h"
 
 namespace orvax {
 
@@ -12,7 +13,7 @@ class Dispatcher;
 class frmWaveBox;
 class SessionService;
 
-class DialogCommands : public CommandOwner {
+class DialogCommands : public CommandOwner, public SoundChooser {
  public:
   DialogCommands(Shell& shell, Dispatcher& commands) : shell_(shell), commands_(commands) {}
   bool Takes(const Command& command) const override;
@@ -20,6 +21,7 @@ class DialogCommands : public CommandOwner {
 
   // Shows the sound chooser with the theme's header; returns WaveResult ("" for no choice).
   QString ShowWaveBox();
+  QString ChooseSound() override { return ShowWaveBox(); }
 
  private:
   struct Word {

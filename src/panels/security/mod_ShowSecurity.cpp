@@ -5,9 +5,9 @@
 #include <QUtf8StringView>
 
 #include "commands/ProgramArea.h"
+#include "commands/SoundChooser.h"
 #include "commands/mod_Actions.h"
 #include "dialogs/frmRequester.h"
-#include "dialogs/mod_Dialogs.h"
 #include "dialogs/mod_Password.h"
 #include "ini/Windows1252.h"
 #include "platform/PathResolver.h"
@@ -182,11 +182,11 @@ void SecurityPanel::Toggle(int label) {
 
 void SecurityPanel::Clear(int label) { area_.txtLabel[static_cast<size_t>(label)]->setText(QStringLiteral("NONE")); }
 
-// The sound chooser belongs to the dialogs' owner; without one there is no choice to make.
+// Without a sound chooser there is no choice to make.
 void SecurityPanel::LoadSound(int label) {
-  auto* dialogs = dynamic_cast<DialogCommands*>(commands_.OwnerOf(Owner::Dialogs));
-  if (dialogs == nullptr) return;
-  const QString chosen = dialogs->ShowWaveBox();
+  SoundChooser* chooser = commands_.Chooser();
+  if (chooser == nullptr) return;
+  const QString chosen = chooser->ChooseSound();
   if (!chosen.isEmpty()) area_.txtLabel[static_cast<size_t>(label)]->setText(chosen);
 }
 
