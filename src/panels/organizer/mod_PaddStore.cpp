@@ -37,7 +37,11 @@ int RecordList::Add(const QString& text, int data) {
 }
 
 void RecordList::Assign(std::vector<RecordEntry> entries) {
-  std::stable_sort(entries.begin(), entries.end(), EntryBefore);
+  // Sections are stored in list order, so a section loaded from the file is sorted already and
+  // costs one pass instead of a sort.
+  if (!std::is_sorted(entries.begin(), entries.end(), EntryBefore)) {
+    std::stable_sort(entries.begin(), entries.end(), EntryBefore);
+  }
   entries_ = std::move(entries);
 }
 
