@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The organizer in the real program under Xvfb: the panel slides in, the agenda opens, an
 # appointment one minute ahead with priority 3 is made with the theme's buttons and saved, and
-# when its minute comes the requester appears; padd.ini holds the record.
+# when its minute comes the requester appears; padd.ini holds the record. Closed and opened again,
+# the organizer shows its empty sub-view area, not the agenda's picture without its controls.
 # Usage: organizer_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -24,6 +25,7 @@ ax=$((px + ix)); ay=$((py + iy))
 
 click $(centre DESKTOP "$(button_of DESKTOP PADDSHOW)" 0 0)
 sleep 1.5
+import -window root "$out/organizer-shown.png"
 click $(centre PADD "$(button_of PADD PADDSHOWAGENDA)" "$px" "$py")
 sleep 1.5
 import -window root "$out/organizer-agenda.png"
@@ -47,7 +49,20 @@ sleep 1
 import -window root "$out/organizer-alarm.png"
 [ -n "$alarm" ] || fail "no requester at the appointment's minute"
 
+# The requester answers Enter; then the organizer's close button and the desktop's ORGANIZER.
+requester=$(xdotool search --onlyvisible --name "ORVAX Terminal" 2>/dev/null | tail -n 1)
+[ -n "$alarm" ] && xdotool windowfocus "$requester" key Return 2>/dev/null
+wait_windows 1 || fail "the requester did not close on Enter"
+click $(centre PADD "$(button_of PADD EXPLORERHIDE)" "$px" "$py")
+sleep 1.5
+click $(centre DESKTOP "$(button_of DESKTOP PADDSHOW)" 0 0)
+sleep 1.5
+import -window root "$out/organizer-reopened.png"
+IFS=, read -r _ _ iw ih _ <<<"$(value PADD inlay)"
+same_region "$out/organizer-shown.png" "$out/organizer-reopened.png" "${iw}x${ih}+${ax}+${ay}" ||
+  fail "the reopened organizer does not show its empty sub-view area"
+
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 stop_display
 rm -rf "$dir"
-report 2
+report 4
