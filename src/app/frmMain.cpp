@@ -69,19 +69,24 @@ std::vector<ButtonFamily*> frmMain::HoverFamilies() const {
   return families;
 }
 
-void frmMain::Track(void (ButtonFamily::*track)(), void (*trackAnimated)(Shell&, const AnimatedButtons&)) {
-  (picBut->*track)();
-  (area_->driveBut->*track)();
-  (area_->progBut->*track)();
+void frmMain::Track(const std::function<void(ButtonFamily&)>& track,
+                    void (*trackAnimated)(Shell&, const AnimatedButtons&)) {
+  track(*picBut);
+  track(*area_->driveBut);
+  track(*area_->progBut);
   trackAnimated(shell_, area_->AnimatedButtonFamily());
   for (const auto& panel : panels_) {
-    for (ButtonFamily* family : panel->HoverFamilies()) (family->*track)();
+    for (ButtonFamily* family : panel->HoverFamilies()) track(*family);
   }
 }
 
-void frmMain::TrackHoverAll() { Track(&ButtonFamily::TrackHover, &TrackAnimatedHover); }
+void frmMain::TrackHoverAll() {
+  Track([](ButtonFamily& family) { family.TrackHover(); }, &TrackAnimatedHover);
+}
 
-void frmMain::TrackLeaveAll() { Track(&ButtonFamily::TrackLeave, &TrackAnimatedLeave); }
+void frmMain::TrackLeaveAll() {
+  Track([](ButtonFamily& family) { family.TrackLeave(); }, &TrackAnimatedLeave);
+}
 
 bool frmMain::Load() {
   if (!StartUp(shell_, *this, commandLine_)) return false;

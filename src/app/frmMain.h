@@ -3,6 +3,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,7 +57,7 @@ class frmMain : public QWidget {
  private:
   // Escape hides the panel on show.
   void keyPressEvent(QKeyEvent* event) override;
-  void Track(void (ButtonFamily::*track)(), void (*trackAnimated)(Shell&, const AnimatedButtons&));
+  void Track(const std::function<void(ButtonFamily&)>& track, void (*trackAnimated)(Shell&, const AnimatedButtons&));
   // Restarts the background sound whenever it has played to its end.
   void MMControl1_Notify();
 
