@@ -79,3 +79,10 @@ fresh_program_dir() {
   "$prepare" "$theme_root" "$dir"
   printf '[GENERAL]\npassword=%s\n' "$1" >"$dir/user.ini"
 }
+
+# The program area's origin (px, py) and the organizer's sub-view area's origin on screen (ax, ay).
+organizer_origins() {
+  IFS=, read -r px py _ <<<"$(value GENERAL program)"
+  IFS=, read -r ix iy _ <<<"$(value PADD inlay)"
+  ax=$((px + ix)); ay=$((py + iy))
+}

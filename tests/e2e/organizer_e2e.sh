@@ -19,9 +19,7 @@ pid=$!
 wait_window "ORVAX Terminal" >/dev/null || fail "the shell did not start"
 sleep 1
 
-IFS=, read -r px py _ <<<"$(value GENERAL program)"
-IFS=, read -r ix iy _ <<<"$(value PADD inlay)"
-ax=$((px + ix)); ay=$((py + iy))
+organizer_origins
 
 click $(centre DESKTOP "$(button_of DESKTOP PADDSHOW)" 0 0)
 sleep 1.5
