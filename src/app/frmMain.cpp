@@ -1,11 +1,14 @@
 #include "app/frmMain.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "app/Panels.h"
 #include "app/mod_Init.h"
 #include "dialogs/mod_Dialogs.h"
 #include "dialogs/mod_Password.h"
+#include "platform/FirstFrame.h"
+#include "platform/ScreenService.h"
 #include "platform/Sound.h"
 #include "shell/Shell.h"
 
@@ -47,10 +50,15 @@ frmMain::frmMain(Shell& shell, QString commandLine)
 
   tmrMouse.setInterval(100);
   connect(&tmrMouse, &QTimer::timeout, this, [this] { TrackLeaveAll(); });
-  if (MediaDevice* media = MMControl1()) media->SetNotify([this] { MMControl1_Notify(); });
+  for (ButtonFamily* family : HoverFamilies())
+    connect(family, &ButtonFamily::loaded, this, [this] { WakeMouseTimer(); });
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+  if (!soundOutput_) return;
+  shell_.services.sound = nullptr;
+  shell_.services.media = nullptr;
+}
 
 MediaDevice* frmMain::MMControl1() const { return shell_.services.media; }
 
@@ -69,23 +77,37 @@ std::vector<ButtonFamily*> frmMain::HoverFamilies() const {
   return families;
 }
 
-void frmMain::Track(const std::function<void(ButtonFamily&)>& track,
-                    void (*trackAnimated)(Shell&, const AnimatedButtons&)) {
-  track(*picBut);
-  track(*area_->driveBut);
-  track(*area_->progBut);
-  trackAnimated(shell_, area_->AnimatedButtonFamily());
+void frmMain::Track(const std::function<void(ButtonFamily&, QPoint)>& track,
+                    const std::function<void(const AnimatedButtons&, QPoint)>& trackAnimated) {
+  if (shell_.services.cursor == nullptr) return;
+  const QPoint pointer = shell_.services.cursor->CursorPos();
+  track(*picBut, pointer);
+  track(*area_->driveBut, pointer);
+  track(*area_->progBut, pointer);
+  trackAnimated(area_->AnimatedButtonFamily(), pointer);
   for (const auto& panel : panels_) {
-    for (ButtonFamily* family : panel->HoverFamilies()) track(*family);
+    for (ButtonFamily* family : panel->HoverFamilies()) track(*family, pointer);
   }
 }
 
+bool frmMain::AllAtRest() const {
+  const std::vector<ButtonFamily*> families = HoverFamilies();
+  return std::ranges::all_of(families, [](const ButtonFamily* family) { return family->AllAtRest(); }) &&
+         !AnyLitByPointer(area_->AnimatedButtonFamily());
+}
+
+void frmMain::WakeMouseTimer() {
+  if (!tmrMouse.isActive()) tmrMouse.start();
+}
+
 void frmMain::TrackHoverAll() {
-  Track([](ButtonFamily& family) { family.TrackHover(); }, &TrackAnimatedHover);
+  Track([](ButtonFamily& family, QPoint pointer) { family.TrackHover(pointer); }, &TrackAnimatedHover);
+  if (!AllAtRest()) WakeMouseTimer();
 }
 
 void frmMain::TrackLeaveAll() {
-  Track([](ButtonFamily& family) { family.TrackLeave(); }, &TrackAnimatedLeave);
+  Track([](ButtonFamily& family, QPoint pointer) { family.TrackLeave(pointer); }, &TrackAnimatedLeave);
+  if (AllAtRest()) tmrMouse.stop();
 }
 
 bool frmMain::Load() {
@@ -96,8 +118,15 @@ bool frmMain::Load() {
   activateWindow();
   setFocus();
   for (const auto& panel : panels_) panel->Start();
-  tmrMouse.start();
+  AfterFirstFrame(*this, [this] { StartSounds(); });
   return true;
+}
+
+void frmMain::StartSounds() {
+  soundOutput_ = OpenSoundOutput(shell_);
+  if (MediaDevice* media = MMControl1()) media->SetNotify([this] { MMControl1_Notify(); });
+  PlayStartSounds(shell_);
+  soundsStarted_ = true;
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event) {

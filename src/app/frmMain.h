@@ -18,6 +18,7 @@ namespace orvax {
 
 class Shell;
 class MediaDevice;
+class SoundOutput;
 class DialogCommands;
 class InputBoxPasswordGate;
 
@@ -27,10 +28,12 @@ class frmMain : public QWidget {
   frmMain(Shell& shell, QString commandLine);
   ~frmMain() override;
 
-  // The load event: paints the desktop from the theme, starts the sounds, shows the window and
-  // starts its timers and those of its panels. False when the program has to end (the user has
-  // been told why).
+  // The load event: paints the desktop from the theme, shows the window and starts its timers and
+  // those of its panels; once the first frame is on screen, the sounds start. False when the program
+  // has to end (the user has been told why).
   bool Load();
+  // Whether the sounds of the start have been started (or found silent).
+  bool SoundsStarted() const { return soundsStarted_; }
 
   // The background sound's device; null when the platform has none.
   MediaDevice* MMControl1() const;
@@ -45,23 +48,32 @@ class frmMain : public QWidget {
   // the desktop's, the program area's, then each panel's.
   std::vector<ButtonFamily*> HoverFamilies() const;
   // The hover feedback of every family: on mouse events, and on every tick of tmrMouse. The
-  // animated buttons come after the program area's picture buttons and before the panels'.
+  // animated buttons come after the program area's picture buttons and before the panels'. The
+  // pointer is asked for once each time.
   void TrackHoverAll();
   void TrackLeaveAll();
 
   PictureBox* picBack;
   ButtonFamily* picBut;  // the desktop buttons, entries in the shell's DesktopButtons
   AnimatedPicture* gif1;
+  // Ticks only while a button is lit or freshly loaded: an idle desktop does not wake.
   QTimer tmrMouse;
 
  private:
   // Escape hides the panel on show.
   void keyPressEvent(QKeyEvent* event) override;
-  void Track(const std::function<void(ButtonFamily&)>& track, void (*trackAnimated)(Shell&, const AnimatedButtons&));
+  void Track(const std::function<void(ButtonFamily&, QPoint)>& track,
+             const std::function<void(const AnimatedButtons&, QPoint)>& trackAnimated);
+  bool AllAtRest() const;
+  void WakeMouseTimer();
   // Restarts the background sound whenever it has played to its end.
   void MMControl1_Notify();
+  void StartSounds();
 
   Shell& shell_;
+  // Kept for the window's life; the shell's sound and media point into it.
+  std::unique_ptr<SoundOutput> soundOutput_;
+  bool soundsStarted_ = false;
   QString commandLine_;
   MouseWatcher* mouse_;
   ProgramArea* area_;

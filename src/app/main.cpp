@@ -12,11 +12,12 @@
 #include "platform/DBusSessionService.h"
 #include "platform/DocumentOpener.h"
 #include "platform/DriveService.h"
+#include "platform/FirstFrame.h"
 #include "platform/GioFileOperations.h"
 #include "platform/ProgramControl.h"
 #include "platform/ScreenService.h"
-#include "platform/SdlSound.h"
 #include "platform/ShellFolders.h"
+#include "platform/SoundPlugin.h"
 #include "platform/StockDialogs.h"
 #include "shell/BexoHost.h"
 #include "shell/Shell.h"
@@ -75,9 +76,7 @@ int main(int argc, char** argv) {
   std::optional<orvax::FittedScreen> fitted;
   if (fit) fitted.emplace(*fit);
   orvax::ScreenService* shellScreen = fitted ? static_cast<orvax::ScreenService*>(&*fitted) : &screen;
-  orvax::SdlAudio audio;
-  orvax::SdlSoundService sound(audio);
-  orvax::SdlMediaDevice media(audio);
+  orvax::PluginSoundLibrary sounds(QCoreApplication::applicationDirPath());
   orvax::DBusSessionService session;
   orvax::SystemClock clock;
   orvax::QtProgramControl program;
@@ -86,8 +85,8 @@ int main(int argc, char** argv) {
   orvax::DesktopOpener opener;
   orvax::GioFileOperations files(nullptr);
   orvax::LibraryComponentLoader components(RegisteredLibrary, QCoreApplication::applicationDirPath());
-  orvax::Shell shell({dialogs, &sound, &media, shellScreen, &screen, &session, &clock, &program, &drives, &folders,
-                      &opener, &files, &components});
+  orvax::Shell shell({dialogs, nullptr, nullptr, shellScreen, &screen, &session, &clock, &program, &drives, &folders,
+                      &opener, &files, &components, &sounds});
   orvax::BexoHost bexoHost(shell);
   shell.Bexo1 = components.CreateMixer(QString::fromLatin1(bexo::kProgId));
   shell.Bexo1->SetContainer(&bexoHost);
@@ -100,6 +99,7 @@ int main(int argc, char** argv) {
     backdrop.show();
   }
   orvax::frmMain form(shell, programDir);
+  orvax::ReportFirstFrameWhenAsked(form);
   if (!form.Load()) return 1;
   // The control's saved values are in the program directory, known once the form has loaded.
   orvax::ReadBexoProperties(shell, *shell.Bexo1);

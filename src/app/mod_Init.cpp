@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "app/frmMain.h"
 #include "dialogs/mod_Password.h"
@@ -10,6 +11,7 @@
 #include "platform/PathResolver.h"
 #include "platform/ScreenService.h"
 #include "platform/Sound.h"
+#include "platform/SoundPlugin.h"
 #include "platform/StockDialogs.h"
 #include "shell/Shell.h"
 #include "shell/mod_Ini.h"
@@ -111,7 +113,8 @@ QRect WindowRectangle(Shell& shell, const QRect& workArea) {
   return rect;
 }
 
-void StartBackgroundSound(Shell& shell) {
+// The background sound's name, when the user (else the theme) has it played.
+std::optional<QString> BackgroundSoundName(Shell& shell) {
   const std::optional<QString> enabled = UserValue(shell, kGeneral, QStringLiteral("playbacksound"));
   std::optional<QString> name;
   if (enabled) {
@@ -120,7 +123,19 @@ void StartBackgroundSound(Shell& shell) {
     const std::optional<QString> themeEnabled = ThemeValue(shell, kGeneral, QStringLiteral("playbacksound"));
     if (themeEnabled && IsTrueText(*themeEnabled)) name = ThemeValue(shell, kGeneral, QStringLiteral("backsound"));
   }
-  if (name && !name->isEmpty()) PlayBackgroundSound(shell, *name);
+  if (name && name->isEmpty()) return std::nullopt;
+  return name;
+}
+
+// The one rate of the sounds played at start, or 0 when they disagree or none can be read.
+int StartSoundsFrequency(Shell& shell) {
+  QSet<int> rates;
+  for (const std::optional<QString>& name :
+       {BackgroundSoundName(shell), UserOrThemeValue(shell, QStringLiteral("startup"))}) {
+    if (!name) continue;
+    if (const int rate = WaveFrequency(ThemeSound(shell, *name))) rates.insert(rate);
+  }
+  return rates.size() == 1 ? *rates.begin() : 0;
 }
 
 void ReadAnimationSettings(Shell& shell) {
@@ -150,6 +165,23 @@ void CreateDataFolders(const Shell& shell) {
 }
 
 }  // namespace
+
+std::unique_ptr<SoundOutput> OpenSoundOutput(Shell& shell) {
+  SoundLibrary* library = shell.services.soundLibrary;
+  std::unique_ptr<SoundOutput> output = library ? library->Open(StartSoundsFrequency(shell)) : nullptr;
+  if (output) {
+    shell.services.sound = &output->Sound();
+    shell.services.media = &output->Media();
+  }
+  return output;
+}
+
+void PlayStartSounds(Shell& shell) {
+  if (std::optional<QString> background = BackgroundSoundName(shell)) PlayBackgroundSound(shell, *background);
+  if (std::optional<QString> startup = UserOrThemeValue(shell, QStringLiteral("startup"))) {
+    PlayWave(shell, *startup, SoundService::kAsync);
+  }
+}
 
 bool StartUp(Shell& shell, frmMain& form, const QString& commandLine) {
   shell.DesktopButtons.count = 0;
@@ -186,10 +218,6 @@ bool StartUp(Shell& shell, frmMain& form, const QString& commandLine) {
 
   const std::optional<QString> playSounds = UserOrThemeValue(shell, QStringLiteral("playSounds"));
   shell.PlaySounds = playSounds ? TextToBoolean(*playSounds).value_or(true) : true;
-  StartBackgroundSound(shell);
-  if (std::optional<QString> startup = UserOrThemeValue(shell, QStringLiteral("startup"))) {
-    PlayWave(shell, *startup, SoundService::kAsync);
-  }
   ReadAnimationSettings(shell);
   ShowDesktop(shell, form);
   const std::optional<ElementRecord> program = ThemeElement(shell, kGeneral, QStringLiteral("program"));

@@ -138,6 +138,8 @@ void AnimatedPicture::LoadAnimation(const QString& file) {
     clear();
     return;
   }
+  // Each frame is decoded once: an idle desktop replays its animations from memory.
+  movie_->setCacheMode(QMovie::CacheAll);
   setMovie(movie_.get());
   movie_->start();
 }

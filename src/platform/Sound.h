@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 
 namespace orvax {
 
@@ -38,6 +39,24 @@ class MediaDevice {
   virtual qint64 Length() const = 0;
   // Called on the user-interface thread when playback ends by itself (the position has reached the length).
   virtual void SetNotify(std::function<void()> onNotify) = 0;
+};
+
+// An open sound output: the short sounds and the background sound play through it.
+class SoundOutput {
+ public:
+  virtual ~SoundOutput() = default;
+  virtual SoundService& Sound() = 0;
+  virtual MediaDevice& Media() = 0;
+};
+
+// Where the sound output comes from. It is opened late, once the desktop is on screen: the libraries
+// behind it are large and the device is slow to open.
+class SoundLibrary {
+ public:
+  virtual ~SoundLibrary() = default;
+  // Opens the output at `frequency` frames a second (0: the library's choice); nothing when there is
+  // no library to load. An output without a device is silent, not missing.
+  virtual std::unique_ptr<SoundOutput> Open(int frequency) = 0;
 };
 
 }  // namespace orvax

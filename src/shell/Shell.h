@@ -16,6 +16,7 @@ namespace orvax {
 class StockDialogs;
 class SoundService;
 class MediaDevice;
+class SoundLibrary;
 class ScreenService;
 class CursorService;
 class SessionService;
@@ -43,6 +44,8 @@ struct ShellServices {
   FileOperations* files = nullptr;
   // The makers of the main window's components; none: no component libraries are loaded.
   ComponentLoader* components = nullptr;
+  // Opens `sound` and `media` once the desktop is on screen; none: they stay as given.
+  SoundLibrary* soundLibrary = nullptr;
 };
 
 class Shell {

@@ -1,5 +1,6 @@
 #include "skin/ButtonFamily.h"
 
+#include "platform/ScreenService.h"
 #include "shell/Shell.h"
 #include "skin/mod_Mouse.h"
 #include "skin/mod_Sound.h"
@@ -45,6 +46,7 @@ void ButtonFamily::Load(const QString& section, const QString& kind, int maxNumb
   focusColour_ = FocusColour(shell_);
   LoadButtons(shell_, section, kind, maxNumber, table_, [this](int, const ElementRecord& record) { Place(record); });
   HideFreeSlots();
+  emit loaded();
 }
 
 void ButtonFamily::LoadSingle(const ElementRecord& record, const QString& secFlag) { LoadEntries({{record, secFlag}}); }
@@ -61,6 +63,7 @@ void ButtonFamily::LoadEntries(const std::vector<std::pair<ElementRecord, QStrin
     Place(record);
   }
   HideFreeSlots();
+  emit loaded();
 }
 
 void ButtonFamily::HideAll() {
@@ -70,16 +73,31 @@ void ButtonFamily::HideAll() {
 // Calls `visit` with each button that is on show, its record and the pointer relative to the
 // container.
 template <typename Visit>
-void ButtonFamily::ForEachShown(Visit visit) {
-  if (shell_.services.cursor == nullptr || !container_->isVisible()) return;
-  const QPoint pointer = PointerIn(shell_, container_);
+void ButtonFamily::ForEachShown(QPoint pointerOnScreen, Visit visit) {
+  if (!container_->isVisible()) return;
+  const QPoint pointer = pointerOnScreen - container_->mapToGlobal(QPoint(0, 0));
   for (size_t i = 0; i < records_.size(); ++i) {
     if (controls_[i]->isVisibleTo(container_)) visit(*controls_[i], records_[i], pointer);
   }
 }
 
+bool ButtonFamily::AllAtRest() const {
+  for (size_t i = 0; i < records_.size(); ++i) {
+    if (controls_[i]->isVisibleTo(container_) && controls_[i]->BackColor() != kNormal) return false;
+  }
+  return true;
+}
+
 void ButtonFamily::TrackHover() {
-  ForEachShown([this](PictureBox& button, const ElementRecord& r, QPoint pointer) {
+  if (shell_.services.cursor) TrackHover(shell_.services.cursor->CursorPos());
+}
+
+void ButtonFamily::TrackLeave() {
+  if (shell_.services.cursor) TrackLeave(shell_.services.cursor->CursorPos());
+}
+
+void ButtonFamily::TrackHover(QPoint pointerOnScreen) {
+  ForEachShown(pointerOnScreen, [this](PictureBox& button, const ElementRecord& r, QPoint pointer) {
     const bool entered = borderEnters_ ? InsideOrOnBorder(r.Rect(), pointer) : StrictlyInside(r.Rect(), pointer);
     if (button.BackColor() == kLit || !entered) return;
     button.LoadPicture(ThemePicture(shell_, r.Field(2)));
@@ -88,8 +106,8 @@ void ButtonFamily::TrackHover() {
   });
 }
 
-void ButtonFamily::TrackLeave() {
-  ForEachShown([this](PictureBox& button, const ElementRecord& r, QPoint pointer) {
+void ButtonFamily::TrackLeave(QPoint pointerOnScreen) {
+  ForEachShown(pointerOnScreen, [this](PictureBox& button, const ElementRecord& r, QPoint pointer) {
     // A freshly loaded button, neither lit nor normal, turns normal at the first tick.
     if (button.BackColor() == kNormal || (button.BackColor() == kLit && InsideOrOnBorder(r.Rect(), pointer))) return;
     button.LoadPicture(ThemePicture(shell_, r.Field(1)));

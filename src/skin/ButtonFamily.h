@@ -45,10 +45,16 @@ class ButtonFamily : public QObject {
   void SetBorderEnters(bool enters) { borderEnters_ = enters; }
 
   // On a mouse event: lights, once and with its hover sound, each button the pointer has entered.
+  // The pointer is given on the screen, or asked of the cursor service.
+  void TrackHover(QPoint pointerOnScreen);
   void TrackHover();
   // On a tick of the mouse timer: restores the lit buttons the pointer has left, and the freshly
   // loaded ones.
+  void TrackLeave(QPoint pointerOnScreen);
   void TrackLeave();
+  // Whether every button on show is normal, neither lit nor freshly loaded: the mouse timer then
+  // has nothing to restore.
+  bool AllAtRest() const;
 
   int Slots() const { return static_cast<int>(controls_.size()); }
   PictureBox* operator[](int slot) const { return controls_[static_cast<size_t>(slot)]; }
@@ -59,13 +65,15 @@ class ButtonFamily : public QObject {
  signals:
   // A shown button was clicked; `index` is its entry in the table.
   void clicked(int index);
+  // Buttons were loaded: they wait for the mouse timer to turn normal.
+  void loaded();
 
  private:
   // Shows the next free slot at the record's rectangle with its normal picture.
   void Place(const ElementRecord& record);
   void HideFreeSlots();
   template <typename Visit>
-  void ForEachShown(Visit visit);
+  void ForEachShown(QPoint pointerOnScreen, Visit visit);
 
   Shell& shell_;
   ButtonTable& table_;

@@ -1,7 +1,6 @@
 #include "skin/mod_Mouse.h"
 
-#include "platform/ScreenService.h"
-#include "shell/Shell.h"
+#include <algorithm>
 
 namespace orvax {
 namespace {
@@ -11,10 +10,6 @@ constexpr qint16 kHeld = 1;
 constexpr qint16 kLitByPointer = 2;
 
 }  // namespace
-
-QPoint PointerIn(const Shell& shell, const QWidget* container) {
-  return shell.services.cursor->CursorPos() - container->mapToGlobal(QPoint(0, 0));
-}
 
 // QRect's own right and bottom are one pixel short of Left + Width: the themes' rectangles count
 // their far edges as border.
@@ -26,9 +21,8 @@ bool InsideOrOnBorder(const QRect& r, QPoint p) {
   return p.x() >= r.left() && p.x() <= r.left() + r.width() && p.y() >= r.top() && p.y() <= r.top() + r.height();
 }
 
-void TrackAnimatedHover(Shell& shell, const AnimatedButtons& buttons) {
-  if (shell.services.cursor == nullptr) return;
-  const QPoint pointer = PointerIn(shell, buttons.container);
+void TrackAnimatedHover(const AnimatedButtons& buttons, QPoint pointerOnScreen) {
+  const QPoint pointer = pointerOnScreen - buttons.container->mapToGlobal(QPoint(0, 0));
   for (size_t k = 0; k < buttons.controls.size(); ++k) {
     MovieControl& control = *buttons.controls[k];
     qint16& state = (*buttons.states)[k];
@@ -39,9 +33,8 @@ void TrackAnimatedHover(Shell& shell, const AnimatedButtons& buttons) {
   }
 }
 
-void TrackAnimatedLeave(Shell& shell, const AnimatedButtons& buttons) {
-  if (shell.services.cursor == nullptr) return;
-  const QPoint pointer = PointerIn(shell, buttons.container);
+void TrackAnimatedLeave(const AnimatedButtons& buttons, QPoint pointerOnScreen) {
+  const QPoint pointer = pointerOnScreen - buttons.container->mapToGlobal(QPoint(0, 0));
   for (size_t k = 0; k < buttons.controls.size(); ++k) {
     MovieControl& control = *buttons.controls[k];
     qint16& state = (*buttons.states)[k];
@@ -49,6 +42,10 @@ void TrackAnimatedLeave(Shell& shell, const AnimatedButtons& buttons) {
     state = kAtRest;
     control.ShowFrame(0);
   }
+}
+
+bool AnyLitByPointer(const AnimatedButtons& buttons) {
+  return std::ranges::find(*buttons.states, kLitByPointer) != buttons.states->end();
 }
 
 }  // namespace orvax

@@ -12,10 +12,6 @@
 
 namespace orvax {
 
-class Shell;
-
-// The pointer relative to `container`, from the shell's cursor service (which must exist).
-QPoint PointerIn(const Shell& shell, const QWidget* container);
 // Entering needs the pointer strictly inside; leaving needs it beyond the border.
 bool StrictlyInside(const QRect& r, QPoint p);
 bool InsideOrOnBorder(const QRect& r, QPoint p);
@@ -28,9 +24,11 @@ struct AnimatedButtons {
   std::array<qint16, 6>* states;
   const QWidget* container;
 };
-// A visible button the pointer has entered starts its animation.
-void TrackAnimatedHover(Shell& shell, const AnimatedButtons& buttons);
+// A visible button the pointer (on the screen) has entered starts its animation.
+void TrackAnimatedHover(const AnimatedButtons& buttons, QPoint pointerOnScreen);
 // A lit button the pointer has left is set back to its first frame.
-void TrackAnimatedLeave(Shell& shell, const AnimatedButtons& buttons);
+void TrackAnimatedLeave(const AnimatedButtons& buttons, QPoint pointerOnScreen);
+// Whether a button is lit by the pointer: only then has the leave tracking anything to do.
+bool AnyLitByPointer(const AnimatedButtons& buttons);
 
 }  // namespace orvax

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <cmath>
 
 #include "app/ScreenFit.h"
 #include "app/frmMain.h"
 #include "ini/DigitCode.h"
 #include "panels/organizer/mod_ShowPadd.h"
+#include "platform/Sound.h"
 #include "platform/StockDialogs.h"
 #include "shell/mod_Ini.h"
 #include "support/ShellFixture.h"
+#include "support/WaveBytes.h"
 
 namespace orvax {
 namespace {
@@ -26,9 +29,11 @@ class StartUpTest : public testing::ShellFixture {
     WriteFile("user.ini", "[GENERAL]\npassword=" + EncodeDigits("secret").toStdString() + "\n");
   }
 
+  // Up to the sounds, which start once the first frame is on screen.
   bool Start() {
     form = std::make_unique<frmMain>(shell, dir.Path(""));
-    return form->Load();
+    if (!form->Load()) return false;
+    return QTest::qWaitFor([this] { return form->SoundsStarted(); });
   }
   QString Read(const QString& section, const QString& key, const QString& file) {
     return ReadIni(shell, section, key, dir.Path(file)) ? shell.IniValue : QStringLiteral("<absent>");
@@ -229,6 +234,63 @@ TEST_F(StartUpTest, BackgroundSoundFollowsTheUserBeforeTheTheme) {
         c.plays ? std::vector<std::string>{"open:" + dir.Path("Themes/Default/loop.wav").toStdString(), "play"}
                 : std::vector<std::string>{};
     EXPECT_EQ(media.calls, expected) << c.user;
+  }
+}
+
+// The shell's sound library: notes the rates it is opened at and hands out fakes.
+class FakeSoundLibrary : public SoundLibrary, public SoundOutput {
+ public:
+  std::unique_ptr<SoundOutput> Open(int frequency) override {
+    frequencies.push_back(frequency);
+    return std::unique_ptr<SoundOutput>(new Handle(*this));
+  }
+  SoundService& Sound() override { return sound; }
+  MediaDevice& Media() override { return media; }
+
+  std::vector<int> frequencies;
+  testing::FakeSoundService sound;
+  testing::FakeMediaDevice media;
+
+ private:
+  struct Handle : SoundOutput {
+    explicit Handle(FakeSoundLibrary& library) : library(library) {}
+    SoundService& Sound() override { return library.sound; }
+    MediaDevice& Media() override { return library.media; }
+    FakeSoundLibrary& library;
+  };
+};
+
+TEST_F(StartUpTest, SoundLibraryOpensAfterTheFirstFrameAtTheStartSoundsOwnRate) {
+  const struct {
+    const char* name;
+    std::string background, startup;  // wave bytes; "" for no file
+    int frequency;
+  } cases[] = {
+      {"both agree", testing::WaveBytes(22050), testing::WaveBytes(22050), 22050},
+      {"they disagree", testing::WaveBytes(22050), testing::WaveBytes(44100), 0},
+      {"only the background", testing::WaveBytes(11025), "", 11025},
+      {"an unreadable start-up sound", "RIFF....WAVEfmt ", testing::WaveBytes(44100), 44100},
+  };
+  FakeSoundLibrary library;
+  shell.services.soundLibrary = &library;
+  for (const auto& c : cases) {
+    QFile::remove(dir.Path("Themes/Default/loop.wav"));
+    QFile::remove(dir.Path("Themes/Default/hello.wav"));
+    if (!c.background.empty()) WriteFile("Themes/Default/loop.wav", c.background);
+    if (!c.startup.empty()) WriteFile("Themes/Default/hello.wav", c.startup);
+    WriteFile("Themes/Default1024.ini",
+              "[GENERAL]\nplaybacksound=true\nbacksound=loop\nstartup=hello\n" + kLayout.substr(10));
+    library.frequencies.clear();
+    library.sound.calls.clear();
+    form = std::make_unique<frmMain>(shell, dir.Path(""));
+    ASSERT_TRUE(form->Load());
+    EXPECT_TRUE(library.frequencies.empty()) << c.name << ": opened before the first frame";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->SoundsStarted(); })) << c.name;
+    EXPECT_EQ(library.frequencies, std::vector<int>{c.frequency}) << c.name;
+    EXPECT_EQ(shell.services.sound, &library.sound) << c.name;
+    EXPECT_EQ(library.sound.calls.size(), c.startup.empty() ? 1u : 2u) << c.name << ": the start-up sound";
+    form.reset();
+    EXPECT_EQ(shell.services.sound, nullptr) << c.name << ": the output went with the window";
   }
 }
 

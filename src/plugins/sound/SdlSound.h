@@ -31,7 +31,8 @@ class SdlAudio {
     int bytesPerSample = 0;
   };
 
-  SdlAudio();
+  // Opens the device at `frequency` frames a second; 0 or less takes the library's default.
+  explicit SdlAudio(int frequency = 0);
   ~SdlAudio();
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;

@@ -1,4 +1,4 @@
-#include "platform/SdlSound.h"
+#include "plugins/sound/SdlSound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -24,12 +24,14 @@ Mix_Chunk* LoadWave(const QString& path) { return Mix_LoadWAV(QFile::encodeName(
 
 }  // namespace
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(int frequency) {
   snd_lib_error_set_handler(&IgnoreAlsaError);
   // SDL would otherwise take over SIGINT and SIGTERM and turn them into events nobody reads.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   sdlStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (!sdlStarted_ || Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kMixBufferFrames) != 0) return;
+  if (!sdlStarted_ ||
+      Mix_OpenAudio(frequency > 0 ? frequency : MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kMixBufferFrames) != 0)
+    return;
   open_ = true;
   Uint16 sampleFormat = 0;
   Mix_QuerySpec(&format_.frequency, &sampleFormat, &format_.channels);

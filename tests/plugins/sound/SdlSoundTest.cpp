@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SdlSound.h"
+#include "plugins/sound/SdlSound.h"
 #include "support/ScopedEnv.h"
 #include "support/StderrCapture.h"
 #include "support/TempDir.h"

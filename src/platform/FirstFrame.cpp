@@ -1,0 +1,52 @@
+#include "platform/FirstFrame.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <ctime>
+
+namespace orvax {
+namespace {
+
+// The first expose of a window paints it at once, so what is queued at that moment runs once the
+// frame is on screen. A covered top-level widget gets no paint event of its own: its native window
+// is watched instead, from the application, since it only exists once the widget is shown.
+class FirstExposeWatcher : public QObject {
+ public:
+  FirstExposeWatcher(QWidget& window, std::function<void()> then)
+      : QObject(&window), window_(window), then_(std::move(then)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && watched == window_.windowHandle() && window_.windowHandle()->isExposed()) {
+      qApp->removeEventFilter(this);
+      QTimer::singleShot(0, &window_, std::move(then_));
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  std::function<void()> then_;
+};
+
+}  // namespace
+
+void AfterFirstFrame(QWidget& window, std::function<void()> then) { new FirstExposeWatcher(window, std::move(then)); }
+
+void ReportFirstFrameWhenAsked(QWidget& window) {
+  if (!qEnvironmentVariableIsSet("ORVAX_REPORT_FIRST_FRAME")) return;
+  AfterFirstFrame(window, [] {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::fprintf(stderr, "first-frame %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::fflush(stderr);
+  });
+}
+
+}  // namespace orvax
