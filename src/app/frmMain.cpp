@@ -117,16 +117,18 @@ bool frmMain::Load() {
   // the first Tab goes to the first desktop button.
   activateWindow();
   setFocus();
-  for (const auto& panel : panels_) panel->Start();
-  AfterFirstFrame(*this, [this] { StartSounds(); });
+  AfterFirstFrame(*this, [this] { FirstFrameShown(); });
   return true;
 }
 
-void frmMain::StartSounds() {
+// What the desktop's first frame need not wait for: the panels' own start (the organizer reads its
+// week then) and the sound stack.
+void frmMain::FirstFrameShown() {
+  for (const auto& panel : panels_) panel->Start();
   soundOutput_ = OpenSoundOutput(shell_);
   if (MediaDevice* media = MMControl1()) media->SetNotify([this] { MMControl1_Notify(); });
   PlayStartSounds(shell_);
-  soundsStarted_ = true;
+  started_ = true;
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event) {

@@ -28,12 +28,12 @@ class frmMain : public QWidget {
   frmMain(Shell& shell, QString commandLine);
   ~frmMain() override;
 
-  // The load event: paints the desktop from the theme, shows the window and starts its timers and
-  // those of its panels; once the first frame is on screen, the sounds start. False when the program
-  // has to end (the user has been told why).
+  // The load event: paints the desktop from the theme and shows the window; once its first frame is
+  // on screen, the panels start their timers and the sounds start. False when the program has to
+  // end (the user has been told why).
   bool Load();
-  // Whether the sounds of the start have been started (or found silent).
-  bool SoundsStarted() const { return soundsStarted_; }
+  // Whether the first frame has been shown and what waited for it has started.
+  bool Started() const { return started_; }
 
   // The background sound's device; null when the platform has none.
   MediaDevice* MMControl1() const;
@@ -68,12 +68,12 @@ class frmMain : public QWidget {
   void WakeMouseTimer();
   // Restarts the background sound whenever it has played to its end.
   void MMControl1_Notify();
-  void StartSounds();
+  void FirstFrameShown();
 
   Shell& shell_;
   // Kept for the window's life; the shell's sound and media point into it.
   std::unique_ptr<SoundOutput> soundOutput_;
-  bool soundsStarted_ = false;
+  bool started_ = false;
   QString commandLine_;
   MouseWatcher* mouse_;
   ProgramArea* area_;

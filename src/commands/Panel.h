@@ -31,7 +31,7 @@ class Panel : public CommandOwner {
   virtual std::vector<ButtonFamily*> HoverFamilies() const { return {}; }
   // A click in the shared highlight list while this panel is shown.
   virtual void ListClick() {}
-  // Starts what runs from the window's first show on (timers); the default has nothing.
+  // Starts what runs from the window's first frame on (timers); the default has nothing.
   virtual void Start() {}
 
   // The words this panel carries out; a word of its owner that is not here does nothing at all.

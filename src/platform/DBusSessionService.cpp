@@ -61,9 +61,14 @@ DBusSessionService::Config DBusSessionService::Config::Desktop() {
   return config;
 }
 
-DBusSessionService::DBusSessionService() : DBusSessionService(Config::Desktop()) {}
+DBusSessionService::DBusSessionService() = default;
 
 DBusSessionService::DBusSessionService(Config config) : config_(std::move(config)) {}
+
+DBusSessionService::Config& DBusSessionService::Buses() const {
+  if (!config_) config_ = Config::Desktop();
+  return *config_;
+}
 
 bool DBusSessionService::PowerOff() { return AskLogindInteractively(QStringLiteral("PowerOff")); }
 
@@ -76,21 +81,21 @@ bool DBusSessionService::LogOff() { return AskDesktopSessionManager() || Termina
 void DBusSessionService::StartScreenSaver() { SetScreenSaverActive(kScreenSaverPaths); }
 
 QDBusMessage DBusSessionService::LogindManagerCall(const QString& method) const {
-  return MethodCall(config_.names.login1, kLogindPath, kLogindManager, method);
+  return MethodCall(Buses().names.login1, kLogindPath, kLogindManager, method);
 }
 
 bool DBusSessionService::AskLogindInteractively(const QString& method) {
-  if (!HasOwner(config_.systemBus, config_.names.login1)) return false;
+  if (!HasOwner(Buses().systemBus, Buses().names.login1)) return false;
   QDBusMessage call = LogindManagerCall(method);
   call << kInteractive;
-  Send(config_.systemBus, call);
+  Send(Buses().systemBus, call);
   return true;
 }
 
 bool DBusSessionService::AskDesktopSessionManager() {
-  for (const QDBusMessage& call : DesktopLogoutCalls(config_.names)) {
-    if (HasOwner(config_.sessionBus, call.service())) {
-      Send(config_.sessionBus, call);
+  for (const QDBusMessage& call : DesktopLogoutCalls(Buses().names)) {
+    if (HasOwner(Buses().sessionBus, call.service())) {
+      Send(Buses().sessionBus, call);
       return true;
     }
   }
@@ -98,16 +103,16 @@ bool DBusSessionService::AskDesktopSessionManager() {
 }
 
 bool DBusSessionService::TerminateOwnSession() {
-  if (!HasOwner(config_.systemBus, config_.names.login1)) return false;
-  if (!config_.sessionId.isEmpty()) {
+  if (!HasOwner(Buses().systemBus, Buses().names.login1)) return false;
+  if (!Buses().sessionId.isEmpty()) {
     QDBusMessage call = LogindManagerCall(QStringLiteral("TerminateSession"));
-    call << config_.sessionId;
-    Send(config_.systemBus, call);
+    call << Buses().sessionId;
+    Send(Buses().systemBus, call);
     return true;
   }
   QDBusMessage lookUp = LogindManagerCall(QStringLiteral("GetSessionByPID"));
   lookUp << uint(getpid());
-  Send(config_.systemBus, lookUp, [this](const QDBusMessage& reply) {
+  Send(Buses().systemBus, lookUp, [this](const QDBusMessage& reply) {
     if (Failed(reply) || reply.arguments().isEmpty()) return;
     TerminateSessionAt(reply.arguments().constFirst().value<QDBusObjectPath>().path());
   });
@@ -116,7 +121,7 @@ bool DBusSessionService::TerminateOwnSession() {
 
 void DBusSessionService::TerminateSessionAt(const QString& sessionPath) {
   if (sessionPath.isEmpty()) return;
-  Send(config_.systemBus, MethodCall(config_.names.login1, sessionPath, kLogindSession, QStringLiteral("Terminate")));
+  Send(Buses().systemBus, MethodCall(Buses().names.login1, sessionPath, kLogindSession, QStringLiteral("Terminate")));
 }
 
 // Tries the paths in order; the first that answers without an error has taken the request.
@@ -125,21 +130,21 @@ void DBusSessionService::SetScreenSaverActive(const QStringList& remainingPaths)
     RunScreenSaverProgram();
     return;
   }
-  const QDBusMessage call = MethodCall(config_.names.screenSaver, remainingPaths.constFirst(), kScreenSaverInterface,
+  const QDBusMessage call = MethodCall(Buses().names.screenSaver, remainingPaths.constFirst(), kScreenSaverInterface,
                                        QStringLiteral("SetActive"), {true});
-  Send(config_.sessionBus, call, [this, remainingPaths](const QDBusMessage& reply) {
+  Send(Buses().sessionBus, call, [this, remainingPaths](const QDBusMessage& reply) {
     if (Failed(reply)) SetScreenSaverActive(remainingPaths.mid(1));
   });
 }
 
 void DBusSessionService::RunScreenSaverProgram() {
-  QProcess::startDetached(config_.screenSaverProgram, {QStringLiteral("activate")});
+  QProcess::startDetached(Buses().screenSaverProgram, {QStringLiteral("activate")});
 }
 
 void DBusSessionService::Send(const QDBusConnection& bus, const QDBusMessage& call) { bus.asyncCall(call); }
 
 void DBusSessionService::Send(const QDBusConnection& bus, const QDBusMessage& call, ReplyHandler onReply) {
-  const QDBusPendingCall pending = bus.asyncCall(call, config_.replyTimeoutMs);
+  const QDBusPendingCall pending = bus.asyncCall(call, Buses().replyTimeoutMs);
   if (pending.isFinished()) {  // refused before it left, as when there is no bus at all
     onReply(pending.reply());
     return;

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "platform/SessionService.h"
@@ -47,6 +48,8 @@ class DBusSessionService : public QObject, public SessionService {
     int replyTimeoutMs = 3000;
   };
 
+  // The desktop's buses, connected at the first request: without a session bus, connecting may
+  // start one, which the shell's start need not wait for.
   DBusSessionService();
   explicit DBusSessionService(Config config);
 
@@ -72,7 +75,10 @@ class DBusSessionService : public QObject, public SessionService {
   // Sends and hands the answer, or the error standing for it, to `onReply` on this thread.
   void Send(const QDBusConnection& bus, const QDBusMessage& call, ReplyHandler onReply);
 
-  Config config_;
+  // The buses, connected when first needed.
+  Config& Buses() const;
+
+  mutable std::optional<Config> config_;
 };
 
 }  // namespace orvax

@@ -33,7 +33,7 @@ class StartUpTest : public testing::ShellFixture {
   bool Start() {
     form = std::make_unique<frmMain>(shell, dir.Path(""));
     if (!form->Load()) return false;
-    return QTest::qWaitFor([this] { return form->SoundsStarted(); });
+    return QTest::qWaitFor([this] { return form->Started(); });
   }
   QString Read(const QString& section, const QString& key, const QString& file) {
     return ReadIni(shell, section, key, dir.Path(file)) ? shell.IniValue : QStringLiteral("<absent>");
@@ -285,7 +285,7 @@ TEST_F(StartUpTest, SoundLibraryOpensAfterTheFirstFrameAtTheStartSoundsOwnRate) 
     form = std::make_unique<frmMain>(shell, dir.Path(""));
     ASSERT_TRUE(form->Load());
     EXPECT_TRUE(library.frequencies.empty()) << c.name << ": opened before the first frame";
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form->SoundsStarted(); })) << c.name;
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->Started(); })) << c.name;
     EXPECT_EQ(library.frequencies, std::vector<int>{c.frequency}) << c.name;
     EXPECT_EQ(shell.services.sound, &library.sound) << c.name;
     EXPECT_EQ(library.sound.calls.size(), c.startup.empty() ? 1u : 2u) << c.name << ": the start-up sound";

@@ -1,6 +1,7 @@
 #pragma once
 // A main window started on a small theme: the desktop at (10,20), 800 by 600.
 
+#include <QTest>
 #include <memory>
 
 #include "app/frmMain.h"
@@ -19,6 +20,8 @@ class StartedShell : public ShellFixture {
     WriteFile("user.ini", "[GENERAL]\npassword=" + EncodeDigits("pw").toStdString() + "\n");
     form = std::make_unique<frmMain>(shell, dir.Path(""));
     ASSERT_TRUE(form->Load());
+    // What waits for the first frame (the panels' timers, the sounds) has started before the test.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->Started(); }));
     form->tmrMouse.stop();  // the test ticks it
     sound.calls.clear();
   }
