@@ -14,10 +14,12 @@
 #include "platform/DriveService.h"
 #include "platform/GioFileOperations.h"
 #include "platform/ProgramControl.h"
+#include "platform/ProgramStarter.h"
 #include "platform/ScreenService.h"
 #include "platform/SdlSound.h"
 #include "platform/ShellFolders.h"
 #include "platform/StockDialogs.h"
+#include "platform/SystemInfo.h"
 #include "shell/BexoHost.h"
 #include "shell/Shell.h"
 
@@ -86,8 +88,10 @@ int main(int argc, char** argv) {
   orvax::DesktopOpener opener;
   orvax::GioFileOperations files(nullptr);
   orvax::LibraryComponentLoader components(RegisteredLibrary, QCoreApplication::applicationDirPath());
+  orvax::LinuxSystemInfo system;
+  orvax::DetachedStarter programs;
   orvax::Shell shell({dialogs, &sound, &media, shellScreen, &screen, &session, &clock, &program, &drives, &folders,
-                      &opener, &files, &components});
+                      &opener, &files, &components, &system, &programs});
   orvax::BexoHost bexoHost(shell);
   shell.Bexo1 = components.CreateMixer(QString::fromLatin1(bexo::kProgId));
   shell.Bexo1->SetContainer(&bexoHost);

@@ -25,6 +25,8 @@ class DriveService;
 class ShellFolders;
 class DocumentOpener;
 class FileOperations;
+class SystemInfo;
+class ProgramStarter;
 
 // The platform behind the shell: real on the desktop, recording fakes in tests.
 struct ShellServices {
@@ -43,6 +45,9 @@ struct ShellServices {
   FileOperations* files = nullptr;
   // The makers of the main window's components; none: no component libraries are loaded.
   ComponentLoader* components = nullptr;
+  // The engineering panel's report and the settings tools it starts.
+  const SystemInfo* system = nullptr;
+  ProgramStarter* programs = nullptr;
 };
 
 class Shell {
