@@ -15,7 +15,8 @@ namespace {
 constexpr int kMeterDelayCentiseconds = 10;
 constexpr int kMuteDelayCentiseconds = 50;
 constexpr int kLoopFrames = 24;
-constexpr int kLoopDelayCentiseconds = 8;
+// Slow enough that the panel's displays cost the shell little beside its meters.
+constexpr int kLoopDelayCentiseconds = 16;
 constexpr int kSpectrumBars = 16;
 constexpr double kDarkSegment = 0.18;
 
