@@ -27,7 +27,7 @@ constexpr int kWellRim = 4;
 const QRect kReport(24, 56, 452, 336);
 constexpr int kMeterLeft = 506;
 constexpr int kMeterPitch = 46;
-const QSize kLevelMeter(30, 228);
+const QSize kLevelMeter(24, 228);
 constexpr int kMeterTop = 64;
 constexpr int kCaptionTop = 296;
 const QSize kMuteKey(38, 22);
@@ -51,7 +51,7 @@ QRect MuteKey(int meter) {
   return {QPoint(kMeterLeft + meter * kMeterPitch - (kMuteKey.width() - kLevelMeter.width()) / 2, kMuteTop), kMuteKey};
 }
 // The bass and treble meters' captions sit left of them.
-QRect ToneCaption(const QRect& meter) { return {kMeterLeft - 4, meter.top() - 2, meter.left() - kMeterLeft, 20}; }
+QRect ToneCaption(const QRect& meter) { return {kMeterLeft - 4, meter.top() - 2, meter.left() - kMeterLeft - 6, 20}; }
 
 // No settings tool here opens data sources, so that word has no key; the generic hide closes the
 // panel, as on the other panels.
@@ -90,9 +90,10 @@ QImage Background(const Layout& layout) {
   painter.setRenderHint(QPainter::Antialiasing);
   for (int m = 0; m < kMuteCount; ++m) {
     const QRect meter = LevelMeter(m);
-    const QRect caption(meter.left() - 5, kCaptionTop, meter.width() + 10, 14);
+    // Each caption keeps the width of its mute key, so neighbours never touch.
+    const QRect caption(MuteKey(m).left(), kCaptionTop, kMuteKey.width(), 14);
     PaintCaption(painter, layout.Scaled(caption), QLatin1String(kLevelCaptions[m]), kReadout, Qt::AlignHCenter,
-                 layout.Scaled(caption.height() - 2));
+                 layout.Scaled(11));
   }
   PaintCaption(painter, layout.Scaled(ToneCaption(kBass)), QStringLiteral("BASS"), kReadout, Qt::AlignLeft,
                layout.Scaled(14));
