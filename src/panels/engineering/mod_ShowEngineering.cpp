@@ -221,6 +221,8 @@ void EngineeringPanel::WriteSystemReport() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!Shown()) return;
   }
+  // The view has followed the lines down; the finished report is read from its first line.
+  box.moveCursor(QTextCursor::Start);
 }
 
 }  // namespace orvax

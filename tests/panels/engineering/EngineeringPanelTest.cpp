@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include "commands/ProgramArea.h"
@@ -107,6 +108,7 @@ TEST_F(EngineeringPanelTest, ReportIsWrittenInTwoEvenColumns) {
   const QStringList lines = Area().txtBox1->toPlainText().split('\n');
   ASSERT_GT(lines.size(), 30);
   EXPECT_EQ(Area().txtBox1->lineWrapMode(), QPlainTextEdit::NoWrap) << "a line that runs past the box stays one";
+  EXPECT_EQ(Area().txtBox1->verticalScrollBar()->value(), 0) << "the finished report shows its first line";
   EXPECT_TRUE(lines[0].startsWith("Operating System")) << lines[0].toStdString();
   EXPECT_TRUE(lines[0].endsWith("Debian GNU/Linux 12 (bookworm)")) << lines[0].toStdString();
   const qsizetype valueAt = lines[0].indexOf("Debian");
