@@ -15,10 +15,12 @@
 #include "platform/FirstFrame.h"
 #include "platform/GioFileOperations.h"
 #include "platform/ProgramControl.h"
+#include "platform/ProgramStarter.h"
 #include "platform/ScreenService.h"
 #include "platform/ShellFolders.h"
 #include "platform/SoundPlugin.h"
 #include "platform/StockDialogs.h"
+#include "platform/SystemInfo.h"
 #include "shell/BexoHost.h"
 #include "shell/Shell.h"
 
@@ -85,8 +87,10 @@ int main(int argc, char** argv) {
   orvax::DesktopOpener opener;
   orvax::GioFileOperations files(nullptr);
   orvax::LibraryComponentLoader components(RegisteredLibrary, QCoreApplication::applicationDirPath());
+  orvax::LinuxSystemInfo system;
+  orvax::DetachedStarter programs;
   orvax::Shell shell({dialogs, nullptr, nullptr, shellScreen, &screen, &session, &clock, &program, &drives, &folders,
-                      &opener, &files, &components, &sounds});
+                      &opener, &files, &components, &sounds, &system, &programs});
   orvax::BexoHost bexoHost(shell);
   shell.Bexo1 = components.CreateMixer(QString::fromLatin1(bexo::kProgId));
   shell.Bexo1->SetContainer(&bexoHost);

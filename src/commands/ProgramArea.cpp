@@ -36,6 +36,10 @@ ProgramArea::ProgramArea(Shell& shell, QWidget& window)
     button = new MovieControl(picProg);
     button->hide();
   }
+  for (MovieControl*& meter : aniMeter) {
+    meter = new MovieControl(picProg);
+    meter->hide();
+  }
   for (QLabel*& label : txtLabel) {
     label = new QLabel(picProg);
     label->hide();
@@ -65,6 +69,7 @@ void ProgramArea::ClearProgramArea() {
   progBut->HideAll();
   driveBut->HideAll();
   for (MovieControl* button : aniButton) button->hide();
+  for (MovieControl* meter : aniMeter) meter->hide();
   for (QLabel* label : txtLabel) {
     label->clear();
     label->hide();
@@ -86,6 +91,7 @@ void ProgramArea::ClearSharedControls() {
   lstBox->HideAll();
   txtInput->HideAll();
   txtBox1->clear();
+  txtBox1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   txtBox1->hide();
   ListView1->hide();
   ListView2->hide();

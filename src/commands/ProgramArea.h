@@ -59,6 +59,7 @@ class ProgramArea : public QObject {
   ButtonFamily* progBut;   // 21 panel buttons, entries in the shell's PanelButtons
   ButtonFamily* driveBut;  // 26 buttons of the explorer's drives and the security editor, entries in DriveButtons
   std::array<MovieControl*, 6> aniButton;
+  std::array<MovieControl*, 8> aniMeter;  // the engineering panel's level meters
   std::array<QLabel*, 6> txtLabel;
   PictureBox* picHiLi;
   MultiLineList* lstHiLi;  // the highlight list, shared by the panels

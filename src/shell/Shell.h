@@ -26,6 +26,8 @@ class DriveService;
 class ShellFolders;
 class DocumentOpener;
 class FileOperations;
+class SystemInfo;
+class ProgramStarter;
 
 // The platform behind the shell: real on the desktop, recording fakes in tests.
 struct ShellServices {
@@ -46,6 +48,9 @@ struct ShellServices {
   ComponentLoader* components = nullptr;
   // Opens `sound` and `media` once the desktop is on screen; none: they stay as given.
   SoundLibrary* soundLibrary = nullptr;
+  // The engineering panel's report and the settings tools it starts.
+  const SystemInfo* system = nullptr;
+  ProgramStarter* programs = nullptr;
 };
 
 class Shell {

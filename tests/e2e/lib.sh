@@ -86,3 +86,24 @@ organizer_origins() {
   IFS=, read -r ix iy _ <<<"$(value PADD inlay)"
   ax=$((px + ix)); ay=$((py + iy))
 }
+
+# The test ALSA mixer of tests/mixer for the program and for amixer: every line the mixer control
+# knows, Master at half. $1 is the plugin library; the component registry is a fresh, empty one, so
+# the program loads the mixer library from beside itself.
+start_test_mixer() {
+  mixer_dir=$(mktemp -d)
+  printf 'ctl_type.orvaxtest { lib "%s" }\nctl.!default { type orvaxtest }\n' "$1" >"$mixer_dir/asound.conf"
+  cat >"$mixer_dir/state" <<'LINES'
+0 65535 32768 32768 1 1 Master
+0 31 31 31 1 1 PCM
+0 100 25 25 1 1 Synth
+0 31 16 16 1 1 CD
+0 31 0 0 0 0 Line
+0 31 8 8 1 1 Mic
+0 14 7 7 -1 -1 Bass
+0 14 14 14 -1 -1 Treble
+LINES
+  mkdir -p "$mixer_dir/config"
+  export ALSA_CONFIG_PATH="$mixer_dir/asound.conf" ORVAX_TEST_MIXER_STATE="$mixer_dir/state"
+  export XDG_CONFIG_HOME="$mixer_dir/config"
+}

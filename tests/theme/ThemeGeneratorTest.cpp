@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
@@ -19,8 +20,10 @@
 #include <optional>
 #include <vector>
 
+#include "commands/CommandTable.h"
 #include "ini/IniStore.h"
 #include "panels/database/DatabaseData.h"
+#include "panels/engineering/EngineeringKeys.h"
 #include "panels/explorer/ExplorerKeys.h"
 #include "panels/organizer/PaddKeys.h"
 #include "platform/AviMovie.h"
@@ -980,6 +983,92 @@ TEST_P(DefaultThemeExplorer, PathAndListsAreReadableAndTheRunSoundPlays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeExplorer, ::testing::ValuesIn(kAllScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return "Width" + std::to_string(info.param.width);
+                         });
+
+// The engineering panel lies on the program area: a key for every settings word that opens a tool
+// here and the close key, the report in a monospace font, and meters whose movies have a frame
+// per level step of their own size, brighter as the level rises.
+class DefaultThemeEngineering : public LayoutFileTest, public ::testing::WithParamInterface<Screen> {
+ protected:
+  Screen CurrentScreen() const override { return GetParam(); }
+  NamedElements Read(const QStringList& keys) {
+    NamedElements elements;
+    for (const QString& key : keys)
+      elements.emplace_back("ENGINEERING/" + key.toStdString(), ElementOf(engineering_keys::kSection, key));
+    return elements;
+  }
+};
+
+const QStringList kEngineeringButtons = Numbered("button", 1, engineering_keys::kButtonCount);
+const QStringList kLevelMeters = Numbered("audiolevel", 1, 6);
+const QStringList kToneMeters = Numbered("audiolevel", 7, 8);
+const QStringList kMuteButtons = Numbered("audiomute", 1, engineering_keys::kMuteCount);
+
+TEST_P(DefaultThemeEngineering, ButtonsCarryEverySettingsWordWithAToolAndTheClose) {
+  QSet<QString> words;
+  for (const auto& [key, button] : Read(kEngineeringButtons)) {
+    ExpectWorkingButton(key, button);
+    words << button.fields.value(5);
+  }
+  QSet<QString> expected{"EXPLORERHIDE"};
+  for (const Command& command : CommandTable())
+    if (command.owner == Owner::Engineering && command.op == Op::Forward && QString(command.word) != "CPLODBC")
+      expected << command.word;
+  EXPECT_EQ(words, expected);
+}
+
+TEST_P(DefaultThemeEngineering, ElementsLieInsideTheProgramAreaApart) {
+  const QRect program = ElementOf("GENERAL", "program").rect;
+  EXPECT_EQ(Picture(Value("ENGINEERING", "background").value_or("")).size(), program.size());
+  ExpectInsideAndApart(program.size(), Read(kEngineeringButtons + kLevelMeters + kToneMeters + kMuteButtons +
+                                            QStringList{"text1", "movie1", "movie2"}));
+}
+
+TEST_P(DefaultThemeEngineering, ReportIsMonospaceLightOnDark) {
+  const Element text = ElementOf("ENGINEERING", "text1");
+  ASSERT_GE(text.fields.size(), 4);
+  QFont font(text.fields[0]);
+  EXPECT_TRUE(QFontInfo(font).fixedPitch()) << text.fields[0].toStdString() << ": the columns need a monospace font";
+  EXPECT_GT(qGray(ParseColour(text.fields[2]).rgb()), qGray(ParseColour(text.fields[3]).rgb()) + 128);
+}
+
+TEST_P(DefaultThemeEngineering, MetersRiseFrameByFrameAndMutesShowTwoStates) {
+  const struct {
+    QStringList keys;
+    int frames;
+  } kinds[] = {{kLevelMeters, engineering_keys::kLevelFrames},
+               {kToneMeters, engineering_keys::kToneFrames},
+               {kMuteButtons, engineering_keys::kMuteFrames}};
+  for (const auto& kind : kinds) {
+    for (const auto& [key, element] : Read(kind.keys)) {
+      EXPECT_TRUE(IsColourText(element.fields.value(1))) << key << ": the movie's background";
+      std::optional<AviMovie> movie = AviMovie::Read(kThemeFolder + element.fields.value(0) + ".avi");
+      ASSERT_TRUE(movie) << key << ": " << element.fields.value(0).toStdString() << ".avi does not load";
+      EXPECT_EQ(movie->FrameSize(), element.rect.size()) << key;
+      ASSERT_EQ(movie->FrameCount(), kind.frames) << key;
+      if (kind.frames == engineering_keys::kMuteFrames) {
+        EXPECT_NE(movie->Frame(0), movie->Frame(1)) << key;
+        continue;
+      }
+      for (int frame = 1; frame < kind.frames; ++frame)
+        EXPECT_GT(MeanLuma(movie->Frame(frame)), MeanLuma(movie->Frame(frame - 1))) << key << " frame " << frame;
+    }
+  }
+}
+
+TEST_P(DefaultThemeEngineering, DisplaysAreLoopingAnimationsOfTheirPlaces) {
+  for (const auto& [key, display] : Read({"movie1", "movie2"})) {
+    QImageReader reader(kThemeFolder + display.fields.value(0) + ".gif", "gif");
+    ASSERT_TRUE(reader.canRead()) << key << ": " << reader.errorString().toStdString();
+    EXPECT_GT(reader.imageCount(), 1) << key;
+    EXPECT_EQ(reader.loopCount(), -1) << key;
+    EXPECT_EQ(reader.size(), display.rect.size()) << key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeEngineering, ::testing::ValuesIn(kAllScreens),
                          [](const ::testing::TestParamInfo<Screen>& info) {
                            return "Width" + std::to_string(info.param.width);
                          });

@@ -1,6 +1,7 @@
 #include "DefaultTheme.h"
 
 #include "DatabaseSections.h"
+#include "EngineeringSections.h"
 #include "ExplorerSections.h"
 #include "Layout.h"
 #include "Palette.h"
@@ -79,6 +80,7 @@ void WriteLayoutFile(const QString& themesDir, const ThemeFolder& folder, Screen
   WriteOrganizerSections(ini, folder, layout, sounds);
   WriteDatabaseSection(ini, folder, layout, sounds);
   WriteExplorerSection(ini, folder, layout, sounds);
+  WriteEngineeringSection(ini, folder, layout, sounds);
   WriteDialogSections(ini, folder, layout, sounds);
   WriteSecuritySection(ini, folder, layout, sounds);
   ini.Save(themesDir + QLatin1Char('/') + kThemeName + QString::number(screen.width) + QStringLiteral(".ini"));
