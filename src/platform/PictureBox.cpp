@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <algorithm>
+#include <limits>
 
 namespace orvax {
 
@@ -129,6 +132,20 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) Release(rect().contains(event->position().toPoint()));
 }
 
+namespace {
+
+constexpr qint64 kCachedAnimationBytes = 16 << 20;
+
+// The memory all frames of the animation take decoded; unknown counts as too much.
+qint64 DecodedBytes(const QString& file) {
+  const QImageReader reader(file);
+  const QSize size = reader.size();
+  if (!size.isValid()) return std::numeric_limits<qint64>::max();
+  return qint64(size.width()) * size.height() * 4 * std::max(1, reader.imageCount());
+}
+
+}  // namespace
+
 AnimatedPicture::AnimatedPicture(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
 
 void AnimatedPicture::LoadAnimation(const QString& file) {
@@ -138,8 +155,9 @@ void AnimatedPicture::LoadAnimation(const QString& file) {
     clear();
     return;
   }
-  // Each frame is decoded once: an idle desktop replays its animations from memory.
-  movie_->setCacheMode(QMovie::CacheAll);
+  // An animation that fits in a few megabytes (the theme's own do) is decoded once and replayed from
+  // memory, so an idle desktop does not decode; a large one from the user's files decodes as it plays.
+  if (DecodedBytes(file) <= kCachedAnimationBytes) movie_->setCacheMode(QMovie::CacheAll);
   setMovie(movie_.get());
   movie_->start();
 }
