@@ -1,5 +1,6 @@
 #include "app/Panels.h"
 
+#include "panels/browser/mod_Showbrowser.h"
 #include "panels/database/mod_ShowDatabase.h"
 #include "panels/explorer/mod_ShowExplorer.h"
 #include "panels/organizer/mod_ShowPadd.h"
@@ -13,6 +14,7 @@ std::vector<std::unique_ptr<Panel>> MakePanels(Shell& shell, ProgramArea& area, 
   panels.push_back(std::make_unique<SecurityPanel>(shell, area, commands));
   panels.push_back(std::make_unique<DatabasePanel>(shell, area));
   panels.push_back(std::make_unique<ExplorerPanel>(shell, area, commands));
+  panels.push_back(std::make_unique<BrowserPanel>(shell, area, commands));
   return panels;
 }
 

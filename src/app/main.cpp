@@ -18,6 +18,7 @@
 #include "platform/SdlSound.h"
 #include "platform/ShellFolders.h"
 #include "platform/StockDialogs.h"
+#include "platform/WebEngineBrowser.h"
 #include "shell/BexoHost.h"
 #include "shell/Shell.h"
 
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   const std::optional<orvax::ScreenFit> fit =
       PrepareFit(argc, argv, programDir.isEmpty() ? QDir::currentPath() : programDir);
 
+  orvax::PrepareWebEngine();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ORVAX Terminal"));
 
@@ -86,8 +88,9 @@ int main(int argc, char** argv) {
   orvax::DesktopOpener opener;
   orvax::GioFileOperations files(nullptr);
   orvax::LibraryComponentLoader components(RegisteredLibrary, QCoreApplication::applicationDirPath());
+  orvax::WebEngineMaker web(orvax::AskPrinter);
   orvax::Shell shell({dialogs, &sound, &media, shellScreen, &screen, &session, &clock, &program, &drives, &folders,
-                      &opener, &files, &components});
+                      &opener, &files, &components, &web});
   orvax::BexoHost bexoHost(shell);
   shell.Bexo1 = components.CreateMixer(QString::fromLatin1(bexo::kProgId));
   shell.Bexo1->SetContainer(&bexoHost);

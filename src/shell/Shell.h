@@ -25,6 +25,7 @@ class DriveService;
 class ShellFolders;
 class DocumentOpener;
 class FileOperations;
+class WebBrowserMaker;
 
 // The platform behind the shell: real on the desktop, recording fakes in tests.
 struct ShellServices {
@@ -43,6 +44,8 @@ struct ShellServices {
   FileOperations* files = nullptr;
   // The makers of the main window's components; none: no component libraries are loaded.
   ComponentLoader* components = nullptr;
+  // The maker of the browser's web control; none: the browser shows no pages.
+  WebBrowserMaker* web = nullptr;
 };
 
 class Shell {

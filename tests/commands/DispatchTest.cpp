@@ -135,7 +135,7 @@ TEST_F(DispatchTest, ShowsPanelsOnceAndHidesTheOneShownFirst) {
 TEST_F(DispatchTest, WordsOfPanelsThatCannotShowChangeNothing) {
   Run("EXPLORERSHOW");
   (*form->Area().progBut)[0]->show();
-  for (const char* word : {"ENGINEERINGSHOW", "BROWSERSHOW", "BROWSERHOME", "CPLMOUSE"}) Run(word);
+  for (const char* word : {"ENGINEERINGSHOW", "CPLMOUSE"}) Run(word);
   EXPECT_EQ(shell.CurrentPanel, "EXPLORER");
   EXPECT_TRUE((*form->Area().progBut)[0]->isVisibleTo(form->Area().picProg));
   EXPECT_TRUE(form->Area().picProg->isVisible());
@@ -143,7 +143,7 @@ TEST_F(DispatchTest, WordsOfPanelsThatCannotShowChangeNothing) {
 }
 
 TEST_F(DispatchTest, EveryWordOfARegisteredPanelIsInItsTable) {
-  for (Owner owner : {Owner::Organizer, Owner::Security, Owner::Database, Owner::Explorer}) {
+  for (Owner owner : {Owner::Organizer, Owner::Security, Owner::Database, Owner::Explorer, Owner::Browser}) {
     Panel* panel = form->PanelOf(owner);
     ASSERT_NE(panel, nullptr);
     QSet<QString> taken;

@@ -1,5 +1,6 @@
 #include "DefaultTheme.h"
 
+#include "BrowserSections.h"
 #include "DatabaseSections.h"
 #include "ExplorerSections.h"
 #include "Layout.h"
@@ -79,6 +80,7 @@ void WriteLayoutFile(const QString& themesDir, const ThemeFolder& folder, Screen
   WriteOrganizerSections(ini, folder, layout, sounds);
   WriteDatabaseSection(ini, folder, layout, sounds);
   WriteExplorerSection(ini, folder, layout, sounds);
+  WriteBrowserSection(ini, folder, layout, sounds);
   WriteDialogSections(ini, folder, layout, sounds);
   WriteSecuritySection(ini, folder, layout, sounds);
   ini.Save(themesDir + QLatin1Char('/') + kThemeName + QString::number(screen.width) + QStringLiteral(".ini"));

@@ -20,6 +20,8 @@ inline const QColor kSky{64, 178, 255};
 inline const QColor kTeal{36, 222, 190};
 // The explorer's.
 inline const QColor kLime{156, 226, 64};
+// The browser's.
+inline const QColor kRose{255, 92, 200};
 // Kept for what cannot be undone: leaving, shutting down, deleting.
 inline const QColor kCoral{255, 88, 72};
 
