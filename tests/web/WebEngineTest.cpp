@@ -114,7 +114,7 @@ TEST_F(WebEngineTest, AnAddressTypedWithoutSchemeReachesTheServer) {
   ASSERT_TRUE(url);
   Load(*url);
   EXPECT_EQ(completed, QStringList{"ok http://" + typed});
-  EXPECT_EQ(server.paths, QStringList{"/page.html"});
+  EXPECT_EQ(server.paths.value(0), "/page.html");  // the page's icon may be asked for after it
   EXPECT_EQ(control->LocationName(), "Served");
 }
 
@@ -190,6 +190,14 @@ TEST_F(WebEngineTest, PrintsThroughTheChosenPrinterOneAtATime) {
     return printersChosen == 2;
   }));
   EXPECT_FALSE(QFile::exists(pdf));
+
+  // The page's own request to print goes the same way.
+  printerAccepted = true;
+  Load(Page("asks.html",
+            "<html><title>Asks</title><body>x<script>addEventListener('load', () => window.print());"
+            "</script></body></html>"));
+  ASSERT_TRUE(WaitFor([&] { return QFile::exists(pdf); }));
+  EXPECT_EQ(printersChosen, 3);
 }
 
 }  // namespace
