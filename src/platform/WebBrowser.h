@@ -17,7 +17,7 @@ namespace orvax {
 class WebBrowser : public QObject {
   Q_OBJECT
  public:
-  // The view to place and show; it belongs to the control.
+  // The view to place and show, a child of the parent it was made in; it goes with the control.
   virtual QWidget& View() = 0;
   // Loads `url` in the top document; addresses that are not browsable (IsBrowsable) are ignored.
   virtual void Navigate(const QUrl& url) = 0;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWebEnginePage>
@@ -84,6 +85,20 @@ class WebEngineBrowser : public WebBrowser {
     connect(view_, &QWebEngineView::printFinished, this, [this](bool) { printer_.reset(); });
   }
 
+  // A print that runs paints on its printer from another thread: the view and the printer stay
+  // until it has finished.
+  ~WebEngineBrowser() override {
+    if (!view_ || !printer_) {
+      delete view_;
+      return;
+    }
+    view_->hide();
+    connect(view_, &QWebEngineView::printFinished, view_, [view = view_.data(), printer = printer_.release()](bool) {
+      delete printer;
+      view->deleteLater();
+    });
+  }
+
   QWidget& View() override { return *view_; }
   void Navigate(const QUrl& url) override {
     if (IsBrowsable(url)) view_->setUrl(url);
@@ -108,7 +123,7 @@ class WebEngineBrowser : public WebBrowser {
  private:
   void ShowStatus() { emit StatusTextChange(hoveredLink_.isEmpty() ? loadStatus_ : hoveredLink_); }
 
-  QWebEngineView* view_;
+  QPointer<QWebEngineView> view_;  // gone already when its parent went first
   WebPage* page_;
   PrinterChooser chooser_;
   std::unique_ptr<QPrinter> printer_;  // the print running; none between prints

@@ -44,6 +44,12 @@ class PageServer : public QTcpServer {
   QByteArray page_;
 };
 
+// Whether the printer has written the whole document.
+bool Printed(const QString& pdf) {
+  QFile file(pdf);
+  return file.open(QIODevice::ReadOnly) && file.readAll().contains("%%EOF");
+}
+
 // Runs the event loop until `done` holds, for at most 30 seconds.
 bool WaitFor(const std::function<bool()>& done) {
   QDeadlineTimer deadline(30000);
@@ -173,10 +179,7 @@ TEST_F(WebEngineTest, PrintsThroughTheChosenPrinterOneAtATime) {
   control->Print();
   control->Print();  // while the first runs: nothing
   const QString pdf = pages.filePath("printed.pdf");
-  ASSERT_TRUE(WaitFor([&] {
-    QFile file(pdf);
-    return file.open(QIODevice::ReadOnly) && file.size() > 0 && file.readAll().contains("%%EOF");
-  }));
+  ASSERT_TRUE(WaitFor([&] { return Printed(pdf); }));
   EXPECT_EQ(printersChosen, 1);
   QFile file(pdf);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -196,7 +199,7 @@ TEST_F(WebEngineTest, PrintsThroughTheChosenPrinterOneAtATime) {
   Load(Page("asks.html",
             "<html><title>Asks</title><body>x<script>addEventListener('load', () => window.print());"
             "</script></body></html>"));
-  ASSERT_TRUE(WaitFor([&] { return QFile::exists(pdf); }));
+  ASSERT_TRUE(WaitFor([&] { return Printed(pdf); }));
   EXPECT_EQ(printersChosen, 3);
 }
 
