@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser panel in the real program under Xvfb at 1024x768, on pages of a local HTTP server: an
 # address typed without its scheme loads and is recorded, ADD saves it as a favorite, a second page
-# is reached with GO, and the favorite opened from the links box loads the first page again.
+# is reached with GO, the favorite opened from the links box loads the first page again, and after a
+# restart the history box opens a stored visit.
 # Usage: browser_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -89,8 +90,23 @@ wait_history "$first" "$second" "$first" || fail "the link did not open the firs
 import -window root "$out/browser-link-opened.png"
 [ "$(grep -c 'GET /page.html ' "$out/browser-server.log")" -eq 2 ] || fail "the server did not serve page.html twice"
 
+# After a restart the history box lists the stored visits: its second line is the second page.
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+"$shell_bin" "$dir" >>"$out/browser-shell.log" 2>&1 &
+pid=$!
+wait_window "ORVAX Terminal" >/dev/null || fail "the shell did not start again"
+sleep 1
+click $(centre DESKTOP "$(button_of DESKTOP BROWSERSHOW)" 0 0)
+sleep 3
+click $(centre BROWSER "$(button_of BROWSER BROWSERHISTORY)" "$px" "$py")
+sleep 1
+import -window root "$out/browser-history.png"
+IFS=, read -r hx hy _ <<<"$(value BROWSER historybox)"
+click $((px + hx + 30)) $((py + hy + 22))  # rows are about 15 pixels high
+wait_history "$second" "$first" "$second" "$first" || fail "the history box did not open the second page after a restart"
+
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 kill "$server" 2>/dev/null; wait "$server" 2>/dev/null
 stop_display
 rm -rf "$dir"
-report 7
+report 9
