@@ -118,22 +118,32 @@ void BrowserPanel::Hide() {
   area_.HideGenericPanel();
 }
 
+// The status line, the busy movie and the address field are shared with other panels: the control,
+// which goes on loading while the panel is away, leaves them alone then.
 void BrowserPanel::MakeWebBrowser() {
   if (web_ || shell_.services.web == nullptr) return;
   web_ = shell_.services.web->Make(*area_.picProg);
   area_.WebBrowser1 = &web_->View();
-  QObject::connect(web_.get(), &WebBrowser::StatusTextChange, area_.txtLabel[0],
-                   [this](const QString& text) { area_.txtLabel[0]->setText(text + ' '); });
-  QObject::connect(web_.get(), &WebBrowser::DownloadBegin, area_.gifProg1, [this] {
-    if (QMovie* busy = area_.gifProg1->Movie()) busy->start();
+  WebBrowser* web = web_.get();
+  QObject::connect(web, &WebBrowser::StatusTextChange, web, [this](const QString& text) {
+    if (Shown()) area_.txtLabel[0]->setText(text + ' ');
   });
-  QObject::connect(web_.get(), &WebBrowser::DownloadComplete, area_.gifProg1, [this] {
-    if (QMovie* busy = area_.gifProg1->Movie()) busy->stop();
+  QObject::connect(web, &WebBrowser::DownloadBegin, web, [this] { RunBusyMovie(true); });
+  QObject::connect(web, &WebBrowser::DownloadComplete, web, [this] { RunBusyMovie(false); });
+  QObject::connect(web, &WebBrowser::BeforeNavigate, web, [this](const QUrl& url) {
+    if (Shown()) (*area_.txtInput)[0]->setText(StoredAddress(url));
   });
-  QObject::connect(web_.get(), &WebBrowser::BeforeNavigate, area_.gifProg1,
-                   [this](const QUrl& url) { (*area_.txtInput)[0]->setText(StoredAddress(url)); });
-  QObject::connect(web_.get(), &WebBrowser::DocumentComplete, area_.gifProg1,
-                   [this](bool ok) { OnDocumentComplete(ok); });
+  QObject::connect(web, &WebBrowser::DocumentComplete, web, [this](bool ok) { OnDocumentComplete(ok); });
+}
+
+void BrowserPanel::RunBusyMovie(bool run) {
+  QMovie* busy = area_.gifProg1->Movie();
+  if (!Shown() || busy == nullptr) return;
+  if (run) {
+    busy->start();
+  } else {
+    busy->stop();
+  }
 }
 
 void BrowserPanel::PlaceWebBrowser(const char* key) {
@@ -143,9 +153,11 @@ void BrowserPanel::PlaceWebBrowser(const char* key) {
 }
 
 void BrowserPanel::OnDocumentComplete(bool ok) {
-  PlayWave(shell_, navigateSound_, SoundService::kAsync);
   const QString location = StoredAddress(web_->LocationURL());
-  (*area_.txtInput)[0]->setText(location);
+  if (Shown()) {
+    PlayWave(shell_, navigateSound_, SoundService::kAsync);
+    (*area_.txtInput)[0]->setText(location);
+  }
   if (ok) AddHistory(location);
 }
 

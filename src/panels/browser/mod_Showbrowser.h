@@ -50,6 +50,7 @@ class BrowserPanel : public Panel {
   void NavigateConfigured(const char* key, const QString& fallback);
   void MakeWebBrowser();
   void PlaceWebBrowser(const char* key);
+  void RunBusyMovie(bool run);
   void OnDocumentComplete(bool ok);
   void Print();
 

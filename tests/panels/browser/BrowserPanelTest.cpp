@@ -150,6 +150,22 @@ TEST_F(BrowserPanelTest, EventsDriveTheStatusTheMovieTheFieldAndTheHistory) {
   EXPECT_EQ(UserKey("history2"), "-");
 }
 
+TEST_F(BrowserPanelTest, APageThatLoadsWhileThePanelIsAwayLeavesTheSharedControlsAlone) {
+  WriteWave("Themes/Default/nav.wav");
+  Run("BROWSERSHOW");
+  Run("BROWSEREXIT");
+  Address().setText("a search");  // as another panel uses the field
+  sound.calls.clear();
+  testing::FakeWebBrowser& control = Control();
+  emit control.StatusTextChange("Loading 10%");
+  emit control.BeforeNavigate(QUrl("http://late.test/"));
+  control.Complete(QUrl("http://late.test/"));
+  EXPECT_EQ(Address().text(), "a search");
+  EXPECT_EQ(Area().txtLabel[0]->text(), "");
+  EXPECT_TRUE(sound.calls.empty());
+  EXPECT_EQ(History(1), "http://late.test/");  // the visit still counts
+}
+
 TEST_F(BrowserPanelTest, HistoryKeepsVisitsNewestFirstAndOpensThem) {
   Run("BROWSERSHOW");
   for (const char* address : {"http://a.test/", "http://a.test/", "about:blank", "http://b.test/", "http://a.test/"})
