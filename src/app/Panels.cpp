@@ -1,5 +1,6 @@
 #include "app/Panels.h"
 
+#include "panels/browser/mod_Showbrowser.h"
 #include "panels/database/mod_ShowDatabase.h"
 #include "panels/engineering/mod_ShowEngineering.h"
 #include "panels/explorer/mod_ShowExplorer.h"
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<Panel>> MakePanels(Shell& shell, ProgramArea& area, 
   panels.push_back(std::make_unique<DatabasePanel>(shell, area));
   panels.push_back(std::make_unique<ExplorerPanel>(shell, area, commands));
   panels.push_back(std::make_unique<EngineeringPanel>(shell, area));
+  panels.push_back(std::make_unique<BrowserPanel>(shell, area, commands));
   return panels;
 }
 

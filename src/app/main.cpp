@@ -21,6 +21,7 @@
 #include "platform/SoundPlugin.h"
 #include "platform/StockDialogs.h"
 #include "platform/SystemInfo.h"
+#include "platform/WebEngineBrowser.h"
 #include "shell/BexoHost.h"
 #include "shell/Shell.h"
 
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   const std::optional<orvax::ScreenFit> fit =
       PrepareFit(argc, argv, programDir.isEmpty() ? QDir::currentPath() : programDir);
 
+  orvax::PrepareWebEngine();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ORVAX Terminal"));
 
@@ -89,8 +91,9 @@ int main(int argc, char** argv) {
   orvax::LibraryComponentLoader components(RegisteredLibrary, QCoreApplication::applicationDirPath());
   orvax::LinuxSystemInfo system;
   orvax::DetachedStarter programs;
+  orvax::WebEngineMaker web(orvax::AskPrinter);
   orvax::Shell shell({dialogs, nullptr, nullptr, shellScreen, &screen, &session, &clock, &program, &drives, &folders,
-                      &opener, &files, &components, &sounds, &system, &programs});
+                      &opener, &files, &components, &sounds, &system, &programs, &web});
   orvax::BexoHost bexoHost(shell);
   shell.Bexo1 = components.CreateMixer(QString::fromLatin1(bexo::kProgId));
   shell.Bexo1->SetContainer(&bexoHost);

@@ -95,6 +95,7 @@ void ProgramArea::ClearSharedControls() {
   txtBox1->hide();
   ListView1->hide();
   ListView2->hide();
+  if (WebBrowser1) WebBrowser1->hide();
 }
 
 // One more step than fits in the window, so "out" is always beyond the right edge.

@@ -74,6 +74,8 @@ class ProgramArea : public QObject {
   FileListView* ListView1;  // the explorer's files, over its model
   FileListView* ListView2;  // the explorer's cargo bay
   QPushButton* cmdfake;
+  // The browser's page view, once the browser has made it; ClearProgramArea hides it.
+  QWidget* WebBrowser1 = nullptr;
   QTimer TimerProgs;
 
  private:

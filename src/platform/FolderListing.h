@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -35,5 +36,20 @@ QString CleanFolderPath(const QString& path);
 QString ParentFolder(const QString& path);
 // `folder` + "/" + `name`, with one slash after "/".
 QString ChildPath(const QString& folder, const QString& name);
+
+// One line of a listed folder.
+struct ListedItem {
+  enum Kind { Back, Folder, File } kind;
+  FolderEntry entry;  // empty for Back
+};
+
+struct ExplorerListing {
+  QString folder;  // the folder listed, clean
+  std::vector<ListedItem> items;
+};
+
+// Lists the first of `candidates` that can be read (each cleaned first; "/" when none can):
+// the back entry while the folder is not `root`, then its folders, then its files.
+ExplorerListing ListExplorerFolder(const QStringList& candidates, const QString& root);
 
 }  // namespace orvax

@@ -64,4 +64,11 @@ std::optional<QString> QtStockDialogs::Input(const QString& prompt, const QStrin
   return answer;
 }
 
+bool QtStockDialogs::AskYesNo(const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::Question, TitleOrAppName(title), text, QMessageBox::Yes | QMessageBox::No);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace orvax

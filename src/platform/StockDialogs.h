@@ -17,6 +17,9 @@ class StockDialogs {
   virtual void Message(const QString& text, const QString& title, MessageIcon icon) = 0;
   // A modal single-line input; nullopt when the user cancels.
   virtual std::optional<QString> Input(const QString& prompt, const QString& title, const QString& initial) = 0;
+  // A modal question with Yes and No buttons; true only for Yes (a closed box is No). Boxes
+  // without a user to ask (a terminal's) answer No.
+  virtual bool AskYesNo(const QString&, const QString&) { return false; }
   // The theme's accent, once the theme is known: focus, selections and default buttons. Boxes
   // without a look of their own (a terminal's) ignore it.
   virtual void SetAccent(const QColor&) {}
@@ -34,6 +37,7 @@ class QtStockDialogs : public StockDialogs {
   void SetAccent(const QColor& accent) override;
   void Message(const QString& text, const QString& title, MessageIcon icon) override;
   std::optional<QString> Input(const QString& prompt, const QString& title, const QString& initial) override;
+  bool AskYesNo(const QString& text, const QString& title) override;
 };
 
 }  // namespace orvax

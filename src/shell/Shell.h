@@ -28,6 +28,7 @@ class DocumentOpener;
 class FileOperations;
 class SystemInfo;
 class ProgramStarter;
+class WebBrowserMaker;
 
 // The platform behind the shell: real on the desktop, recording fakes in tests.
 struct ShellServices {
@@ -51,6 +52,8 @@ struct ShellServices {
   // The engineering panel's report and the settings tools it starts.
   const SystemInfo* system = nullptr;
   ProgramStarter* programs = nullptr;
+  // The maker of the browser's web control; none: the browser shows no pages.
+  WebBrowserMaker* web = nullptr;
 };
 
 class Shell {

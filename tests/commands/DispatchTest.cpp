@@ -135,6 +135,7 @@ TEST_F(DispatchTest, ShowsPanelsOnceAndHidesTheOneShownFirst) {
 TEST_F(DispatchTest, WordsOfPanelsThatCannotShowChangeNothing) {
   Run("EXPLORERSHOW");
   (*form->Area().progBut)[0]->show();
+  form->Commands().SetOwner(Owner::Browser, nullptr);  // as in a program built without the browser
   for (const char* word : {"BROWSERSHOW", "BROWSERHOME"}) Run(word);
   EXPECT_EQ(shell.CurrentPanel, "EXPLORER");
   EXPECT_TRUE((*form->Area().progBut)[0]->isVisibleTo(form->Area().picProg));
@@ -143,7 +144,8 @@ TEST_F(DispatchTest, WordsOfPanelsThatCannotShowChangeNothing) {
 }
 
 TEST_F(DispatchTest, EveryWordOfARegisteredPanelIsInItsTable) {
-  for (Owner owner : {Owner::Organizer, Owner::Security, Owner::Database, Owner::Explorer, Owner::Engineering}) {
+  for (Owner owner : {Owner::Organizer, Owner::Security, Owner::Database, Owner::Explorer, Owner::Engineering,
+                      Owner::Browser}) {
     Panel* panel = form->PanelOf(owner);
     ASSERT_NE(panel, nullptr);
     QSet<QString> taken;

@@ -10,8 +10,8 @@
 
 namespace orvax::testing {
 
-// Records every box the code would show; input boxes take their answers from a queue
-// (an empty queue answers as a cancelled box).
+// Records every box the code would show; input boxes and Yes/No questions take their answers
+// from queues (an empty queue answers as a cancelled box, and No).
 class FakeDialogs : public StockDialogs {
  public:
   struct Shown {
@@ -34,6 +34,14 @@ class FakeDialogs : public StockDialogs {
     return answer;
   }
 
+  bool AskYesNo(const QString& text, const QString& title) override {
+    questions.push_back({text, title, MessageIcon::None});
+    if (yesNoAnswers.empty()) return false;
+    const bool yes = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return yes;
+  }
+
   void SetAccent(const QColor& colour) override { accent = colour; }
 
   std::vector<Shown> messages;
@@ -41,6 +49,8 @@ class FakeDialogs : public StockDialogs {
   std::vector<Shown> inputs;
   QStringList inputInitials;
   std::deque<std::optional<QString>> answers;
+  std::vector<Shown> questions;
+  std::deque<bool> yesNoAnswers;
 };
 
 }  // namespace orvax::testing

@@ -22,6 +22,7 @@
 
 #include "commands/CommandTable.h"
 #include "ini/IniStore.h"
+#include "panels/browser/BrowserKeys.h"
 #include "panels/database/DatabaseData.h"
 #include "panels/engineering/EngineeringKeys.h"
 #include "panels/explorer/ExplorerKeys.h"
@@ -420,6 +421,12 @@ const Dialog kDialogs[] = {
       {"button3", "EXPLORERDRAGSHORTCUT"},
       {"button5", "ACTIONCLOSE"}},
      {"label1", "label2"},
+     {},
+     false,
+     false},
+    {"FAVORITE",
+     {{"button1", "FAVORITEOK"}, {"button2", "FAVORITENEW"}, {"button3", "ACTIONCLOSE"}},
+     {"label1", "directory", "input1"},
      {},
      false,
      false},
@@ -997,6 +1004,16 @@ class DefaultThemeEngineering : public LayoutFileTest, public ::testing::WithPar
     NamedElements elements;
     for (const QString& key : keys)
       elements.emplace_back("ENGINEERING/" + key.toStdString(), ElementOf(engineering_keys::kSection, key));
+// The browser panel lies on the program area: its keys, the address field, the status line, the
+// busy movie and the page inside it and apart; a side box beside the narrowed page, its list on
+// its back; every text readable.
+class DefaultThemeBrowser : public LayoutFileTest, public ::testing::WithParamInterface<Screen> {
+ protected:
+  Screen CurrentScreen() const override { return GetParam(); }
+  Element Of(const QString& key) { return ElementOf(browser_keys::kSection, key); }
+  NamedElements Read(const QStringList& keys) {
+    NamedElements elements;
+    for (const QString& key : keys) elements.emplace_back("BROWSER/" + key.toStdString(), Of(key));
     return elements;
   }
 };
@@ -1069,6 +1086,62 @@ TEST_P(DefaultThemeEngineering, DisplaysAreLoopingAnimationsOfTheirPlaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeEngineering, ::testing::ValuesIn(kAllScreens),
+const QStringList kBrowserButtons = Numbered("button", 1, 14);
+
+TEST_P(DefaultThemeBrowser, ButtonsCarryEveryWordOnce) {
+  QSet<QString> words;
+  for (const auto& [key, button] : Read(kBrowserButtons)) {
+    ExpectWorkingButton(key, button);
+    words << button.fields.value(5);
+  }
+  EXPECT_EQ(words, (QSet<QString>{"BROWSERPREV", "BROWSERNEXT", "BROWSERRELOAD", "BROWSERSTOP", "BROWSERPRINT",
+                                  "BROWSERHOME", "BROWSERSEARCH", "BROWSERLINKS", "BROWSERADD", "BROWSERHISTORY",
+                                  "BROWSERSUPPORT", "BROWSERSCREEN", "BROWSERNAVIGATE", "BROWSEREXIT"}));
+  EXPECT_EQ(Of("input1").fields.value(6), "BROWSERNAVIGATE");
+}
+
+TEST_P(DefaultThemeBrowser, ElementsLieInsideTheProgramAreaApart) {
+  const QRect program = ElementOf("GENERAL", "program").rect;
+  EXPECT_EQ(Picture(Value("BROWSER", "background").value_or("")).size(), program.size());
+  const QStringList common = kBrowserButtons + QStringList{"input1", "label1", "movie1"};
+  ExpectInsideAndApart(program.size(), Read(common + QStringList{"webbrowser"}));
+  for (const char* back : {"historyback", "linksback"})
+    ExpectInsideAndApart(program.size(), Read(common + QStringList{"webbrowsersmall", back}));
+  const QRect wide = Of("webbrowser").rect;
+  const QRect narrow = Of("webbrowsersmall").rect;
+  EXPECT_EQ(narrow.topLeft(), wide.topLeft());
+  EXPECT_LT(narrow.width(), wide.width());
+  for (const auto& [back, box] : {std::pair{"historyback", "historybox"}, std::pair{"linksback", "linksbox"}}) {
+    const Element picture = Of(back);
+    EXPECT_TRUE(picture.rect.contains(Of(box).rect)) << box << " lies on " << back;
+    EXPECT_EQ(Picture(picture.fields.value(0)).size(), picture.rect.size()) << back;
+  }
+}
+
+TEST_P(DefaultThemeBrowser, TextsAndSideListsAreReadable) {
+  constexpr double kReadableContrast = 4.5;
+  for (const char* key : {"input1", "label1"}) ExpectLightTextOnDark(key, Of(key));
+  for (const char* key : {"historybox", "linksbox"}) {
+    // Font, size, the selected line's back and text, then the lines' text and back.
+    const QStringList fields = Of(key).fields;
+    ASSERT_EQ(fields.size(), 6) << key;
+    EXPECT_GE(ContrastRatio(ParseColour(fields[4]), ParseColour(fields[5])), kReadableContrast) << key;
+    EXPECT_GE(ContrastRatio(ParseColour(fields[3]), ParseColour(fields[2])), kReadableContrast) << key << " selected";
+    EXPECT_LT(ParseColour(fields[5]).lightness(), 64) << key << ": lists lie on dark glass";
+  }
+}
+
+TEST_P(DefaultThemeBrowser, BusyMovieLoopsInItsPlaceAndTheNavigateSoundPlays) {
+  const Element busy = Of("movie1");
+  QImageReader reader(kThemeFolder + busy.fields.value(0) + ".gif", "gif");
+  ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+  EXPECT_GT(reader.imageCount(), 1);
+  EXPECT_EQ(reader.loopCount(), -1);
+  EXPECT_EQ(reader.size(), busy.rect.size());
+  ExpectPlayableSound(Value("BROWSER", "navigate").value_or(""));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeBrowser, ::testing::ValuesIn(kAllScreens),
                          [](const ::testing::TestParamInfo<Screen>& info) {
                            return "Width" + std::to_string(info.param.width);
                          });

@@ -1,5 +1,6 @@
 #include "DefaultTheme.h"
 
+#include "BrowserSections.h"
 #include "DatabaseSections.h"
 #include "EngineeringSections.h"
 #include "ExplorerSections.h"
@@ -81,6 +82,7 @@ void WriteLayoutFile(const QString& themesDir, const ThemeFolder& folder, Screen
   WriteDatabaseSection(ini, folder, layout, sounds);
   WriteExplorerSection(ini, folder, layout, sounds);
   WriteEngineeringSection(ini, folder, layout, sounds);
+  WriteBrowserSection(ini, folder, layout, sounds);
   WriteDialogSections(ini, folder, layout, sounds);
   WriteSecuritySection(ini, folder, layout, sounds);
   ini.Save(themesDir + QLatin1Char('/') + kThemeName + QString::number(screen.width) + QStringLiteral(".ini"));

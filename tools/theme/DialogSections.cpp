@@ -182,6 +182,29 @@ void WriteDragDialog(ThemeWriter& ini, const ThemeFolder& folder, const Layout& 
   ini.AddKey(QStringLiteral("label2"), TextLine(layout, destination, kTextPoints, WellColour()));
 }
 
+// The browser's favorite dialog: where the shortcut goes above the Favorites folders, the name
+// below them, and the keys along the foot; the browser's accent.
+void WriteFavoriteDialog(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
+  const QRect caption(28, 46, 384, 22);
+  const QRect folders(28, 80, 384, 148);
+  const QRect name(28, 242, 384, 24);
+  const DialogPlan plan{"FAVORITE",
+                        "favorite",
+                        "ADD FAVORITE",
+                        kGold,
+                        {440, 330},
+                        {116, 32},
+                        {{"button1", {"SAVE", "FAVORITEOK", kGold}, {28, 282}},
+                         {"button2", {"NEW FOLDER", "FAVORITENEW", kGold}, {162, 282}},
+                         {"button3", {"CLOSE", "ACTIONCLOSE", kCoral}, {296, 282}}},
+                        {caption.adjusted(-4, -4, 4, 4), folders.adjusted(-4, -4, 4, 4), name.adjusted(-4, -4, 4, 4)},
+                        {}};
+  WriteDialogFrame(ini, folder, layout, sounds, plan);
+  ini.AddKey(QStringLiteral("label1"), TextLine(layout, caption, kTextPoints, WellColour()));
+  ini.AddKey(QStringLiteral("directory"), TextLine(layout, folders, kTextPoints, WellColour()));
+  ini.AddKey(QStringLiteral("input1"), TextLine(layout, name, kTextPoints, WellColour()));
+}
+
 // The program brings the about box's picture, at one size on every screen: only the button and
 // the outline come from the theme, unscaled.
 void WriteAbout(ThemeWriter& ini, const ThemeFolder& folder, const ThemeSounds& sounds) {
@@ -202,6 +225,7 @@ void WriteDialogSections(ThemeWriter& ini, const ThemeFolder& folder, const Layo
   WriteWaveBox(ini, folder, layout, sounds);
   WriteShutdown(ini, folder, layout, sounds);
   WriteDragDialog(ini, folder, layout, sounds);
+  WriteFavoriteDialog(ini, folder, layout, sounds);
   WriteAbout(ini, folder, sounds);
 }
 

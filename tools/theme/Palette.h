@@ -22,6 +22,8 @@ inline const QColor kTeal{36, 222, 190};
 inline const QColor kLime{156, 226, 64};
 // The engineering panel's.
 inline const QColor kRose{255, 92, 176};
+// The browser's.
+inline const QColor kGold{240, 224, 96};
 // Kept for what cannot be undone: leaving, shutting down, deleting.
 inline const QColor kCoral{255, 88, 72};
 

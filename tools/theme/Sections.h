@@ -73,7 +73,8 @@ struct PlacedButton {
 void WriteButtonSet(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds,
                     const QSize& designSize, const std::vector<PlacedButton>& buttons, const QString& pictureName);
 
-// The sections of the requester, input box, wave box, shutdown, explorer drag and about dialogs.
+// The sections of the requester, input box, wave box, shutdown, explorer drag, browser favorite
+// and about dialogs.
 void WriteDialogSections(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds);
 
 // The organizer panel and its agenda view.

@@ -40,24 +40,6 @@ std::vector<QRect> PlaceDriveButtons(QPoint first, DriveDirection direction, con
   return rects;
 }
 
-ExplorerListing ListExplorerFolder(const QStringList& candidates, const QString& root) {
-  ExplorerListing listing{QStringLiteral("/"), {}};
-  std::optional<std::vector<FolderEntry>> entries;
-  for (const QString& candidate : candidates) {
-    if (candidate.isEmpty()) continue;
-    const QString folder = CleanFolderPath(candidate);
-    if ((entries = ListFolder(folder))) {
-      listing.folder = folder;
-      break;
-    }
-  }
-  if (!entries) entries = ListFolder(listing.folder);
-  if (listing.folder != CleanFolderPath(root)) listing.items.push_back({ListedItem::Back, {}});
-  for (FolderEntry& entry : entries.value_or(std::vector<FolderEntry>{}))
-    listing.items.push_back({entry.folder ? ListedItem::Folder : ListedItem::File, std::move(entry)});
-  return listing;
-}
-
 QString UnusableNameMessage(const FolderEntry& entry) {
   if (entry.decodable) return {};
   return QStringLiteral("The name \"%1\" is not valid text, so it cannot be opened or moved from here.")

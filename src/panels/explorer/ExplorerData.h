@@ -23,21 +23,6 @@ DriveDirection ParseDriveDirection(const QString& text);
 // by the previous one's), staying on the first one's row or column.
 std::vector<QRect> PlaceDriveButtons(QPoint first, DriveDirection direction, const std::vector<QSize>& sizes);
 
-// One line of the file list.
-struct ListedItem {
-  enum Kind { Back, Folder, File } kind;
-  FolderEntry entry;  // empty for Back
-};
-
-struct ExplorerListing {
-  QString folder;  // the folder listed, clean
-  std::vector<ListedItem> items;
-};
-
-// Lists the first of `candidates` that can be read (each cleaned first; "/" when none can):
-// the back entry while the folder is not `root`, then its folders, then its files.
-ExplorerListing ListExplorerFolder(const QStringList& candidates, const QString& root);
-
 // What the user can be told about an entry that cannot be opened by name, or nothing.
 QString UnusableNameMessage(const FolderEntry& entry);
 

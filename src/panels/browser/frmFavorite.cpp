@@ -1,0 +1,107 @@
+#include "panels/browser/frmFavorite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <initializer_list>
+
+#include "commands/mod_Actions.h"
+#include "ini/AtomicFile.h"
+#include "panels/browser/BrowserData.h"
+#include "panels/browser/BrowserKeys.h"
+#include "platform/StockDialogs.h"
+#include "shell/Shell.h"
+#include "skin/mod_Theme.h"
+
+namespace orvax {
+namespace {
+
+const QString kShortcutExtension = QStringLiteral(".url");
+
+}  // namespace
+
+frmFavorite::frmFavorite(Shell& shell, Dispatcher& commands, QString root, QString address, QString title)
+    : DialogFrame(shell, commands, QLatin1String(browser_keys::kFavoriteSection), browser_keys::kFavoriteButtonCount),
+      List1(new ListBox(this)),
+      Label1(new QLabel(this)),
+      Text1(new QLineEdit(this)),
+      root_(CleanFolderPath(root)),
+      address_(std::move(address)),
+      title_(std::move(title)) {
+  for (QWidget* control : std::initializer_list<QWidget*>{List1, Label1, Text1}) {
+    control->hide();
+    WatchMouse(control);
+  }
+  Text1->setFrame(false);
+  connect(List1, &ListBox::itemClicked, this, &frmFavorite::OpenFolderLine);
+}
+
+void frmFavorite::LoadElements() {
+  const std::pair<QWidget*, const char*> controls[] = {{List1, browser_keys::kFavoriteFolders},
+                                                       {Label1, browser_keys::kFavoriteCaption},
+                                                       {Text1, browser_keys::kFavoriteName}};
+  for (const auto& [control, key] : controls) {
+    if (std::optional<ElementRecord> record = Element(QLatin1String(key))) {
+      StyleControl(*control, *record);
+      control->show();
+    }
+  }
+  LoadButtonSlots(browser_keys::kFavoriteButtonCount);
+  ShowFolder(root_);
+  Text1->setText(title_);
+}
+
+void frmFavorite::ShowFolder(const QString& path) {
+  ExplorerListing listing = ListExplorerFolder({path, root_}, root_);
+  current_ = listing.folder;
+  lines_.clear();
+  std::vector<ListRow> rows;
+  for (ListedItem& item : listing.items) {
+    if (item.kind == ListedItem::File) continue;
+    rows.push_back({item.kind == ListedItem::Back ? QStringLiteral("..") : ShownName(item.entry.name).toUpper()});
+    lines_.push_back(std::move(item));
+  }
+  List1->SetRows(std::move(rows));
+  Label1->setText(FavoriteCaption(root_, current_));
+}
+
+void frmFavorite::OpenFolderLine(int row) {
+  if (row < 0 || row >= static_cast<int>(lines_.size())) return;
+  const ListedItem& line = lines_[static_cast<size_t>(row)];
+  ShowFolder(line.kind == ListedItem::Back ? ParentFolder(current_) : ChildPath(current_, line.entry.name));
+  Text1->setFocus();
+  Text1->end(false);
+}
+
+void frmFavorite::NewFavoriteFolder() {
+  const std::optional<QString> name = shell_.services.dialogs.Input(
+      QStringLiteral("Create New Directory in: ") + Label1->text(), shell_.AppTitle, QStringLiteral("new"));
+  if (!name || !UsableEntryName(*name, {}) || FindEntry(current_, *name)) return;
+  QDir(current_).mkdir(*name);
+}
+
+void frmFavorite::SaveFavorite() {
+  const QString name = Text1->text() + kShortcutExtension;
+  if (!UsableEntryName(Text1->text(), kShortcutExtension)) return;
+  const std::optional<FolderEntry> existing = FindEntry(current_, name);
+  if (existing && existing->folder) return;
+  const QString path = ChildPath(current_, existing ? existing->name : name);
+  if (existing && QFileInfo(path).size() > 0 &&
+      !shell_.services.dialogs.AskYesNo(QStringLiteral("Favorite already exists, overwrite?"), shell_.AppTitle))
+    return;
+  ReplaceFileAtomically(QFile::encodeName(path).toStdString(), ShortcutText(address_));
+}
+
+void frmFavorite::OnCommand(const QString& word) {
+  if (word == u"FAVORITEOK") {
+    SaveFavorite();
+    accept();
+  } else if (word == u"FAVORITENEW") {
+    RunCommand(commands_, word);
+    ShowFolder(current_);
+  } else if (word == u"ACTIONCLOSE") {
+    reject();
+  }
+}
+
+}  // namespace orvax
