@@ -21,7 +21,7 @@
 #include "platform/SoundPlugin.h"
 #include "platform/StockDialogs.h"
 #include "platform/SystemInfo.h"
-#include "platform/WebEngineBrowser.h"
+#include "platform/WebPlugin.h"
 #include "shell/BexoHost.h"
 #include "shell/Shell.h"
 
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   orvax::LibraryComponentLoader components(RegisteredLibrary, QCoreApplication::applicationDirPath());
   orvax::LinuxSystemInfo system;
   orvax::DetachedStarter programs;
-  orvax::WebEngineMaker web(orvax::AskPrinter);
+  orvax::PluginWebBrowserMaker web(QCoreApplication::applicationDirPath());
   orvax::Shell shell({dialogs, nullptr, nullptr, shellScreen, &screen, &session, &clock, &program, &drives, &folders,
                       &opener, &files, &components, &sounds, &system, &programs, &web});
   orvax::BexoHost bexoHost(shell);

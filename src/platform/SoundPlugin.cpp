@@ -1,32 +1,17 @@
 #include "platform/SoundPlugin.h"
 
-#include <QDir>
 #include <QFile>
-#include <QLibrary>
 #include <QtEndian>
 
+#include "platform/PluginLibrary.h"
+
 namespace orvax {
-namespace {
-
-constexpr char kLibraryName[] = "orvax-sound";
-
-OpenSoundOutputFunction* ResolveOpen(const QString& folder) {
-  for (const QString& candidate : {QDir(folder).filePath(QLatin1String(kLibraryName)),
-                                   QDir(folder).filePath(QStringLiteral("../lib/orvax-terminal/") + kLibraryName)}) {
-    // Never unloaded: the device's threads and callbacks live in it until the process ends.
-    auto* library = new QLibrary(QDir::cleanPath(candidate));
-    if (auto open = reinterpret_cast<OpenSoundOutputFunction*>(library->resolve("orvax_open_sound_output"))) {
-      return open;
-    }
-    delete library;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 std::unique_ptr<SoundOutput> PluginSoundLibrary::Open(int frequency) {
-  if (!looked_) open_ = ResolveOpen(folder_);
+  if (!looked_) {
+    open_ = reinterpret_cast<OpenSoundOutputFunction*>(
+        ResolvePluginFunction(folder_, "orvax-sound", "orvax_open_sound_output"));
+  }
   looked_ = true;
   return open_ ? std::unique_ptr<SoundOutput>(open_(frequency)) : nullptr;
 }

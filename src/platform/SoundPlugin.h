@@ -11,8 +11,7 @@ namespace orvax {
 // output (never null; silent without a device).
 using OpenSoundOutputFunction = SoundOutput*(int frequency);
 
-// Loads the sound library from `folder` (beside the program), else from the installed library folder
-// (../lib/orvax-terminal beside it), at the first Open, and keeps it loaded for the process's life.
+// Loads the sound library "orvax-sound" from `folder` (see ResolvePluginFunction) at the first Open.
 class PluginSoundLibrary : public SoundLibrary {
  public:
   explicit PluginSoundLibrary(QString folder) : folder_(std::move(folder)) {}

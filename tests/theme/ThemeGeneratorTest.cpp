@@ -1004,6 +1004,10 @@ class DefaultThemeEngineering : public LayoutFileTest, public ::testing::WithPar
     NamedElements elements;
     for (const QString& key : keys)
       elements.emplace_back("ENGINEERING/" + key.toStdString(), ElementOf(engineering_keys::kSection, key));
+    return elements;
+  }
+};
+
 // The browser panel lies on the program area: its keys, the address field, the status line, the
 // busy movie and the page inside it and apart; a side box beside the narrowed page, its list on
 // its back; every text readable.
@@ -1086,6 +1090,10 @@ TEST_P(DefaultThemeEngineering, DisplaysAreLoopingAnimationsOfTheirPlaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeEngineering, ::testing::ValuesIn(kAllScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return "Width" + std::to_string(info.param.width);
+                         });
+
 const QStringList kBrowserButtons = Numbered("button", 1, 14);
 
 TEST_P(DefaultThemeBrowser, ButtonsCarryEveryWordOnce) {

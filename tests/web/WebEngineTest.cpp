@@ -15,7 +15,7 @@
 #include <QWidget>
 
 #include "platform/WebAddress.h"
-#include "platform/WebEngineBrowser.h"
+#include "plugins/web/WebEngineBrowser.h"
 
 namespace orvax {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "platform/WebEngineBrowser.h"
+#include "platform/WebPlugin.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));

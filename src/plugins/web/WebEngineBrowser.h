@@ -1,6 +1,7 @@
 #pragma once
-// The web control on Qt WebEngine. Built as its own library, so only the program and the tests
-// that drive the real engine load it.
+// The web control on Qt WebEngine. A library of its own, loaded by the program at the first show of
+// the browser (the engine's libraries are too large to load before the first frame), and linked by
+// the tests that drive the real engine.
 
 #include "platform/WebBrowser.h"
 
@@ -18,9 +19,5 @@ class WebEngineMaker : public WebBrowserMaker {
 
 // The print dialog of the toolkit.
 bool AskPrinter(QPrinter& printer);
-
-// The engine refuses to start as root unless its sandbox is off: turns it off then, unless the
-// user has set the switch. Must run before the application object is made.
-void PrepareWebEngine();
 
 }  // namespace orvax

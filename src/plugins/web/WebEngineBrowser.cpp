@@ -1,6 +1,6 @@
-#include "platform/WebEngineBrowser.h"
+#include "plugins/web/WebEngineBrowser.h"
 
-#include <unistd.h>
+
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -142,11 +142,6 @@ bool AskPrinter(QPrinter& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-void PrepareWebEngine() {
-  if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-}
 
 }  // namespace orvax
 

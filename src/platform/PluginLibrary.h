@@ -1,0 +1,16 @@
+#pragma once
+// Libraries of ours loaded at run time, once what they serve is first needed: their dependencies
+// (the sound stack, the web engine) are too large to load before the shell's first frame.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace orvax {
+
+// The function `function` of our library `name` ("orvax-sound" for liborvax-sound.so), looked for
+// in `folder` (beside the program), then in the installed library folder beside it
+// (../lib/orvax-terminal). The library stays loaded for the process's life; null when neither
+// place has it.
+QFunctionPointer ResolvePluginFunction(const QString& folder, const char* name, const char* function);
+
+}  // namespace orvax
