@@ -43,11 +43,13 @@ class FakeWebBrowser : public WebBrowser {
 class FakeWebBrowserMaker : public WebBrowserMaker {
  public:
   std::unique_ptr<WebBrowser> Make(QWidget& parent) override {
+    ++count;
+    if (missingLibrary) return nullptr;
     auto control = std::make_unique<FakeWebBrowser>(parent);
     made = control.get();
-    ++count;
     return control;
   }
+  bool missingLibrary = false;  // makes nothing, as when the web library is not installed
   FakeWebBrowser* made = nullptr;
   int count = 0;
 };

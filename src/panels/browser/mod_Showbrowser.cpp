@@ -123,6 +123,7 @@ void BrowserPanel::Hide() {
 void BrowserPanel::MakeWebBrowser() {
   if (web_ || shell_.services.web == nullptr) return;
   web_ = shell_.services.web->Make(*area_.picProg);
+  if (!web_) return;  // no web library installed: the panel shows no pages
   area_.WebBrowser1 = &web_->View();
   WebBrowser* web = web_.get();
   QObject::connect(web, &WebBrowser::StatusTextChange, web, [this](const QString& text) {

@@ -1,7 +1,5 @@
 #include "plugins/web/WebEngineBrowser.h"
 
-
-
 #include <QCoreApplication>
 #include <QPointer>
 #include <QPrintDialog>
@@ -141,7 +139,6 @@ bool AskPrinter(QPrinter& printer) {
   QPrintDialog dialog(&printer);
   return dialog.exec() == QDialog::Accepted;
 }
-
 
 }  // namespace orvax
 

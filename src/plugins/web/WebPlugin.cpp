@@ -2,6 +2,7 @@
 // that the engine's libraries cost nothing at start-up.
 
 #include "platform/WebPlugin.h"
+
 #include "plugins/web/WebEngineBrowser.h"
 
 extern "C" __attribute__((visibility("default"))) orvax::WebBrowser* orvax_make_web_browser(QWidget* parent) {

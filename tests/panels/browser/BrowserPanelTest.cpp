@@ -96,6 +96,16 @@ TEST_F(BrowserPanelTest, TheControlIsMadeAtTheFirstShowOnlyAndSentHomeEachTime) 
   EXPECT_EQ(Control().calls.last(), "navigate http://127.0.0.1:8000/home.html");
 }
 
+TEST_F(BrowserPanelTest, WithoutTheWebLibraryThePanelShowsAndItsWordsDoNothing) {
+  web.missingLibrary = true;
+  Run("BROWSERSHOW");
+  EXPECT_EQ(shell.CurrentPanel, "BROWSER");
+  Type("127.0.0.1:8000/a.html");
+  for (const char* word : {"BROWSERPREV", "BROWSERRELOAD", "BROWSERPRINT", "BROWSERADD", "BROWSERHOME"}) Run(word);
+  Run("BROWSEREXIT");
+  EXPECT_EQ(shell.CurrentPanel, "");
+}
+
 TEST_F(BrowserPanelTest, AnotherPanelsHideTakesTheControlAway) {
   Run("BROWSERSHOW");
   Run("BROWSERHISTORY");
