@@ -26,8 +26,7 @@ class PluginWebBrowserMaker : public WebBrowserMaker {
 };
 
 // The engine refuses to start as root unless its sandbox is off: turns it off then, unless the user
-// has set the switch; and lets the engine share the toolkit's drawing contexts. Must run before the
-// application object is made.
+// has set the switch. Must run before the application object is made.
 void PrepareWebEngine();
 
 }  // namespace orvax
