@@ -89,13 +89,7 @@ QString WithDay(const QString& record, const QString& day) {
 }
 
 // The section in key order, as the user's hand or the last write left it.
-std::vector<RecordEntry> ReadAgenda(Shell& shell) {
-  RecordList list;
-  LoadSection(shell, kAgendaSection, list);
-  std::vector<RecordEntry> records(list.begin(), list.end());
-  std::sort(records.begin(), records.end(), [](const RecordEntry& a, const RecordEntry& b) { return a.data < b.data; });
-  return records;
-}
+std::vector<RecordEntry> ReadAgenda(Shell& shell) { return ReadStoredSection(shell, kAgendaSection); }
 
 void AddTickedWeekdays(const RecordEntry& record, const AgendaEntry& parsed, std::vector<RecordEntry>& weekly) {
   for (int monday = 0; monday < 7; ++monday) {

@@ -55,8 +55,7 @@ int RecordList::DataAt(int index) const { return Holds(index) ? entries_[index].
 
 QString PaddFile(const Shell& shell) { return shell.ProgramDir + QStringLiteral("padd.ini"); }
 
-void LoadSection(Shell& shell, const QString& section, RecordList& list) {
-  list.Clear();
+std::vector<RecordEntry> ReadStoredSection(Shell& shell, const QString& section) {
   const int count = ReadRecordCount(shell, section);
   const bool book = IsBook(section);
   const QString file = PaddFile(shell);
@@ -67,7 +66,12 @@ void LoadSection(Shell& shell, const QString& section, RecordList& list) {
     const QString record = DecodeDigits(shell.IniValue);
     entries.push_back({book ? BookEntry(record) : record, key - 1});
   }
-  list.Assign(std::move(entries));
+  return entries;
+}
+
+void LoadSection(Shell& shell, const QString& section, RecordList& list) {
+  list.Clear();
+  list.Assign(ReadStoredSection(shell, section));
 }
 
 bool WriteSection(Shell& shell, const QString& section, const RecordList& list) {

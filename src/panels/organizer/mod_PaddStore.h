@@ -65,8 +65,10 @@ class RecordList {
 
 QString PaddFile(const Shell& shell);
 
-// Fills `list` from the numbered `section` of padd.ini; a missing or damaged count means no
-// records, a missing key is skipped.
+// The records of the numbered `section` of padd.ini in the order of their keys, each with its key
+// less one; a missing or damaged count means no records, a missing key is skipped.
+std::vector<RecordEntry> ReadStoredSection(Shell& shell, const QString& section);
+// Fills `list` from that section, in list order.
 void LoadSection(Shell& shell, const QString& section, RecordList& list);
 
 // Writes the count and every entry of `list` in order as keys 1 to N, in one commit. Keys above
