@@ -1,6 +1,7 @@
 #include "ini/IniDocument.h"
 
 #include <QStringEncoder>
+#include <algorithm>
 #include <cstring>
 
 #include "ini/TextDecoding.h"
@@ -240,8 +241,9 @@ bool IniDocument::IsStorable(const QString& section, const QString& key, const Q
 
 void IniDocument::Set(const QString& section, const QString& key, const QString& value) {
   // Views, not copies: a batch sets thousands of keys.
-  const QStringView sectionName = TrimmedView(section);
-  const QStringView keyName = TrimmedView(key);
+  QString storedSection, storedKey;
+  const QStringView sectionName = AsStored(TrimmedView(section), storedSection);
+  const QStringView keyName = AsStored(TrimmedView(key), storedKey);
 
   Section& target = SectionToWrite(sectionName);
   std::string keyKey = Fold(keyName);
@@ -260,6 +262,14 @@ void IniDocument::Set(const QString& section, const QString& key, const QString&
   auto entry = target.keys.try_emplace(std::move(keyKey), Key{QString(), keyName.toString(), line, true}).first;
   lines_[line].entry = &*entry;
   lastKeyLine_ = line;
+}
+
+QStringView IniDocument::AsStored(QStringView name, QString& buffer) const {
+  const bool fits =
+      utf8_ || std::all_of(name.begin(), name.end(), [](QChar c) { return UnicodeToWindows1252(c.unicode()) >= 0; });
+  if (fits) return name;
+  buffer = DecodeWindows1252(EncodeWindows1252(name.toString()));
+  return buffer;
 }
 
 // Batches mostly rewrite keys in file order: the line after the last key written is tried before

@@ -208,6 +208,19 @@ TEST_F(IniWriteFiles, LineBreaksAreFoundAnywhereAndOnlyThere) {
   EXPECT_EQ(shell.IniValue, plain);
 }
 
+TEST_F(IniWriteFiles, NamesOutsideAWindows1252FileAreKnownAsTheFileHoldsThem) {
+  dir.Write("t.ini", "[A]\nold=caf\xE9\n");
+  const QString han = QString::fromUtf8("\xE4\xB8\xAD");
+  ASSERT_TRUE(WriteIni(shell, "S" + han, han + "k", "v", dir.Path("t.ini")));
+  EXPECT_EQ(dir.Read("t.ini"), "[A]\nold=caf\xE9\n[S?]\n?k=v\n");
+  // The store that wrote the key and a fresh one find the same names.
+  Shell fresh{{dialogs}};
+  for (Shell* reader : {&shell, &fresh}) {
+    EXPECT_TRUE(ReadIni(*reader, "S?", "?k", dir.Path("t.ini")));
+    EXPECT_FALSE(ReadIni(*reader, "S" + han, han + "k", dir.Path("t.ini")));
+  }
+}
+
 TEST_F(IniWriteFiles, BatchGivesTheSameFileAsOneWritePerKey) {
   const std::string start = "; data\n[BOOK]\nID=1\n1=old\n\n[AGENDA]\nID=0\n";
   dir.Write("one.ini", start);
