@@ -1,5 +1,6 @@
 #include "ini/IniDocument.h"
 
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
 #include <cstring>
@@ -104,8 +105,12 @@ std::string IniDocument::Fold(QStringView name) {
 }
 
 QString IniDocument::Decode(std::string_view bytes) const {
-  if (utf8_) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  return DecodeWindows1252(bytes);
+  if (!utf8_) return DecodeWindows1252(bytes);
+  // QString::fromUtf8 drops a leading byte-order mark, which would take a U+FEFF off the front of
+  // a name or value; the file's own mark is gone before any line is decoded.
+  static thread_local QStringDecoder decoder(QStringDecoder::Utf8,
+                                             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 std::string IniDocument::Encode(const QString& text) const {

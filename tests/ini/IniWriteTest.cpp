@@ -70,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 QString::fromUtf8("\xE2\x82\xAC\xC3\xA9"), "[A]\nold=caf\xE9\nk=\x80\xE9\n"},
                       WriteCase{"Utf8FileStaysUtf8", "[A]\nold=\xC3\xA9\n", "A", "k", QString::fromUtf8("\xE2\x82\xAC"),
                                 "[A]\nold=\xC3\xA9\nk=\xE2\x82\xAC\n"},
-                      WriteCase{"EmptyValue", "[A]\nk=1\n", "A", "k", "", "[A]\nk=\n"}),
+                      WriteCase{"EmptyValue", "[A]\nk=1\n", "A", "k", "", "[A]\nk=\n"},
+                      WriteCase{"LeadingByteOrderMarkCharacterStays", "[A]\n", "A", "k", QString(QChar(0xFEFF)) + "v",
+                                "[A]\nk=\xEF\xBB\xBFv\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class IniWriteFiles : public ::testing::Test {
