@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Damages the Default theme one thing at a time and starts the real shell on each damaged copy at
+# 1024x768: each key that start-up reads (Default.ini's [GENERAL], the layout's [GENERAL] and
+# [DESKTOP]) removed or set to "x", "-1", "99999" or empty, and each picture, movie and sound those
+# keys name removed, cut to half its length or emptied. The shell must show a window (its desktop
+# or a message) within 20 s and must not crash; an exit without any window fails too. A freeze
+# after the first window is not seen here.
+# Usage: theme_sweep_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR [COUNT [SEED]]
+# COUNT mutations picked at random (SEED printed, to repeat a run), or all of them when COUNT is
+# "all" or missing.
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+count="${5:-all}"
+seed="${6:-$RANDOM}"
+
+themes="$theme_root/Themes"
+layout="$themes/Default1024.ini"
+
+# FILE SECTION: the keys of that section, one a line.
+keys_of() { awk -v s="[$2]" 'tolower($0)==tolower(s){f=1;next} /^\[/{f=0} f && index($0,"=")>1 {print substr($0,1,index($0,"=")-1)}' "$1"; }
+
+# The mutations, one a line: "key FILE SECTION KEY VARIANT" or "file NAME VARIANT".
+mutations() {
+  local file section key variant
+  for spec in "Default.ini GENERAL" "Default1024.ini GENERAL" "Default1024.ini DESKTOP"; do
+    read -r file section <<<"$spec"
+    for key in $(keys_of "$themes/$file" "$section"); do
+      for variant in remove x -1 99999 empty; do echo "key $file $section $key $variant"; done
+    done
+  done
+  # Every field of those keys that names a file of the theme folder.
+  local fields
+  fields=$(awk '/^\[/{f=(tolower($0)=="[general]"||tolower($0)=="[desktop]");next} f && index($0,"=") {print substr($0,index($0,"=")+1)}' "$layout" |
+    tr ',' '\n' | sort -u)
+  for name in $(ls "$themes/Default"); do
+    grep -qixF "${name%.*}" <<<"$fields" || continue
+    for variant in remove half empty; do echo "file $name $variant"; done
+  done
+}
+
+# Applies one mutation to the program directory $dir.
+mutate() {
+  if [ "$1" = key ]; then
+    local target="$dir/Themes/$2"
+    awk -v s="[$3]" -v k="$4" -v v="$5" '
+      /^\[/ {f=(tolower($0)==tolower(s))}
+      f && tolower(substr($0,1,length(k)+1))==tolower(k"=") {
+        if (v=="remove") next
+        print k "=" (v=="empty" ? "" : v); next
+      }
+      {print}' "$target" >"$target.new" && mv "$target.new" "$target"
+  else
+    local target="$dir/Themes/Default/$2"
+    case "$3" in
+      remove) rm -f "$target" ;;
+      half) truncate -s $(($(stat -c %s "$target") / 2)) "$target" ;;
+      empty) : >"$target" ;;
+    esac
+  fi
+}
+
+# Starts the shell on the damaged copy and judges how it went; the log names the mutation.
+check() {
+  local log="$out/sweep.log" windows="" code
+  echo "== $*" >>"$log"
+  "$shell_bin" "$dir" >>"$log" 2>&1 &
+  local pid=$!
+  for _ in $(seq 200); do
+    windows=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)
+    [ -n "$windows" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    [ -n "$windows" ] || fail "$*: no window within 20 s"
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+  else
+    wait "$pid"; code=$?
+    if [ "$code" -ge 128 ]; then fail "$*: crashed (exit code $code)"
+    elif [ -z "$windows" ]; then fail "$*: ended with code $code and no message"
+    fi
+  fi
+}
+
+all=$(mutations)
+if [ "$count" = all ]; then
+  chosen="$all"
+else
+  echo "Sweep of $count mutations, seed $seed"
+  chosen=$(shuf -n "$count" --random-source=<(yes "$seed") <<<"$all")
+fi
+start_display 1024x768
+: >"$out/sweep.log"
+runs=0
+while read -r mutation; do
+  fresh_program_dir "112119"
+  # shellcheck disable=SC2086
+  mutate $mutation
+  # shellcheck disable=SC2086
+  check $mutation
+  rm -rf "$dir"
+  runs=$((runs + 1))
+done <<<"$chosen"
+stop_display
+report "$runs"
