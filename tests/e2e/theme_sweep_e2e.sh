@@ -83,6 +83,19 @@ check() {
   fi
 }
 
+# Starts the display and checks that it is ours and answers, since a failed start would make every
+# damage look like a crash: two servers started at the same moment can pick the same number, and
+# the one that loses exits.
+open_display() {
+  for _ in 1 2 3; do
+    start_display 1024x768
+    sleep 0.5
+    kill -0 "$xvfb_pid" 2>/dev/null && xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    stop_display
+  done
+  return 1
+}
+
 all=$(mutations)
 if [ "$count" = all ]; then
   chosen="$all"
@@ -90,7 +103,7 @@ else
   echo "Sweep of $count mutations, seed $seed"
   chosen=$(shuf -n "$count" --random-source=<(yes "$seed") <<<"$all")
 fi
-start_display 1024x768
+open_display || { fail "no display"; report 0; exit; }
 : >"$out/sweep.log"
 runs=0
 while read -r mutation; do
