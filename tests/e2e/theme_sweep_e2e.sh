@@ -59,27 +59,42 @@ mutate() {
   fi
 }
 
-# Starts the shell on the damaged copy and judges how it went; the log names the mutation.
-check() {
-  local log="$out/sweep.log" windows="" code
-  echo "== $*" >>"$log"
-  "$shell_bin" "$dir" >>"$log" 2>&1 &
-  local pid=$!
+# Starts the shell on the damaged copy with its output in $1 and waits for its first window; sets
+# windows (empty for none) and code (empty while the shell runs, its exit code once it ended).
+launch() {
+  "$shell_bin" "$dir" >"$1" 2>&1 &
+  pid=$!
+  windows=""
+  code=""
   for _ in $(seq 200); do
     windows=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)
     [ -n "$windows" ] && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  if kill -0 "$pid" 2>/dev/null; then
+  kill -0 "$pid" 2>/dev/null && return
+  wait "$pid"
+  code=$?
+}
+
+# Judges how the shell took one damage; the log names the damage.
+check() {
+  local run="$out/sweep-run.log"
+  launch "$run"
+  # A display that stopped answering is no fault of the shell: start it anew and try once more.
+  if [ -n "$code" ] && grep -q "could not connect to display" "$run"; then
+    xdotool getdisplaygeometry >/dev/null 2>&1 || { stop_display; open_display; }
+    launch "$run"
+  fi
+  { echo "== $*"; cat "$run"; } >>"$out/sweep.log"
+  if [ -z "$code" ]; then
     [ -n "$windows" ] || fail "$*: no window within 20 s"
     kill "$pid"
     wait "$pid" 2>/dev/null
-  else
-    wait "$pid"; code=$?
-    if [ "$code" -ge 128 ]; then fail "$*: crashed (exit code $code)"
-    elif [ -z "$windows" ]; then fail "$*: ended with code $code and no message"
-    fi
+  elif [ "$code" -ge 128 ]; then
+    fail "$*: crashed (exit code $code)"
+  elif [ -z "$windows" ]; then
+    fail "$*: ended with code $code and no message"
   fi
 }
 
