@@ -1,6 +1,8 @@
 #include "ini/IniDocument.h"
 
+#include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <cstring>
 
 #include "ini/TextDecoding.h"
@@ -103,8 +105,12 @@ std::string IniDocument::Fold(QStringView name) {
 }
 
 QString IniDocument::Decode(std::string_view bytes) const {
-  if (utf8_) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  return DecodeWindows1252(bytes);
+  if (!utf8_) return DecodeWindows1252(bytes);
+  // QString::fromUtf8 drops a leading byte-order mark, which would take a U+FEFF off the front of
+  // a name or value; the file's own mark is gone before any line is decoded.
+  static thread_local QStringDecoder decoder(QStringDecoder::Utf8,
+                                             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 std::string IniDocument::Encode(const QString& text) const {
@@ -240,8 +246,9 @@ bool IniDocument::IsStorable(const QString& section, const QString& key, const Q
 
 void IniDocument::Set(const QString& section, const QString& key, const QString& value) {
   // Views, not copies: a batch sets thousands of keys.
-  const QStringView sectionName = TrimmedView(section);
-  const QStringView keyName = TrimmedView(key);
+  QString storedSection, storedKey;
+  const QStringView sectionName = AsStored(TrimmedView(section), storedSection);
+  const QStringView keyName = AsStored(TrimmedView(key), storedKey);
 
   Section& target = SectionToWrite(sectionName);
   std::string keyKey = Fold(keyName);
@@ -260,6 +267,14 @@ void IniDocument::Set(const QString& section, const QString& key, const QString&
   auto entry = target.keys.try_emplace(std::move(keyKey), Key{QString(), keyName.toString(), line, true}).first;
   lines_[line].entry = &*entry;
   lastKeyLine_ = line;
+}
+
+QStringView IniDocument::AsStored(QStringView name, QString& buffer) const {
+  const bool fits =
+      utf8_ || std::all_of(name.begin(), name.end(), [](QChar c) { return UnicodeToWindows1252(c.unicode()) >= 0; });
+  if (fits) return name;
+  buffer = DecodeWindows1252(EncodeWindows1252(name.toString()));
+  return buffer;
 }
 
 // Batches mostly rewrite keys in file order: the line after the last key written is tried before

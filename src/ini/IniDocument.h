@@ -64,6 +64,10 @@ class IniDocument {
   // The name as the index knows it: trimmed, case-folded, UTF-8.
   static std::string Fold(QStringView name);
   QString Decode(std::string_view bytes) const;
+  // A name as the file holds it once written, which is how a read of the file will know it: a
+  // Windows-1252 file has "?" for a character the code page lacks. Points into `buffer` when the
+  // name changes.
+  QStringView AsStored(QStringView name, QString& buffer) const;
   std::string Encode(const QString& text) const;
   QString ValueOfLine(const std::string& line) const;
   void WriteKeyLine(std::string& line, QStringView name, QStringView value) const;

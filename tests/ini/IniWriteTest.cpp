@@ -70,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 QString::fromUtf8("\xE2\x82\xAC\xC3\xA9"), "[A]\nold=caf\xE9\nk=\x80\xE9\n"},
                       WriteCase{"Utf8FileStaysUtf8", "[A]\nold=\xC3\xA9\n", "A", "k", QString::fromUtf8("\xE2\x82\xAC"),
                                 "[A]\nold=\xC3\xA9\nk=\xE2\x82\xAC\n"},
-                      WriteCase{"EmptyValue", "[A]\nk=1\n", "A", "k", "", "[A]\nk=\n"}),
+                      WriteCase{"EmptyValue", "[A]\nk=1\n", "A", "k", "", "[A]\nk=\n"},
+                      WriteCase{"LeadingByteOrderMarkCharacterStays", "[A]\n", "A", "k", QString(QChar(0xFEFF)) + "v",
+                                "[A]\nk=\xEF\xBB\xBFv\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class IniWriteFiles : public ::testing::Test {
@@ -206,6 +208,19 @@ TEST_F(IniWriteFiles, LineBreaksAreFoundAnywhereAndOnlyThere) {
   EXPECT_TRUE(WriteIni(shell, "A", "k", plain, dir.Path("t.ini")));
   ASSERT_TRUE(ReadIni(shell, "A", "k", dir.Path("t.ini")));
   EXPECT_EQ(shell.IniValue, plain);
+}
+
+TEST_F(IniWriteFiles, NamesOutsideAWindows1252FileAreKnownAsTheFileHoldsThem) {
+  dir.Write("t.ini", "[A]\nold=caf\xE9\n");
+  const QString han = QString::fromUtf8("\xE4\xB8\xAD");
+  ASSERT_TRUE(WriteIni(shell, "S" + han, han + "k", "v", dir.Path("t.ini")));
+  EXPECT_EQ(dir.Read("t.ini"), "[A]\nold=caf\xE9\n[S?]\n?k=v\n");
+  // The store that wrote the key and a fresh one find the same names.
+  Shell fresh{{dialogs}};
+  for (Shell* reader : {&shell, &fresh}) {
+    EXPECT_TRUE(ReadIni(*reader, "S?", "?k", dir.Path("t.ini")));
+    EXPECT_FALSE(ReadIni(*reader, "S" + han, han + "k", dir.Path("t.ini")));
+  }
 }
 
 TEST_F(IniWriteFiles, BatchGivesTheSameFileAsOneWritePerKey) {
