@@ -25,13 +25,13 @@ set(CPACK_PACKAGE_NAME orvax-terminal)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "ORVAX Terminal developers <orvax-terminal@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "themed full-screen desktop shell")
-set(CPACK_PACKAGE_DESCRIPTION "A full-screen desktop shell whose pictures, buttons, lists and dialogs are placed and\n dressed by the INI files of a theme. Runs as a login session or inside another desktop.")
+set(CPACK_PACKAGE_DESCRIPTION "A full-screen desktop shell whose pictures, buttons, lists and dialogs are placed and dressed by the INI files of a theme. Runs as a login session or inside another desktop.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
-# Dependencies come from the libraries the binaries link; what they start by name is added here.
+# Dependencies come from the libraries the binaries link; the programs the shell starts by name
+# (the desktop's opener) and the fonts of the Default theme are recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR})
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-dejavu-core")
 include(CPack)

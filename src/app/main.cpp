@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QScreen>
 #include <optional>
 
@@ -21,6 +22,7 @@
 #include "platform/SoundPlugin.h"
 #include "platform/StockDialogs.h"
 #include "platform/SystemInfo.h"
+#include "platform/UserProgramDir.h"
 #include "platform/WebPlugin.h"
 #include "shell/BexoHost.h"
 #include "shell/Shell.h"
@@ -37,11 +39,22 @@ constexpr char kUsage[] =
     "  --help, -h              show this help and end\n"
     "  --version               show the version and end\n";
 
+// The folder named on the command line; else, for an installed program, the user's own; else ""
+// (the current folder).
+QString ProgramDir(const orvax::ShellCommandLine& options) {
+  if (!options.programDir.isEmpty()) return options.programDir;
+  // No application object yet: the program's folder comes from the kernel.
+  const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+  return orvax::InstalledUserProgramDir(QFileInfo(program).path()).value_or(QString());
+}
+
 // Qt takes its scale factor when the application object is made, so the screen is measured by a
 // short-lived one first. The desktop's own scaling is replaced, not multiplied.
-std::optional<orvax::ScreenFit> PrepareFit(int argc, char** argv, const orvax::ShellCommandLine& options) {
-  const QString programDir = options.programDir.isEmpty() ? QDir::currentPath() : options.programDir;
-  if (options.window || !orvax::FitRequested(options.fit, programDir)) return std::nullopt;
+std::optional<orvax::ScreenFit> PrepareFit(int argc, char** argv, const orvax::ShellCommandLine& options,
+                                           const QString& programDir) {
+  if (options.window || !orvax::FitRequested(options.fit, programDir.isEmpty() ? QDir::currentPath() : programDir)) {
+    return std::nullopt;
+  }
   qunsetenv("QT_SCALE_FACTOR");
   QSize pixels;
   {
@@ -75,8 +88,8 @@ int main(int argc, char** argv) {
     QCoreApplication registrar(argc, argv);
     return orvax::RegisterComponentLibrary(orvax::MixerLibraryIn(QCoreApplication::applicationDirPath())) ? 0 : 1;
   }
-  const QString& programDir = options.programDir;
-  const std::optional<orvax::ScreenFit> fit = PrepareFit(argc, argv, options);
+  const QString programDir = ProgramDir(options);
+  const std::optional<orvax::ScreenFit> fit = PrepareFit(argc, argv, options, programDir);
 
   orvax::PrepareWebEngine();
   QApplication app(argc, argv);

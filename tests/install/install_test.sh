@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `cmake --install` into a fresh prefix: every file where a Debian desktop looks for it, the
 # installed commands answer --version, --help and a wrong option as they promise, the installed
-# program finds its mixer library in the installed library folder, and both desktop entries pass
+# program finds its mixer library in the installed library folder and, started without a folder,
+# makes the user's own with the bundled theme linked in, and both desktop entries pass
 # desktop-file-validate.
 # Usage: install_test.sh BUILD_DIR PREFIX VERSION
 set -uo pipefail
@@ -46,6 +47,29 @@ HOME="$home" XDG_CONFIG_HOME="$home/.config" "$prefix/bin/orvax-terminal" --regi
   fail "--register-components failed"
 grep -rqs "path=$(realpath "$prefix")/lib/orvax-terminal/libBexo.so" "$home/.config" ||
   fail "the registry does not name the installed mixer library: $(cat "$home"/.config/orvax/* 2>/dev/null)"
+
+# The installed program started with no folder under a fresh HOME makes the per-user folder, links
+# the bundled theme into it and comes up on screen.
+ready=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 300); do [ -s "$ready" ] && break; sleep 0.1; done
+fresh=$(mktemp -d)
+(cd "$fresh" && exec env -u XDG_DATA_HOME HOME="$fresh" DISPLAY=":$(head -n 1 "$ready")" QT_QPA_PLATFORM=xcb \
+  SDL_AUDIODRIVER=dummy "$prefix/bin/orvax-terminal" >"$build/install-test-shell.log" 2>&1) &
+shell=$!
+shown=no
+for _ in $(seq 150); do
+  DISPLAY=":$(head -n 1 "$ready")" xdotool search --onlyvisible --name "ORVAX Terminal" >/dev/null 2>&1 && { shown=yes; break; }
+  sleep 0.1
+done
+[ "$shown" = yes ] || fail "the installed program showed no window: $(cat "$build/install-test-shell.log")"
+user="$fresh/.local/share/orvax-terminal"
+[ "$(readlink "$user/Themes/Default")" = "$(realpath "$prefix")/share/orvax-terminal/Themes/Default" ] ||
+  fail "the per-user folder has no link to the bundled theme: $(ls -l "$user/Themes" 2>&1)"
+kill "$shell" 2>/dev/null; wait "$shell" 2>/dev/null
+kill "$xvfb"; wait "$xvfb" 2>/dev/null
+rm -rf "$fresh" "$ready"
 
 for entry in share/xsessions/orvax-terminal.desktop share/applications/orvax-terminal.desktop; do
   out=$(desktop-file-validate "$prefix/$entry" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate $entry: $out"
