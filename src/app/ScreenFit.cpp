@@ -10,7 +10,6 @@ namespace orvax {
 namespace {
 
 constexpr QSize kLayouts[] = {{800, 600}, {1024, 768}, {1152, 864}};
-const QString kFitOption = QStringLiteral("--fit");
 
 }  // namespace
 
@@ -28,19 +27,13 @@ ScreenFit FitScreen(const QSize& pixels) {
   return {layout, scale, QRect(origin, layout), screen};
 }
 
-bool FitRequested(const QStringList& arguments, const QString& programDir) {
-  if (arguments.contains(kFitOption)) return true;
+bool FitRequested(bool fitOption, const QString& programDir) {
+  if (fitOption) return true;
   IniStore store;
   QString value;
   const QString startup = QDir(programDir).filePath(QStringLiteral("startup.ini"));
   return store.Read(startup, QStringLiteral("GENERAL"), QStringLiteral("screen"), value) == IniStore::Status::Ok &&
          value.trimmed().compare(QStringLiteral("fit"), Qt::CaseInsensitive) == 0;
-}
-
-QStringList ProgramDirArguments(const QStringList& arguments) {
-  QStringList words = arguments;
-  words.removeAll(kFitOption);
-  return words;
 }
 
 }  // namespace orvax

@@ -5,7 +5,7 @@
 
 #include <QRect>
 #include <QSize>
-#include <QStringList>
+#include <QString>
 
 #include "platform/ScreenService.h"
 
@@ -21,10 +21,8 @@ struct ScreenFit {
 // The fit for a screen of `pixels` device pixels.
 ScreenFit FitScreen(const QSize& pixels);
 
-// "--fit" among the arguments, or "screen=fit" in [GENERAL] of startup.ini in the program folder.
-bool FitRequested(const QStringList& arguments, const QString& programDir);
-// The arguments without the options: the program folder's words.
-QStringList ProgramDirArguments(const QStringList& arguments);
+// The --fit option given, or "screen=fit" in [GENERAL] of startup.ini in the program folder.
+bool FitRequested(bool fitOption, const QString& programDir);
 
 // The screen as the shell sees it when fitting: the layout's size, with the window's place as its
 // work area.

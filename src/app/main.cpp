@@ -1,10 +1,11 @@
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QScreen>
-#include <QStringList>
 #include <optional>
 
 #include "app/ScreenFit.h"
+#include "app/ShellCommandLine.h"
 #include "app/frmMain.h"
 #include "ini/IniStore.h"
 #include "platform/Clock.h"
@@ -21,22 +22,39 @@
 #include "platform/SoundPlugin.h"
 #include "platform/StockDialogs.h"
 #include "platform/SystemInfo.h"
+#include "platform/UserProgramDir.h"
 #include "platform/WebPlugin.h"
 #include "shell/BexoHost.h"
 #include "shell/Shell.h"
 
 namespace {
 
-QStringList Arguments(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  return arguments;
+constexpr char kUsage[] =
+    "usage: orvax-terminal [--fit | --window WIDTHxHEIGHT] [PROGRAM_FOLDER]\n"
+    "       orvax-terminal --register-components | --help | --version\n"
+    "Starts the themed desktop shell on the program folder (the current folder when none is given).\n"
+    "  --fit                   fill a screen of any size with the largest layout that fits, scaled\n"
+    "  --window WIDTHxHEIGHT   run in a window of that size, as on a screen of that size\n"
+    "  --register-components   enter the mixer library in the component registry and end\n"
+    "  --help, -h              show this help and end\n"
+    "  --version               show the version and end\n";
+
+// The folder named on the command line; else, for an installed program, the user's own; else ""
+// (the current folder).
+QString ProgramDir(const orvax::ShellCommandLine& options) {
+  if (!options.programDir.isEmpty()) return options.programDir;
+  // No application object yet: the program's folder comes from the kernel.
+  const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+  return orvax::InstalledUserProgramDir(QFileInfo(program).path()).value_or(QString());
 }
 
 // Qt takes its scale factor when the application object is made, so the screen is measured by a
 // short-lived one first. The desktop's own scaling is replaced, not multiplied.
-std::optional<orvax::ScreenFit> PrepareFit(int argc, char** argv, const QString& programDir) {
-  if (!orvax::FitRequested(Arguments(argc, argv), programDir)) return std::nullopt;
+std::optional<orvax::ScreenFit> PrepareFit(int argc, char** argv, const orvax::ShellCommandLine& options,
+                                           const QString& programDir) {
+  if (options.window || !orvax::FitRequested(options.fit, programDir.isEmpty() ? QDir::currentPath() : programDir)) {
+    return std::nullopt;
+  }
   qunsetenv("QT_SCALE_FACTOR");
   QSize pixels;
   {
@@ -62,14 +80,16 @@ QString RegisteredLibrary(const QString& progId) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (Arguments(argc, argv).contains(QStringLiteral("--register-components"))) {
+  const orvax::ShellCommandLine options = orvax::ParseShellCommandLine(orvax::ArgumentsOf(argc, argv));
+  if (const std::optional<int> exitCode = orvax::AnswerCommonOptions(options.line, "orvax-terminal", kUsage)) {
+    return *exitCode;
+  }
+  if (options.registerComponents) {
     QCoreApplication registrar(argc, argv);
     return orvax::RegisterComponentLibrary(orvax::MixerLibraryIn(QCoreApplication::applicationDirPath())) ? 0 : 1;
   }
-  // The whole command line but the options, when there is one, names the program directory.
-  const QString programDir = orvax::ProgramDirArguments(Arguments(argc, argv)).join(u' ');
-  const std::optional<orvax::ScreenFit> fit =
-      PrepareFit(argc, argv, programDir.isEmpty() ? QDir::currentPath() : programDir);
+  const QString programDir = ProgramDir(options);
+  const std::optional<orvax::ScreenFit> fit = PrepareFit(argc, argv, options, programDir);
 
   orvax::PrepareWebEngine();
   QApplication app(argc, argv);
@@ -79,7 +99,11 @@ int main(int argc, char** argv) {
   orvax::QtScreenService screen;
   std::optional<orvax::FittedScreen> fitted;
   if (fit) fitted.emplace(*fit);
-  orvax::ScreenService* shellScreen = fitted ? static_cast<orvax::ScreenService*>(&*fitted) : &screen;
+  std::optional<orvax::GivenSizeScreen> windowed;
+  if (options.window) windowed.emplace(*options.window);
+  orvax::ScreenService* shellScreen = &screen;
+  if (fitted) shellScreen = &*fitted;
+  if (windowed) shellScreen = &*windowed;
   orvax::PluginSoundLibrary sounds(QCoreApplication::applicationDirPath());
   orvax::DBusSessionService session;
   orvax::SystemClock clock;

@@ -1,13 +1,13 @@
 #include "app/mod_Init.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QSet>
 
 #include "app/frmMain.h"
 #include "dialogs/mod_Password.h"
 #include "ini/DigitCode.h"
 #include "ini/TextRules.h"
+#include "platform/CommandLine.h"
 #include "platform/PathResolver.h"
 #include "platform/ScreenService.h"
 #include "platform/Sound.h"
@@ -39,17 +39,14 @@ struct Screen {
 };
 
 // The startup.ini key "screen" (WIDTHxHEIGHT) stands in for the real screen: the shell then runs
-// in a window of that size.
+// in a window of that size. A size given on the command line wins over the key.
 Screen FindScreen(Shell& shell) {
-  if (ReadIni(shell, kGeneral, QStringLiteral("screen"), shell.StartupFile())) {
-    static const QRegularExpression kSize(QStringLiteral("^\\s*(\\d+)\\s*[xX]\\s*(\\d+)\\s*$"));
-    const QRegularExpressionMatch match = kSize.match(shell.IniValue);
-    if (match.hasMatch()) {
-      const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
-      return {size, QRect(QPoint(0, 0), size), QPoint()};
-    }
-  }
   ScreenService* screen = shell.services.screen;
+  const bool sizeGiven = screen && screen->SizeGiven();
+  if (!sizeGiven && ReadIni(shell, kGeneral, QStringLiteral("screen"), shell.StartupFile())) {
+    if (const std::optional<QSize> size = ParseSize(shell.IniValue))
+      return {*size, QRect(QPoint(0, 0), *size), QPoint()};
+  }
   return screen ? Screen{screen->ScreenSize(), screen->WorkArea(), screen->LayoutOrigin()} : Screen{};
 }
 

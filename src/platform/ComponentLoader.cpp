@@ -1,6 +1,7 @@
 #include "ComponentLoader.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 #include "mixer/Percent.h"
@@ -53,7 +54,11 @@ bexo::Control* LibraryComponentLoader::CreateFrom(const QString& libraryFile, co
   return control;
 }
 
-QString MixerLibraryIn(const QString& folder) { return QDir(folder).filePath(QStringLiteral("libBexo.so")); }
+QString MixerLibraryIn(const QString& folder) {
+  const QString beside = QDir(folder).filePath(QStringLiteral("libBexo.so"));
+  const QString installed = QDir::cleanPath(QDir(folder).filePath(QStringLiteral("../lib/orvax-terminal/libBexo.so")));
+  return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
+}
 
 bool RegisterComponentLibrary(const QString& libraryFile) {
   QLibrary library(libraryFile);

@@ -46,7 +46,8 @@ class LibraryComponentLoader : public ComponentLoader {
   std::vector<std::unique_ptr<QLibrary>> libraries_;
 };
 
-// The mixer library's file name in a folder.
+// The mixer library of a program in `folder`: beside it, else in the installed library folder
+// beside it (../lib/orvax-terminal); the path beside it when neither place has the library.
 QString MixerLibraryIn(const QString& folder);
 // Runs the library's own registration: true when it entered itself in the component registry.
 bool RegisterComponentLibrary(const QString& libraryFile);

@@ -15,6 +15,21 @@ class ScreenService {
   // Where the layout's top-left corner sits on the screen: elsewhere than the corner only when a
   // layout smaller than the screen is centred on it.
   virtual QPoint LayoutOrigin() const { return {}; }
+  // True when the user named this screen's size for this run (on the command line): it then wins
+  // over the size a settings file names.
+  virtual bool SizeGiven() const { return false; }
+};
+
+// A screen of a size the user gave: the shell runs in a window of that size.
+class GivenSizeScreen : public ScreenService {
+ public:
+  explicit GivenSizeScreen(QSize size) : size_(size) {}
+  QSize ScreenSize() const override { return size_; }
+  QRect WorkArea() const override { return QRect(QPoint(), size_); }
+  bool SizeGiven() const override { return true; }
+
+ private:
+  QSize size_;
 };
 
 // Where the mouse pointer is: polled by the hover feedback, so tests can place it.

@@ -34,13 +34,12 @@ TEST(ScreenFitTest, LargestLayoutThatFitsFillsTheScreen) {
 
 TEST(ScreenFitTest, AskedForByOptionOrStartupKey) {
   testing::TempDir dir;
-  EXPECT_FALSE(FitRequested({}, dir.Path("")));
-  EXPECT_TRUE(FitRequested({"--fit"}, dir.Path("")));
+  EXPECT_FALSE(FitRequested(false, dir.Path("")));
+  EXPECT_TRUE(FitRequested(true, dir.Path("")));
   dir.Write("startup.ini", "[general]\nScreen = FIT\n");
-  EXPECT_TRUE(FitRequested({}, dir.Path("")));
+  EXPECT_TRUE(FitRequested(false, dir.Path("")));
   dir.Write("startup.ini", "[GENERAL]\nscreen=1024x768\n");
-  EXPECT_FALSE(FitRequested({}, dir.Path("")));
-  EXPECT_EQ(ProgramDirArguments({"--fit", "/opt/my", "dir"}), QStringList({"/opt/my", "dir"}));
+  EXPECT_FALSE(FitRequested(false, dir.Path("")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ini/DigitCode.h"
+#include "platform/CommandLine.h"
 #include "platform/PathResolver.h"
 #include "platform/StockDialogs.h"
 #include "shell/Shell.h"
@@ -23,6 +24,7 @@ const char* const kUsage =
     "  orvax-ini encode TEXT                 print TEXT as three digits per character\n"
     "  orvax-ini decode DIGITS               print the text that DIGITS encode\n"
     "  orvax-ini --help                      show this help\n"
+    "  orvax-ini --version                   show the version\n"
     "Section and key names ignore letter case; so do file names.\n";
 
 // Store messages go to stderr: there is nobody to click a box.
@@ -61,7 +63,11 @@ int Set(orvax::Shell& shell, const QStringList& args) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  QStringList args = app.arguments().mid(1);
+  // Values and texts may begin with "-": options count only before the command.
+  const orvax::CommandLine line =
+      orvax::ParseCommandLine(orvax::ArgumentsOf(argc, argv), {.flags = {}, .valued = {}, .optionsFirst = true});
+  if (const std::optional<int> exitCode = orvax::AnswerCommonOptions(line, "orvax-ini", kUsage)) return *exitCode;
+  QStringList args = line.operands;
   if (args.isEmpty()) return Fail(QStringLiteral("missing command; see orvax-ini --help"));
 
   const QString command = args.takeFirst();
@@ -70,10 +76,6 @@ int main(int argc, char** argv) {
     qsizetype arguments;
   };
   static const Command kCommands[] = {{"get", 3}, {"set", 4}, {"encode", 1}, {"decode", 1}};
-  if (command == u"--help" || command == u"-h") {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
   for (const Command& c : kCommands) {
     if (command != QLatin1String(c.name)) continue;
     if (args.size() != c.arguments) {
