@@ -6,13 +6,13 @@
 namespace orvax {
 
 QFunctionPointer ResolvePluginFunction(const QString& folder, const char* name, const char* function) {
-  const QString library = QString::fromLatin1(name);
+  const QString fileName = QString::fromLatin1(name);
   for (const QString& candidate :
-       {QDir(folder).filePath(library), QDir(folder).filePath(QStringLiteral("../lib/orvax-terminal/") + library)}) {
-    // Never unloaded: threads and callbacks of the library live until the process ends.
-    auto* loaded = new QLibrary(QDir::cleanPath(candidate));
-    if (QFunctionPointer resolved = loaded->resolve(function)) return resolved;
-    delete loaded;
+       {QDir(folder).filePath(fileName), QDir(folder).filePath(QStringLiteral("../lib/orvax-terminal/") + fileName)}) {
+    // The loaded library stays when the QLibrary object goes (only unload() would unload it):
+    // threads and callbacks of the library live until the process ends.
+    QLibrary library(QDir::cleanPath(candidate));
+    if (QFunctionPointer resolved = library.resolve(function)) return resolved;
   }
   return nullptr;
 }
