@@ -5,6 +5,7 @@
 #include <QLibrary>
 
 #include "mixer/Percent.h"
+#include "platform/PluginLibrary.h"
 
 namespace orvax {
 
@@ -55,9 +56,8 @@ bexo::Control* LibraryComponentLoader::CreateFrom(const QString& libraryFile, co
 }
 
 QString MixerLibraryIn(const QString& folder) {
-  const QString beside = QDir(folder).filePath(QStringLiteral("libBexo.so"));
-  const QString installed = QDir::cleanPath(QDir(folder).filePath(QStringLiteral("../lib/orvax-terminal/libBexo.so")));
-  return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
+  const QStringList places = LibraryPlaces(folder, QStringLiteral("libBexo.so"));
+  return !QFileInfo::exists(places[0]) && QFileInfo::exists(places[1]) ? places[1] : places[0];
 }
 
 bool RegisterComponentLibrary(const QString& libraryFile) {

@@ -5,13 +5,16 @@
 
 namespace orvax {
 
+QStringList LibraryPlaces(const QString& folder, const QString& fileName) {
+  return {QDir(folder).filePath(fileName),
+          QDir::cleanPath(QDir(folder).filePath(QStringLiteral("../lib/orvax-terminal/") + fileName))};
+}
+
 QFunctionPointer ResolvePluginFunction(const QString& folder, const char* name, const char* function) {
-  const QString fileName = QString::fromLatin1(name);
-  for (const QString& candidate :
-       {QDir(folder).filePath(fileName), QDir(folder).filePath(QStringLiteral("../lib/orvax-terminal/") + fileName)}) {
+  for (const QString& candidate : LibraryPlaces(folder, QString::fromLatin1(name))) {
     // The loaded library stays when the QLibrary object goes (only unload() would unload it):
     // threads and callbacks of the library live until the process ends.
-    QLibrary library(QDir::cleanPath(candidate));
+    QLibrary library(candidate);
     if (QFunctionPointer resolved = library.resolve(function)) return resolved;
   }
   return nullptr;
