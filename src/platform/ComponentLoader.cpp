@@ -1,6 +1,5 @@
 #include "ComponentLoader.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 
