@@ -21,18 +21,19 @@ QString EncodeDigits(const QString& text) {
 }
 
 QString DecodeDigits(const QString& digits) {
-  QString out;
-  out.reserve(digits.size() / 3 + 1);
-  for (qsizetype start = 0; start < digits.size(); start += 3) {
+  const qsizetype size = digits.size();
+  QString out((size + 2) / 3, Qt::Uninitialized);
+  QChar* decoded = out.data();
+  for (qsizetype start = 0; start < size; start += 3) {
     // A group is read by its leading run of digits; none reads as 0.
     int code = 0;
-    for (qsizetype i = start; i < start + 3 && i < digits.size(); ++i) {
-      const QChar c = digits.at(i);
+    for (qsizetype i = start; i < start + 3 && i < size; ++i) {
+      const char16_t c = digits[i].unicode();
       if (c < u'0' || c > u'9') break;
-      code = code * 10 + (c.unicode() - u'0');
+      code = code * 10 + (c - u'0');
     }
     // Three digits reach 999; codes past the page cannot be stored, so they read back as '?'.
-    out.append(code > 255 ? QChar(u'?') : QChar(static_cast<char16_t>(Windows1252ToUnicode(code))));
+    *decoded++ = code > 255 ? QChar(u'?') : QChar(static_cast<char16_t>(Windows1252ToUnicode(code)));
   }
   return out;
 }

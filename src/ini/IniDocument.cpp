@@ -204,12 +204,24 @@ std::optional<QString> IniDocument::Value(const QString& section, const QString&
   if (inSection == nullptr) return std::nullopt;
   auto k = inSection->keys.find(Fold(key));
   if (k == inSection->keys.end()) return std::nullopt;
-  const Key& found = k->second;
-  if (found.stale) {
-    found.value = ValueOfLine(lines_[found.line].text);
-    found.stale = false;
+  return ReadValue(k->second);
+}
+
+std::vector<std::pair<QString, QString>> IniDocument::Keys(const QString& section) const {
+  std::vector<std::pair<QString, QString>> keys;
+  const Section* inSection = FindSection(section);
+  if (inSection == nullptr) return keys;
+  keys.reserve(inSection->keys.size());
+  for (const auto& [folded, key] : inSection->keys) keys.emplace_back(QString::fromStdString(folded), ReadValue(key));
+  return keys;
+}
+
+QString IniDocument::ReadValue(const Key& key) const {
+  if (key.stale) {
+    key.value = ValueOfLine(lines_[key.line].text);
+    key.stale = false;
   }
-  return found.value.left(kMaxValueLength);
+  return key.value.left(kMaxValueLength);
 }
 
 size_t IniDocument::Append(std::string text) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace orvax {
@@ -26,6 +27,10 @@ class IniDocument {
 
   // The value of the first key of that name in the first section of that name.
   std::optional<QString> Value(const QString& section, const QString& key) const;
+
+  // Every key of that section as Value finds it: its name as the index knows it (trimmed and
+  // case-folded) with its value. In no particular order; empty when the section is missing.
+  std::vector<std::pair<QString, QString>> Keys(const QString& section) const;
 
   // Whether the names and the value can be written as one line of INI syntax that reads back as
   // the same key: no line breaks, no "]" in a section name, no "=" in a key name, and no key name
@@ -70,6 +75,7 @@ class IniDocument {
   QStringView AsStored(QStringView name, QString& buffer) const;
   std::string Encode(const QString& text) const;
   QString ValueOfLine(const std::string& line) const;
+  QString ReadValue(const Key& key) const;
   void WriteKeyLine(std::string& line, QStringView name, QStringView value) const;
   KeyEntry* FindKey(Section& section, const std::string& folded);
   size_t Append(std::string text);

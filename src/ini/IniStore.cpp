@@ -113,6 +113,16 @@ IniStore::Status IniStore::Read(const QString& file, const QString& section, con
   return Status::Ok;
 }
 
+IniStore::Status IniStore::ReadSection(const QString& file, const QString& section,
+                                       std::vector<std::pair<QString, QString>>& keys) {
+  const std::string* path = nullptr;
+  Status status;
+  IniDocument* document = Load(file, path, status);
+  if (document == nullptr) return status;
+  keys = document->Keys(section);
+  return keys.empty() ? Status::NotFound : Status::Ok;
+}
+
 IniStore::Status IniStore::Write(const QString& file, const std::vector<IniEdit>& edits) {
   for (const IniEdit& edit : edits) {
     if (!IniDocument::IsStorable(edit.section, edit.key, edit.value)) return Status::Invalid;

@@ -17,16 +17,12 @@ void FileWorks(Shell& shell, const QString& file) {
   if (!shell.IniFaultsTold.isEmpty()) shell.IniFaultsTold.remove(file);
 }
 
-}  // namespace
-
-bool ReadIni(Shell& shell, const QString& section, const QString& key, const QString& file) {
-  shell.IniValue.clear();
-  switch (shell.ini.Read(file, section, key, shell.IniValue)) {
+// Tells a file's fault once, or forgets a told one once the file reads again; true when found.
+bool Found(Shell& shell, IniStore::Status status, const QString& file) {
+  switch (status) {
     case IniStore::Status::Ok:
       FileWorks(shell, file);
-      if (shell.IniValue != u"NotFound") return true;
-      shell.IniValue.clear();
-      return false;
+      return true;
     case IniStore::Status::Failed:
     case IniStore::Status::Invalid:
     case IniStore::Status::Denied:
@@ -37,6 +33,27 @@ bool ReadIni(Shell& shell, const QString& section, const QString& key, const QSt
       break;
   }
   return false;
+}
+
+// A key holding this word reads as missing.
+bool SaysNotFound(const QString& value) { return value == u"NotFound"; }
+
+}  // namespace
+
+bool ReadIni(Shell& shell, const QString& section, const QString& key, const QString& file) {
+  shell.IniValue.clear();
+  if (Found(shell, shell.ini.Read(file, section, key, shell.IniValue), file) && !SaysNotFound(shell.IniValue)) {
+    return true;
+  }
+  shell.IniValue.clear();
+  return false;
+}
+
+std::vector<std::pair<QString, QString>> ReadIniSection(Shell& shell, const QString& section, const QString& file) {
+  std::vector<std::pair<QString, QString>> keys;
+  if (!Found(shell, shell.ini.ReadSection(file, section, keys), file)) return {};
+  std::erase_if(keys, [](const auto& key) { return SaysNotFound(key.second); });
+  return keys;
 }
 
 bool WriteIniBatch(Shell& shell, const std::vector<IniEdit>& edits, const QString& file) {

@@ -18,11 +18,18 @@ bool EntryBefore(const RecordEntry& a, const RecordEntry& b) { return SortsBefor
 
 // A count that is missing, negative or not a number is a damaged section: no records. One past
 // the list's limit could never have been written, so the rest is not looked for.
-int ReadRecordCount(Shell& shell, const QString& section) {
-  if (!ReadIni(shell, section, kCountKey, PaddFile(shell))) return 0;
+int RecordCount(const QString& value) {
   bool isNumber = false;
-  const int count = shell.IniValue.toInt(&isNumber);
+  const int count = value.toInt(&isNumber);
   return isNumber ? std::clamp(count, 0, kMaxRecords) : 0;
+}
+
+// The record number a key name stands for, as the writer spells it ("7", never "07"); 0 for any
+// other key.
+int RecordNumber(const QString& name, int count) {
+  bool isNumber = false;
+  const int number = name.toInt(&isNumber);
+  return isNumber && number >= 1 && number <= count && name == QString::number(number) ? number : 0;
 }
 
 QString CalendarKey(int month, int day) { return QString::asprintf("%02d%02d", month, day); }
@@ -56,14 +63,21 @@ int RecordList::DataAt(int index) const { return Holds(index) ? entries_[index].
 QString PaddFile(const Shell& shell) { return shell.ProgramDir + QStringLiteral("padd.ini"); }
 
 std::vector<RecordEntry> ReadStoredSection(Shell& shell, const QString& section) {
-  const int count = ReadRecordCount(shell, section);
+  // One read of the whole section: thousands of records cost one look at the file, not one each.
+  const std::vector<std::pair<QString, QString>> keys = ReadIniSection(shell, section, PaddFile(shell));
+  const auto countKey = std::find_if(
+      keys.begin(), keys.end(), [](const auto& key) { return key.first.compare(kCountKey, Qt::CaseInsensitive) == 0; });
+  const int count = countKey == keys.end() ? 0 : RecordCount(countKey->second);
+  std::vector<const QString*> stored(count + 1, nullptr);
+  for (const auto& [name, value] : keys) {
+    if (const int number = RecordNumber(name, count)) stored[number] = &value;
+  }
   const bool book = IsBook(section);
-  const QString file = PaddFile(shell);
   std::vector<RecordEntry> entries;
   entries.reserve(count);
   for (int key = 1; key <= count; ++key) {
-    if (!ReadIni(shell, section, QString::number(key), file)) continue;
-    const QString record = DecodeDigits(shell.IniValue);
+    if (stored[key] == nullptr) continue;
+    const QString record = DecodeDigits(*stored[key]);
     entries.push_back({book ? BookEntry(record) : record, key - 1});
   }
   return entries;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <utility>
 #include <vector>
 
@@ -176,6 +177,40 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"EqualTextsInKeyOrder", "3", {{1, "x"}, {2, "X"}, {3, "x"}}, {{"X", 1}, {"x", 0}, {"x", 2}}},
         // A count no list could have held is not walked key by key to its end.
         LoadCase{"CountPastTheLimit", "2000000000", {{1, "b"}, {2, "a"}}, {{"a", 1}, {"b", 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same, as the file's own lines: key names are matched the way single reads match them, whole
+// sections are read at once. "<x>" stands for the text x as stored.
+struct RawLoadCase {
+  const char* name;
+  const char* file;
+  Entries expected;
+};
+
+void PrintTo(const RawLoadCase& c, std::ostream* os) { *os << c.name; }
+
+class PaddRawLoadTest : public PaddStoreTest, public ::testing::WithParamInterface<RawLoadCase> {};
+
+TEST_P(PaddRawLoadTest, FindsWhatSingleReadsFind) {
+  QString text = QString::fromUtf8(GetParam().file);
+  static const QRegularExpression stored(QStringLiteral("<([^>]*)>"));
+  for (QRegularExpressionMatch m; (m = stored.match(text)).hasMatch();) {
+    text.replace(m.capturedStart(), m.capturedLength(), EncodeDigits(m.captured(1)));
+  }
+  WriteFile("padd.ini", text.toStdString());
+  EXPECT_EQ(Load("NOTES"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PaddRawLoadTest,
+    ::testing::Values(RawLoadCase{"KeysOutOfFileOrder", "[NOTES]\n2=<b>\nID=2\n1=<a>\n", {{"a", 0}, {"b", 1}}},
+                      RawLoadCase{
+                          "SpacedAndLowerCaseNames", "[notes]\n id = 2\n 2 =<b>\n1=<a>\n", {{"a", 0}, {"b", 1}}},
+                      RawLoadCase{"LeadingZeroIsAnotherKey", "[NOTES]\nID=2\n01=<a>\n2=<b>\n", {{"b", 1}}},
+                      RawLoadCase{"FirstOfTwoKeysWins", "[NOTES]\nID=1\n1=<a>\n1=<b>\n", {{"a", 0}}},
+                      RawLoadCase{"NotFoundReadsAsMissing", "[NOTES]\nID=2\n1=NotFound\n2=<b>\n", {{"b", 1}}},
+                      RawLoadCase{"OnlyTheFirstSectionOfTheName", "[NOTES]\nID=1\n[NOTES]\n1=<a>\n", {}},
+                      RawLoadCase{"OtherSectionsLeftAlone", "[LOG]\nID=1\n1=<x>\n[NOTES]\nID=1\n1=<a>\n", {{"a", 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PaddStoreTest, CalendarNoteOfTheLeapDay) {
