@@ -2,7 +2,7 @@
 // log book (load and list) and saving a changed record (write, reload, list, overview) over 1,000
 // and 10,000 records; listing one log entry of 1,000 and of 10,000 characters; and a key released
 // in a calendar day beside 1,000 and 10,000 addresses. Ten times the records should take about
-// ten times as long.
+// ten times as long. Last, the organizer shown with and without 10,000 agenda records.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +22,7 @@
 #include "platform/Sound.h"
 #include "platform/StockDialogs.h"
 #include "shell/Shell.h"
+#include "support/AgendaRecords.h"
 #include "support/Silent.h"
 
 namespace {
@@ -133,7 +134,7 @@ void BM_SaveAddress(benchmark::State& state) {
   for (auto _ : state) {
     shown.panel.MLpadd->SetSelectedIndex(count / 2);
     emit shown.panel.MLpadd->itemClicked(count / 2);
-    shown.panel.txtPadd[8]->setText(QStringLiteral("Port City %1").arg(++round % 2));
+    shown.panel.txtPadd(8)->setText(QStringLiteral("Port City %1").arg(++round % 2));
     shown.Run("PADDADDRESSSAVE");
   }
   state.SetComplexityN(count);
@@ -157,7 +158,7 @@ void BM_SaveLogEntry(benchmark::State& state) {
   for (auto _ : state) {
     shown.panel.MLpadd->SetSelectedIndex(count / 2);
     emit shown.panel.MLpadd->itemClicked(count / 2);
-    shown.panel.txtPaddMulti->setPlainText(QStringLiteral("Edited %1").arg(++round % 2));
+    shown.panel.txtPaddMulti()->setPlainText(QStringLiteral("Edited %1").arg(++round % 2));
     shown.Run("PADDLOGSAVE");
   }
   state.SetComplexityN(count);
@@ -181,7 +182,7 @@ void BM_CalendarKey(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   ShownPanel shown({{orvax::kBookSection, Many(count, Card)}});
   shown.Open("PADDSHOWCALENDER");
-  QLineEdit* day = shown.panel.txtPadd[2];
+  QLineEdit* day = shown.panel.txtPadd(2);
   day->setText(QStringLiteral("launch window"));
   for (auto _ : state) {
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
@@ -190,5 +191,27 @@ void BM_CalendarKey(benchmark::State& state) {
   state.SetComplexityN(count);
 }
 BENCHMARK(BM_CalendarKey)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// PADDSHOW from the desktop with the Default theme's slide (15 ms a step over a 1024-pixel
+// window), over an empty padd.ini and over one of 10,000 agenda records: the records should cost
+// little beside the slide.
+void BM_ShowOrganizer(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  std::vector<QString> agenda;
+  for (int i = 0; i < count; ++i) agenda.push_back(orvax::bench::AgendaRecord(i, u'a'));
+  ShownPanel shown({{QStringLiteral("AGENDA"), agenda}});
+  shown.window.resize(1024, 768);
+  shown.panel.RebuildWeek();
+  shown.shell.TimeAnimations = 15;
+  for (auto _ : state) {
+    state.PauseTiming();
+    shown.shell.PlayAnimations = false;
+    shown.area.HideGenericPanel();
+    shown.shell.PlayAnimations = true;
+    state.ResumeTiming();
+    shown.Run("PADDSHOW");
+  }
+}
+BENCHMARK(BM_ShowOrganizer)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -26,7 +26,7 @@ ProgramArea::ProgramArea(Shell& shell, QWidget& window)
       gifProg2(new AnimatedPicture(picProg)),
       imgProg1(new PictureBox(picProg)),
       picMeter1(new PictureBox(picProg)),
-      txtBox1(new QPlainTextEdit(picProg)),
+      txtBox1([this] { return MakeTextBox(); }),
       ListView1(new FileListView(picProg)),
       ListView2(new FileListView(picProg)),
       cmdfake(new QPushButton(&window)),
@@ -45,14 +45,24 @@ ProgramArea::ProgramArea(Shell& shell, QWidget& window)
     label->hide();
   }
   imgProg1->setAutoFillBackground(false);  // a still picture smaller than its place leaves the panel seen
-  txtBox1->setReadOnly(true);
-  txtBox1->setFrameShape(QFrame::NoFrame);
   ClearSharedControls();
   picHiLi->hide();
   cmdfake->setFocusPolicy(Qt::NoFocus);  // it takes the focus only when a panel parks it there
+  // A size of its own, so that showing the window does not measure its (empty) caption: that
+  // would load the font database before the first frame.
+  cmdfake->resize(1, 1);
   picProg->SetBackColor(Qt::black);
   picProg->hide();
   picProg->raise();  // the area slides over the desktop
+}
+
+QPlainTextEdit* ProgramArea::MakeTextBox() {
+  auto* box = new QPlainTextEdit(picProg);
+  box->hide();
+  box->stackUnder(ListView1);  // where it always lay: under the lists, labels and movies
+  box->setReadOnly(true);
+  box->setFrameShape(QFrame::NoFrame);
+  return box;
 }
 
 void ProgramArea::Park(const QRect& place) {
@@ -90,9 +100,11 @@ void ProgramArea::ClearSharedControls() {
   }
   lstBox->HideAll();
   txtInput->HideAll();
-  txtBox1->clear();
-  txtBox1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  txtBox1->hide();
+  if (QPlainTextEdit* box = txtBox1.IfMade()) {
+    box->clear();
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->hide();
+  }
   ListView1->hide();
   ListView2->hide();
   if (WebBrowser1) WebBrowser1->hide();

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <array>
 
+#include "platform/Deferred.h"
 #include "platform/FileListView.h"
 #include "platform/MovieControl.h"
 #include "platform/MultiLineList.h"
@@ -70,15 +71,16 @@ class ProgramArea : public QObject {
   AnimatedPicture* gifProg2;
   PictureBox* imgProg1;
   PictureBox* picMeter1;
-  QPlainTextEdit* txtBox1;  // read-only, for texts of several megabytes
-  FileListView* ListView1;  // the explorer's files, over its model
-  FileListView* ListView2;  // the explorer's cargo bay
+  Deferred<QPlainTextEdit> txtBox1;  // read-only, for texts of several megabytes
+  FileListView* ListView1;           // the explorer's files, over its model
+  FileListView* ListView2;           // the explorer's cargo bay
   QPushButton* cmdfake;
   // The browser's page view, once the browser has made it; ClearProgramArea hides it.
   QWidget* WebBrowser1 = nullptr;
   QTimer TimerProgs;
 
  private:
+  QPlainTextEdit* MakeTextBox();
   void Slide(int direction);
   void ClearSharedControls();
 

@@ -4,14 +4,20 @@
 
 namespace orvax {
 
-void ControlFamily::Add(QWidget* control) {
-  control->hide();
-  controls_.push_back(control);
+QWidget* ControlFamily::Control(int i) {
+  if (controls_.empty()) {
+    for (int slot = 0; slot < table_.Capacity(); ++slot) {
+      QWidget* control = Make(container_, slot);
+      control->hide();
+      controls_.push_back(control);
+    }
+  }
+  return controls_[static_cast<size_t>(i)];
 }
 
 void ControlFamily::Place(int i, const ElementRecord& record) {
-  if (i < 0 || i >= static_cast<int>(controls_.size())) return;
-  QWidget& control = *controls_[static_cast<size_t>(i)];
+  if (i < 0 || i >= table_.Capacity()) return;
+  QWidget& control = *Control(i);
   Dress(control, record);
   table_.Descriptor[static_cast<size_t>(i)] = JoinElement(record);
   table_.SecFlag[static_cast<size_t>(i)].clear();
@@ -28,21 +34,17 @@ void ControlFamily::HideAll() {
 
 void ControlFamily::Dress(QWidget& control, const ElementRecord& record) { StyleControl(control, record); }
 
-InputFamily::InputFamily(QWidget* container, int slotCount) : ControlFamily(container, slotCount) {
-  for (int i = 0; i < slotCount; ++i) {
-    auto* input = new QLineEdit(container);
-    input->setFrame(false);
-    connect(input, &QLineEdit::returnPressed, this, [this, i] { emit used(i); });
-    Add(input);
-  }
+QWidget* InputFamily::Make(QWidget* container, int i) {
+  auto* input = new QLineEdit(container);
+  input->setFrame(false);
+  connect(input, &QLineEdit::returnPressed, this, [this, i] { emit used(i); });
+  return input;
 }
 
-ListFamily::ListFamily(QWidget* container, int slotCount) : ControlFamily(container, slotCount) {
-  for (int i = 0; i < slotCount; ++i) {
-    auto* list = new ListBox(container);
-    connect(list, &ListBox::itemClicked, this, [this, i] { emit used(i); });
-    Add(list);
-  }
+QWidget* ListFamily::Make(QWidget* container, int i) {
+  auto* list = new ListBox(container);
+  connect(list, &ListBox::itemClicked, this, [this, i] { emit used(i); });
+  return list;
 }
 
 void ListFamily::Dress(QWidget& control, const ElementRecord& record) {

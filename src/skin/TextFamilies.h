@@ -29,34 +29,40 @@ class ControlFamily : public QObject {
   void used(int index);
 
  protected:
-  ControlFamily(QObject* parent, int slotCount) : QObject(parent), table_(slotCount) {}
-  // Adds the next slot's control, hidden.
-  void Add(QWidget* control);
+  // The controls are made at the family's first use (text inputs load the font database, which
+  // the desktop's first frame does not need), above the container's older children.
+  ControlFamily(QWidget* container, int slotCount) : QObject(container), container_(container), table_(slotCount) {}
+  // Control i, made inside `container`.
+  virtual QWidget* Make(QWidget* container, int i) = 0;
   virtual void Empty(QWidget& control) = 0;
   virtual void Dress(QWidget& control, const ElementRecord& record);
-
-  std::vector<QWidget*> controls_;
+  // Control i, making every control at the first call.
+  QWidget* Control(int i);
 
  private:
+  QWidget* container_;
+  std::vector<QWidget*> controls_;
   ButtonTable table_;
 };
 
 class InputFamily : public ControlFamily {
  public:
   // `slotCount` hidden inputs inside `container`.
-  InputFamily(QWidget* container, int slotCount);
-  QLineEdit* operator[](int i) const { return static_cast<QLineEdit*>(controls_[static_cast<size_t>(i)]); }
+  InputFamily(QWidget* container, int slotCount) : ControlFamily(container, slotCount) {}
+  QLineEdit* operator[](int i) { return static_cast<QLineEdit*>(Control(i)); }
 
  private:
+  QWidget* Make(QWidget* container, int i) override;
   void Empty(QWidget& control) override { static_cast<QLineEdit&>(control).clear(); }
 };
 
 class ListFamily : public ControlFamily {
  public:
-  ListFamily(QWidget* container, int slotCount);
-  ListBox* operator[](int i) const { return static_cast<ListBox*>(controls_[static_cast<size_t>(i)]); }
+  ListFamily(QWidget* container, int slotCount) : ControlFamily(container, slotCount) {}
+  ListBox* operator[](int i) { return static_cast<ListBox*>(Control(i)); }
 
  private:
+  QWidget* Make(QWidget* container, int i) override;
   void Empty(QWidget& control) override { static_cast<ListBox&>(control).Clear(); }
   void Dress(QWidget& control, const ElementRecord& record) override;
 };

@@ -109,8 +109,6 @@ PaddPanel::PaddPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
   for (auto& box : chkPadd) box = new QCheckBox(inlay);
   for (auto& option : optMode) option = new QRadioButton(inlay);
   for (auto& option : optPriority) option = new QRadioButton(inlay);
-  for (auto& input : txtPadd) input = new QLineEdit(inlay);
-  txtPaddMulti = new QTextEdit(inlay);
   MLpadd = new MultiLineList(inlay);
   // Each group of options is exclusive on its own.
   for (QRadioButton* option : optMode) option->setAutoExclusive(false);
@@ -129,8 +127,6 @@ PaddPanel::PaddPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
   QObject::connect(&tmrWait, &QTimer::timeout, inlay, [this] { tmrAgenda.start(); });
   tmrAgenda.setInterval(500);
   QObject::connect(&tmrAgenda, &QTimer::timeout, inlay, [this] { AgendaTick(); });
-  WatchCalendarDays();
-  txtPaddMulti->setAcceptRichText(false);
   HideSubviewControls();
   picPADD->hide();
 
@@ -143,6 +139,30 @@ PaddPanel::PaddPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
   for (const char* word : kAgendaWords) words.push_back({word, agendaWord});
   for (Word& word : RecordViewWords()) words.push_back(std::move(word));
   SetWords(std::move(words));
+}
+
+PaddPanel::Inputs& PaddPanel::TextInputs() {
+  if (inputs_) return *inputs_;
+  inputs_.emplace();
+  // In the stacking and focus order they had when every control was made at start: after the
+  // priority options, before the sub-view list.
+  QWidget* previous = optPriority.back();
+  for (QLineEdit*& input : inputs_->line) {
+    input = new QLineEdit(picPADD);
+    QWidget::setTabOrder(previous, input);
+    previous = input;
+  }
+  inputs_->multi = new QTextEdit(picPADD);
+  QWidget::setTabOrder(previous, inputs_->multi);
+  inputs_->multi->setAcceptRichText(false);
+  for (QLineEdit* input : inputs_->line) {
+    input->hide();
+    input->stackUnder(MLpadd);
+  }
+  inputs_->multi->hide();
+  inputs_->multi->stackUnder(MLpadd);
+  WatchCalendarDays(*inputs_);
+  return *inputs_;
 }
 
 std::vector<ButtonFamily*> PaddPanel::HoverFamilies() const {
@@ -291,11 +311,11 @@ void PaddPanel::ShowAgendaView() {
     picMode->show();
   }
   modeBut->Load(kAgendaView, QLatin1String(padd_keys::kAgendaDateKey), 6);
-  Dress(*txtPadd[0], layout.spareInput);
-  txtPadd[0]->clear();
-  Dress(*txtPaddMulti, layout.text);
-  SetMaxLength(*txtPaddMulti, kMaxAgendaText);
-  txtPaddMulti->clear();
+  Dress(*txtPadd(0), layout.spareInput);
+  txtPadd(0)->clear();
+  Dress(*txtPaddMulti(), layout.text);
+  SetMaxLength(*txtPaddMulti(), kMaxAgendaText);
+  txtPaddMulti()->clear();
   agendaPresent_ = true;
   FillAgendaList();
   ShowAgendaEntry(-1);
@@ -324,7 +344,7 @@ void PaddPanel::ShowAgendaEntry(int index) {
   const AgendaEditor editor = EditorFor(entry, shell_.Now());
   beginTime_ = editor.begin;
   endTime_ = editor.end;
-  ShowRecordText(*txtPaddMulti, editor.text);
+  ShowRecordText(*txtPaddMulti(), editor.text);
   optPriority[static_cast<size_t>(std::clamp(editor.priority, 0, 7))]->setChecked(true);
   optMode[editor.weekly ? 1 : 0]->setChecked(true);
   for (size_t d = 0; d < chkPadd.size(); ++d) chkPadd[d]->setChecked(editor.weekly && editor.weekdays[d]);
@@ -349,11 +369,11 @@ void PaddPanel::EnableAgendaKind() {
   for (PictureBox* button : modeBut->Controls()) button->setEnabled(dated);
 }
 
-AgendaEditor PaddPanel::ReadEditor() const {
+AgendaEditor PaddPanel::ReadEditor() {
   AgendaEditor editor;
   editor.begin = beginTime_;
   editor.end = endTime_;
-  editor.text = RecordText(*txtPaddMulti);
+  editor.text = RecordText(*txtPaddMulti());
   editor.weekly = optMode[1]->isChecked();
   editor.priority = 0;
   for (int p = 0; p < 8; ++p) {
@@ -418,16 +438,16 @@ void PaddPanel::SubviewListClick() {
     ShowAgendaEntry(index);
   } else if (mode == u"ADR") {
     ShowAddress(index);
-    txtPadd[0]->setFocus();
+    txtPadd(0)->setFocus();
   } else if (mode == u"LOG") {
     ShowLogEntry(index);
-    txtPaddMulti->setFocus();
+    txtPaddMulti()->setFocus();
   } else if (mode == u"NOT") {
     ShowNote(index);
-    txtPadd[0]->setFocus();
+    txtPadd(0)->setFocus();
   } else if (mode == u"TOD") {
     ShowTodo(index);
-    txtPaddMulti->setFocus();
+    txtPaddMulti()->setFocus();
   }
 }
 

@@ -68,8 +68,10 @@ class PaddPanel : public Panel {
   std::array<QCheckBox*, 7> chkPadd;
   std::array<QRadioButton*, 2> optMode;
   std::array<QRadioButton*, 8> optPriority;
-  std::array<QLineEdit*, 31> txtPadd;
-  QTextEdit* txtPaddMulti;
+  // The sub-views' one-line inputs and their multi-line input.
+  static constexpr int kLineInputs = 31;
+  QLineEdit* txtPadd(int i) { return TextInputs().line[static_cast<size_t>(i)]; }
+  QTextEdit* txtPaddMulti() { return TextInputs().multi; }
   MultiLineList* MLpadd;
   QTimer tmrWait;
 
@@ -89,13 +91,21 @@ class PaddPanel : public Panel {
   void SaveAgendaEntry();
   void DeleteAgendaEntry();
   std::optional<QString> SelectedAgendaEntry() const;
-  AgendaEditor ReadEditor() const;
+  AgendaEditor ReadEditor();
   void SubviewListClick();
+
+  struct Inputs {
+    std::array<QLineEdit*, kLineInputs> line;
+    QTextEdit* multi;
+  };
+  // The text inputs, made at their first use: they load the font database, which the desktop's
+  // first frame does not need.
+  Inputs& TextInputs();
 
   // The address, calendar, to-do, log-book and notes views (mod_ShowPaddViews.cpp).
   std::vector<Word> RecordViewWords();
   // Every key released in a day box, and every change made without a key, stores the day.
-  void WatchCalendarDays();
+  void WatchCalendarDays(const Inputs& inputs);
   // Lays out a view with `lineInputs` one-line inputs and its multi-line input at key `multiInput`
   // (0: none); false when the view has no background.
   bool LoadRecordView(const QString& section, int lineInputs, int multiInput);
@@ -133,6 +143,7 @@ class PaddPanel : public Panel {
   Shell& shell_;
   ProgramArea& area_;
   Dispatcher& commands_;
+  std::optional<Inputs> inputs_;
   AgendaWeek week_;
   RecordList records_;  // the record list of the open sub-view
   QDateTime beginTime_;

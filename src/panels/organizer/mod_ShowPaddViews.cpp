@@ -88,7 +88,7 @@ std::vector<Panel::Word> PaddPanel::RecordViewWords() {
       {"PADDADDRESSSAVE", in(kAddressMode, [this] { SaveAddress(); })},
       {"PADDADDRESSDEL", in(kAddressMode,
                             [this] {
-                              DeleteRecordOf(kBookSection, txtPadd[0]->text(), &PaddPanel::FillAddressList,
+                              DeleteRecordOf(kBookSection, txtPadd(0)->text(), &PaddPanel::FillAddressList,
                                              &PaddPanel::ShowAddress);
                             })},
       {"PADDTODONEW", in(kTodoMode, renew(&PaddPanel::ShowTodo))},
@@ -97,7 +97,7 @@ std::vector<Panel::Word> PaddPanel::RecordViewWords() {
       {"PADDTODODONE", in(kTodoMode, [this] { SaveTodo(true); })},
       {"PADDTODODEL", in(kTodoMode,
                          [this] {
-                           DeleteRecordOf(kTodoSection, RecordText(*txtPaddMulti), &PaddPanel::FillTodoList,
+                           DeleteRecordOf(kTodoSection, RecordText(*txtPaddMulti()), &PaddPanel::FillTodoList,
                                           &PaddPanel::ShowTodo);
                          })},
       {"PADDLOGNEW", in(kLogMode, renew(&PaddPanel::ShowLogEntry))},
@@ -105,7 +105,7 @@ std::vector<Panel::Word> PaddPanel::RecordViewWords() {
       {"PADDLOGSAVE", in(kLogMode, [this] { SaveLogEntry(); })},
       {"PADDLOGDEL", in(kLogMode,
                         [this] {
-                          DeleteRecordOf(kLogSection, RecordText(*txtPaddMulti), &PaddPanel::FillLogList,
+                          DeleteRecordOf(kLogSection, RecordText(*txtPaddMulti()), &PaddPanel::FillLogList,
                                          &PaddPanel::ShowLogEntry);
                         })},
       {"PADDNOTNEW", in(kNotesMode, renew(&PaddPanel::ShowNote))},
@@ -113,7 +113,7 @@ std::vector<Panel::Word> PaddPanel::RecordViewWords() {
       {"PADDNOTSAVE", in(kNotesMode, [this] { SaveNote(); })},
       {"PADDNOTDEL", in(kNotesMode,
                         [this] {
-                          DeleteRecordOf(kNotesSection, RecordText(*txtPaddMulti), &PaddPanel::FillNotesList,
+                          DeleteRecordOf(kNotesSection, RecordText(*txtPaddMulti()), &PaddPanel::FillNotesList,
                                          &PaddPanel::ShowNote);
                         })},
   };
@@ -127,14 +127,14 @@ std::vector<Panel::Word> PaddPanel::RecordViewWords() {
   return words;
 }
 
-void PaddPanel::WatchCalendarDays() {
+void PaddPanel::WatchCalendarDays(const Inputs& inputs) {
   auto* releases = new KeyReleases(picPADD, [this](QObject* box) {
-    for (int i = 0; i < int(txtPadd.size()); ++i) {
-      if (txtPadd[static_cast<size_t>(i)] == box) CalendarDayEdited(i);
+    for (int i = 0; i < kLineInputs; ++i) {
+      if (txtPadd(i) == box) CalendarDayEdited(i);
     }
   });
-  for (int i = 0; i < int(txtPadd.size()); ++i) {
-    QLineEdit* box = txtPadd[static_cast<size_t>(i)];
+  for (int i = 0; i < kLineInputs; ++i) {
+    QLineEdit* box = inputs.line[static_cast<size_t>(i)];
     box->installEventFilter(releases);
     // A paste with the mouse or a drop changes the note without a key.
     QObject::connect(box, &QLineEdit::textEdited, picPADD, [this, i] { CalendarDayEdited(i); });
@@ -152,7 +152,7 @@ bool PaddPanel::LoadRecordView(const QString& section, int lineInputs, int multi
   if (!LoadSubview(section, layout.subview)) return false;
   linePlaced_.fill(false);
   for (int i = 0; i < lineInputs; ++i) {
-    QLineEdit& box = *txtPadd[static_cast<size_t>(i)];
+    QLineEdit& box = *txtPadd(i);
     const std::optional<ElementRecord>& record = layout.inputs[static_cast<size_t>(i)];
     box.clear();
     box.setMaxLength(kMaxRecordLength);
@@ -160,9 +160,9 @@ bool PaddPanel::LoadRecordView(const QString& section, int lineInputs, int multi
     linePlaced_[static_cast<size_t>(i)] = record.has_value();
   }
   if (multiInput > 0) {
-    txtPaddMulti->clear();
-    SetMaxLength(*txtPaddMulti, kMaxRecordLength);
-    Place(*txtPaddMulti, layout.inputs[static_cast<size_t>(multiInput - 1)]);
+    txtPaddMulti()->clear();
+    SetMaxLength(*txtPaddMulti(), kMaxRecordLength);
+    Place(*txtPaddMulti(), layout.inputs[static_cast<size_t>(multiInput - 1)]);
   }
   if (section == QLatin1String(padd_keys::kLogSection)) Place(*lblPadd[1], layout.stamp);
   return true;
@@ -212,15 +212,14 @@ void PaddPanel::FillAddressList() {
 void PaddPanel::ShowAddress(int index) {
   const AddressInputs inputs = AddressInputsOf(records_.At(index));
   if (index < 0) MLpadd->SetSelectedIndex(-1);
-  for (int i = 0; i < 16; ++i) txtPadd[static_cast<size_t>(i)]->setText(inputs[static_cast<size_t>(i)]);
-  ShowRecordText(*txtPaddMulti, inputs[16]);
+  for (int i = 0; i < 16; ++i) txtPadd(i)->setText(inputs[static_cast<size_t>(i)]);
+  ShowRecordText(*txtPaddMulti(), inputs[16]);
 }
 
 void PaddPanel::SaveAddress() {
   AddressInputs inputs;
-  for (int i = 0; i < 16; ++i)
-    inputs[static_cast<size_t>(i)] = StripSeparators(txtPadd[static_cast<size_t>(i)]->text());
-  inputs[16] = StripSeparators(RecordText(*txtPaddMulti));
+  for (int i = 0; i < 16; ++i) inputs[static_cast<size_t>(i)] = StripSeparators(txtPadd(i)->text());
+  inputs[16] = StripSeparators(RecordText(*txtPaddMulti()));
   if (inputs[0].isEmpty()) return;
   SaveRecordOf(kBookSection, BookEntry(AddressRecord(inputs)), false, &PaddPanel::FillAddressList,
                &PaddPanel::ShowAddress);
@@ -229,7 +228,7 @@ void PaddPanel::SaveAddress() {
 // ---- Calendar
 
 void PaddPanel::ShowCalendarView() {
-  if (!LoadRecordView(QLatin1String(padd_keys::kCalendarSection), int(txtPadd.size()), 0)) return;
+  if (!LoadRecordView(QLatin1String(padd_keys::kCalendarSection), kLineInputs, 0)) return;
   calendarCaption_ = lblPadd[0]->text();
   ShowMonth(shell_.Now().date().month());
   ShowPadd();
@@ -239,8 +238,8 @@ void PaddPanel::ShowCalendarView() {
 void PaddPanel::ShowMonth(int month) {
   const int days = MonthLength(month);
   CalendarMonth = month;
-  for (int i = 0; i < int(txtPadd.size()); ++i) {
-    QLineEdit& box = *txtPadd[static_cast<size_t>(i)];
+  for (int i = 0; i < kLineInputs; ++i) {
+    QLineEdit& box = *txtPadd(i);
     const bool shown = i < days && linePlaced_[static_cast<size_t>(i)];
     box.setText(i < days ? ReadCalendarDay(shell_, month, i + 1) : QString());
     box.setVisible(shown);
@@ -250,7 +249,7 @@ void PaddPanel::ShowMonth(int month) {
 
 void PaddPanel::CalendarDayEdited(int box) {
   if (shell_.PaddMode != kCalendarMode || box >= MonthLength(CalendarMonth)) return;
-  const QString note = StripSeparators(txtPadd[static_cast<size_t>(box)]->text());
+  const QString note = StripSeparators(txtPadd(box)->text());
   // A failed write leaves the box as typed: the next key writes it again.
   WriteCalendarDay(shell_, CalendarMonth, box + 1, note);
   BuildOverview();
@@ -282,11 +281,11 @@ void PaddPanel::ShowTodo(int index) {
   if (index < 0) MLpadd->SetSelectedIndex(-1);
   // The done key is the theme's first button.
   (*paddBut)[0]->setVisible(PaddButtons.count > 0 && IsOpenTodo(entry));
-  ShowRecordText(*txtPaddMulti, TodoText(entry));
+  ShowRecordText(*txtPaddMulti(), TodoText(entry));
 }
 
 void PaddPanel::SaveTodo(bool done) {
-  const QString text = StripSeparators(RecordText(*txtPaddMulti));
+  const QString text = StripSeparators(RecordText(*txtPaddMulti()));
   const std::optional<int> selected = SelectedRecord();
   if (text.isEmpty() || (done && !selected)) return;
   const bool wasDone = selected && !IsOpenTodo(records_.At(*selected));
@@ -323,11 +322,11 @@ void PaddPanel::ShowLogEntry(int index) {
   const QString entry = records_.At(index);
   if (index < 0) MLpadd->SetSelectedIndex(-1);
   lblPadd[1]->setText(LogStampLabel(entry));
-  ShowRecordText(*txtPaddMulti, entry.isEmpty() ? QString() : LogText(entry));
+  ShowRecordText(*txtPaddMulti(), entry.isEmpty() ? QString() : LogText(entry));
 }
 
 void PaddPanel::SaveLogEntry() {
-  const QString text = RecordText(*txtPaddMulti);
+  const QString text = RecordText(*txtPaddMulti());
   if (text.isEmpty()) return;
   const QString label = lblPadd[1]->text();
   const QString entry = label.isEmpty() ? LogRecord(shell_.Now(), text) : StampOfLabel(label) + u'\r' + text;
@@ -357,14 +356,14 @@ void PaddPanel::FillNotesList() {
 void PaddPanel::ShowNote(int index) {
   const QString entry = records_.At(index);
   if (index < 0) MLpadd->SetSelectedIndex(-1);
-  txtPadd[0]->setText(NoteTitle(entry));
-  ShowRecordText(*txtPaddMulti, NoteText(entry));
+  txtPadd(0)->setText(NoteTitle(entry));
+  ShowRecordText(*txtPaddMulti(), NoteText(entry));
 }
 
 void PaddPanel::SaveNote() {
-  const QString text = StripSeparators(RecordText(*txtPaddMulti));
+  const QString text = StripSeparators(RecordText(*txtPaddMulti()));
   if (text.isEmpty()) return;
-  SaveRecordOf(kNotesSection, NoteEntry(StripSeparators(txtPadd[0]->text()), text), true, &PaddPanel::FillNotesList,
+  SaveRecordOf(kNotesSection, NoteEntry(StripSeparators(txtPadd(0)->text()), text), true, &PaddPanel::FillNotesList,
                &PaddPanel::ShowNote);
 }
 

@@ -189,7 +189,7 @@ TEST_F(DatabasePanelTest, ClearEmptiesTheSearchFieldAndHideEmptiesTheArea) {
   EXPECT_EQ(List().Count(), 0);
   EXPECT_EQ(Area().txtBox1->toPlainText(), "");
   for (QWidget* control :
-       std::initializer_list<QWidget*>{&List(), (*Area().txtInput)[0], Area().txtBox1, Area().gifProg1, Area().gifProg2,
+       std::initializer_list<QWidget*>{&List(), (*Area().txtInput)[0], Area().txtBox1.get(), Area().gifProg1, Area().gifProg2,
                                        Area().imgProg1, Area().picMeter1})
     EXPECT_FALSE(control->isVisibleTo(Area().picProg)) << control->metaObject()->className();
 }

@@ -141,7 +141,7 @@ TEST_F(PaddPanelTest, AgendaViewSavesAnAppointment) {
   RunCommand(form->Commands(), "PADDAGENDABEGINMINUP");
   RunCommand(form->Commands(), "PADDAGENDAENDMINDOWN");
   EXPECT_EQ(Padd().lblPadd[2]->text(), "31");
-  Padd().txtPaddMulti->setPlainText("Call home");
+  Padd().txtPaddMulti()->setPlainText("Call home");
   Padd().optPriority[3]->setChecked(true);
   RunCommand(form->Commands(), "PADDAGENDASAVE");
   ReadIni(shell, "AGENDA", "1", shell.ProgramDir + "padd.ini");
@@ -190,13 +190,13 @@ TEST_F(PaddPanelTest, UnchangedSaveLeavesNoLineSelected) {
   OpenAgenda();
   ASSERT_EQ(Padd().MLpadd->ItemText(1), "    12:00-13:00 3   Lunch");
   ClickLine(1);
-  ASSERT_EQ(Padd().txtPaddMulti->toPlainText(), "Lunch");
+  ASSERT_EQ(Padd().txtPaddMulti()->toPlainText(), "Lunch");
 
   RunCommand(form->Commands(), "PADDAGENDASAVE");
   EXPECT_EQ(Padd().MLpadd->SelectedIndex(), -1);
-  EXPECT_EQ(Padd().txtPaddMulti->toPlainText(), "");
+  EXPECT_EQ(Padd().txtPaddMulti()->toPlainText(), "");
 
-  Padd().txtPaddMulti->setPlainText("Call home");
+  Padd().txtPaddMulti()->setPlainText("Call home");
   RunCommand(form->Commands(), "PADDAGENDASAVE");
   EXPECT_EQ(StoredAgenda(), (QStringList{Record("202612091030", "202612091130", "Call home", 0), lunch}));
 }
@@ -205,9 +205,9 @@ TEST_F(PaddPanelTest, UnchangedSaveLeavesNoLineSelected) {
 // record still fits, so the record reads back with its kind, priority and weekdays.
 TEST_F(PaddPanelTest, TextStopsWhereTheWholeRecordFits) {
   OpenAgenda();
-  Padd().txtPaddMulti->setPlainText(QString(20000, 'x'));  // a paste far past the limit
+  Padd().txtPaddMulti()->setPlainText(QString(20000, 'x'));  // a paste far past the limit
   // 10,666 characters of record, less the 45 of its other fields and separators
-  EXPECT_EQ(Padd().txtPaddMulti->toPlainText(), QString(10621, 'x'));
+  EXPECT_EQ(Padd().txtPaddMulti()->toPlainText(), QString(10621, 'x'));
   Padd().optPriority[3]->setChecked(true);
   RunCommand(form->Commands(), "PADDAGENDASAVE");
   EXPECT_EQ(StoredAgenda(), QStringList{Record("202612091030", "202612091130", QString(10621, 'x'), 3)});
@@ -224,13 +224,13 @@ TEST_F(PaddPanelTest, SavesThatCouldNotBeReadBackAreRefused) {
       {"WeeklyWithoutAWeekday",  // it would never be listed again, so never edited or deleted
        [](PaddPanel& padd) {
          padd.optMode[1]->setChecked(true);
-         padd.txtPaddMulti->setPlainText("Standup");
+         padd.txtPaddMulti()->setPlainText("Standup");
        },
        "1\r\nTick at least one weekday"},
       {"LongerThanAStoredValue",  // as a text that came past the field's limit
        [](PaddPanel& padd) {
-         const QSignalBlocker unlimited(padd.txtPaddMulti);
-         padd.txtPaddMulti->setPlainText(QString(20000, 'x'));
+         const QSignalBlocker unlimited(padd.txtPaddMulti());
+         padd.txtPaddMulti()->setPlainText(QString(20000, 'x'));
        },
        "1\r\nEntry NOT Saved"},
   };
@@ -238,13 +238,13 @@ TEST_F(PaddPanelTest, SavesThatCouldNotBeReadBackAreRefused) {
   for (const auto& c : cases) {
     RunCommand(form->Commands(), "PADDAGENDANEW");
     c.edit(Padd());
-    const QString typed = Padd().txtPaddMulti->toPlainText();
+    const QString typed = Padd().txtPaddMulti()->toPlainText();
     shell.RequesterText.clear();
     driver.Then([](DialogFrame& d) { d.HandleButton(0); });
     RunCommand(form->Commands(), "PADDAGENDASAVE");
     EXPECT_EQ(shell.RequesterText, c.message) << c.name;
     EXPECT_EQ(shell.RequesterLevel, 10) << c.name;
-    EXPECT_EQ(Padd().txtPaddMulti->toPlainText(), typed) << c.name;
+    EXPECT_EQ(Padd().txtPaddMulti()->toPlainText(), typed) << c.name;
     EXPECT_FALSE(dir.Exists("padd.ini")) << c.name;
   }
 }

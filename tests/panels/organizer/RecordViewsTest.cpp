@@ -70,7 +70,7 @@ class RecordViewsTest : public testing::StartedShell {
   }
   PaddPanel& Padd() { return Organizer(); }
   void Run(const char* word) { RunCommand(form->Commands(), word); }
-  void Type(const QString& text) { Padd().txtPaddMulti->setPlainText(text); }
+  void Type(const QString& text) { Padd().txtPaddMulti()->setPlainText(text); }
   void ClickLine(int line) {
     Padd().MLpadd->SetSelectedIndex(line);
     emit Padd().MLpadd->itemClicked(line);
@@ -115,21 +115,21 @@ TEST_F(RecordViewsTest, CalendarShowsTheMonthsDays) {
   WriteFile("padd.ini", "[CALENDER]\n0229=" + EncodeDigits("leap").toStdString() + "\n");
   Run("PADDSHOWCALENDER");
   EXPECT_EQ(shell.PaddMode, "CAL");
-  EXPECT_TRUE(Padd().txtPadd[30]->isVisible());  // May
+  EXPECT_TRUE(Padd().txtPadd(30)->isVisible());  // May
   EXPECT_TRUE(Padd().lblPadd[0]->text().startsWith("TITLE "));
   Run("PADDCALFEB");
-  EXPECT_TRUE(Padd().txtPadd[28]->isVisible());
-  EXPECT_FALSE(Padd().txtPadd[29]->isVisible());
-  EXPECT_EQ(Padd().txtPadd[28]->text(), "leap");
+  EXPECT_TRUE(Padd().txtPadd(28)->isVisible());
+  EXPECT_FALSE(Padd().txtPadd(29)->isVisible());
+  EXPECT_EQ(Padd().txtPadd(28)->text(), "leap");
   EXPECT_EQ(Padd().lblPadd[0]->text(), "TITLE " + QLocale::system().monthName(2));
-  Padd().txtPadd[27]->setText("x");
-  QTest::keyClick(Padd().txtPadd[28], Qt::Key_End);
+  Padd().txtPadd(27)->setText("x");
+  QTest::keyClick(Padd().txtPadd(28), Qt::Key_End);
   EXPECT_EQ(StoredDay("0229"), EncodeDigits("leap"));
 }
 
 TEST_F(RecordViewsTest, EveryKeyReleaseInADayStoresIt) {
   Run("PADDSHOWCALENDER");
-  QLineEdit* third = Padd().txtPadd[2];
+  QLineEdit* third = Padd().txtPadd(2);
   QStringList stored;
   for (char key : {'a', 'b', 'c'}) {
     QTest::keyClick(third, key);
@@ -153,27 +153,27 @@ TEST_F(RecordViewsTest, EveryKeyReleaseInADayStoresIt) {
 TEST_F(RecordViewsTest, AddressCardsAreSavedListedAndReplaced) {
   Run("PADDSHOWADDRESS");
   EXPECT_EQ(shell.PaddMode, "ADR");
-  Padd().txtPadd[0]->setText("Kim");
-  Padd().txtPadd[3]->setText("a");
-  Padd().txtPadd[8]->setText("c");
+  Padd().txtPadd(0)->setText("Kim");
+  Padd().txtPadd(3)->setText("a");
+  Padd().txtPadd(8)->setText("c");
   Type("first\nsecond");
   Run("PADDADDRESSSAVE");
   EXPECT_EQ(Lines(), QStringList{"Kim\r    a - c"});
   ASSERT_EQ(Stored("BOOK").size(), 1);
   EXPECT_EQ(Stored("BOOK")[0].split(SOH)[16], "first\r\nsecond");
-  EXPECT_EQ(Padd().txtPadd[0]->text(), "");
+  EXPECT_EQ(Padd().txtPadd(0)->text(), "");
   EXPECT_TRUE(Overview().contains("ADDRESSES  (1)"));
 
   // One name twice: both kept.
-  Padd().txtPadd[0]->setText("Kim");
+  Padd().txtPadd(0)->setText("Kim");
   Run("PADDADDRESSSAVE");
   EXPECT_EQ(Stored("BOOK").size(), 2);
 
   // A selected card saved unchanged is rewritten as it was.
   const std::string before = dir.Read("padd.ini");
   ClickLine(1);
-  EXPECT_EQ(Padd().txtPadd[0]->text(), "Kim");
-  EXPECT_EQ(Padd().txtPadd[0], QApplication::focusWidget());
+  EXPECT_EQ(Padd().txtPadd(0)->text(), "Kim");
+  EXPECT_EQ(Padd().txtPadd(0), QApplication::focusWidget());
   Run("PADDADDRESSSAVE");
   EXPECT_EQ(dir.Read("padd.ini"), before);
 }
@@ -182,7 +182,7 @@ TEST_F(RecordViewsTest, OpeningTheAddressBookEmptiesTheNotes) {
   Run("PADDSHOWTODO");
   Type("left over");
   Run("PADDSHOWADDRESS");
-  EXPECT_EQ(RecordText(*Padd().txtPaddMulti), "");
+  EXPECT_EQ(RecordText(*Padd().txtPaddMulti()), "");
 }
 
 // ---- To-do list
@@ -196,7 +196,7 @@ TEST_F(RecordViewsTest, DoneItemsGoBehindTheOpenOnes) {
   EXPECT_FALSE(DoneShown());  // a done item has no done key
   ClickLine(0);
   EXPECT_TRUE(DoneShown());
-  EXPECT_EQ(RecordText(*Padd().txtPaddMulti), "buy\r\nmilk");  // the whole text
+  EXPECT_EQ(RecordText(*Padd().txtPaddMulti()), "buy\r\nmilk");  // the whole text
   Run("PADDTODODONE");
   EXPECT_EQ(Lines(), QStringList({"call", "buy", "paid"}));
   EXPECT_EQ(Stored("TODO")[1], TodoEntry(true, "buy\r\nmilk"));  // both lines survive
@@ -253,14 +253,14 @@ TEST_F(RecordViewsTest, NotesAreListedByTitle) {
   Run("PADDNOTSAVE");
   EXPECT_EQ(Lines(), QStringList{"New Note"});
   for (const char* title : {"beta", "Alpha"}) {
-    Padd().txtPadd[0]->setText(title);
+    Padd().txtPadd(0)->setText(title);
     Type("t");
     Run("PADDNOTSAVE");
   }
   EXPECT_EQ(Lines(), QStringList({"Alpha", "beta", "New Note"}));
   ClickLine(1);
-  EXPECT_EQ(Padd().txtPadd[0], QApplication::focusWidget());
-  Padd().txtPadd[0]->setText("gamma");
+  EXPECT_EQ(Padd().txtPadd(0), QApplication::focusWidget());
+  Padd().txtPadd(0)->setText("gamma");
   Run("PADDNOTSAVE");
   EXPECT_EQ(Lines(), QStringList({"Alpha", "gamma", "New Note"}));
   EXPECT_TRUE(Overview().contains("NOTES  (3)"));
@@ -286,16 +286,16 @@ TEST_F(RecordViewsTest, DeleteAsksFirst) {
 
 TEST_F(RecordViewsTest, TextIsStoredAsTyped) {
   Run("PADDSHOWNOTES");
-  Padd().txtPadd[0]->setText("ti" + SOH + "tle");
+  Padd().txtPadd(0)->setText("ti" + SOH + "tle");
   // Typed as keys, since the key clicks of the test library know ASCII only.
   const auto type = [this](const QString& text) {
     for (QChar c : text) {
       QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(Padd().txtPaddMulti, &key);
+      QApplication::sendEvent(Padd().txtPaddMulti(), &key);
     }
   };
   type(QString("a") + QChar(0xA0) + "b");
-  QTest::keyClick(Padd().txtPaddMulti, Qt::Key_Return);
+  QTest::keyClick(Padd().txtPaddMulti(), Qt::Key_Return);
   type("c" + SOH);
   Run("PADDNOTSAVE");
   EXPECT_EQ(Stored("NOTES"), QStringList{"title" + SOH + "a" + QChar(0xA0) + "b\r\nc"});
@@ -305,14 +305,14 @@ TEST_F(RecordViewsTest, TextIsStoredAsTyped) {
 TEST_F(RecordViewsTest, RefusedSavesKeepTheEditor) {
   Run("PADDSHOWTODO");
   {
-    const QSignalBlocker unlimited(Padd().txtPaddMulti);
+    const QSignalBlocker unlimited(Padd().txtPaddMulti());
     Type(QString(kMaxRecordLength, 'x'));
   }
   driver.Then([](DialogFrame& d) { d.HandleButton(0); });
   Run("PADDTODOSAVE");
   EXPECT_EQ(shell.RequesterText, "1\r\nEntry NOT Saved");
   EXPECT_EQ(shell.RequesterLevel, 10);
-  EXPECT_EQ(RecordText(*Padd().txtPaddMulti).size(), kMaxRecordLength);
+  EXPECT_EQ(RecordText(*Padd().txtPaddMulti()).size(), kMaxRecordLength);
   EXPECT_FALSE(dir.Exists("padd.ini"));
 
   QDir().mkpath(dir.Path("padd.ini"));  // a write that fails
@@ -320,7 +320,7 @@ TEST_F(RecordViewsTest, RefusedSavesKeepTheEditor) {
   driver.Then([](DialogFrame& d) { d.HandleButton(0); });
   Run("PADDTODOSAVE");
   EXPECT_EQ(shell.RequesterText, "1\r\nEntry NOT Saved");
-  EXPECT_EQ(RecordText(*Padd().txtPaddMulti), "short");
+  EXPECT_EQ(RecordText(*Padd().txtPaddMulti()), "short");
 }
 
 // A theme button of one view, pressed while another is open, must not write into its section.
@@ -333,7 +333,7 @@ TEST_F(RecordViewsTest, AViewsWordsActOnlyWhileItIsOpen) {
     EXPECT_FALSE(dir.Exists("padd.ini")) << word;
     EXPECT_EQ(shell.PaddMode, "NOT") << word;
   }
-  EXPECT_EQ(RecordText(*Padd().txtPaddMulti), "a note");
+  EXPECT_EQ(RecordText(*Padd().txtPaddMulti()), "a note");
 }
 
 }  // namespace
