@@ -119,8 +119,6 @@ int main(int argc, char** argv) {
   orvax::Shell shell({dialogs, nullptr, nullptr, shellScreen, &screen, &session, &clock, &program, &drives, &folders,
                       &opener, &files, &components, &sounds, &system, &programs, &web});
   orvax::BexoHost bexoHost(shell);
-  shell.Bexo1 = components.CreateMixer(QString::fromLatin1(bexo::kProgId));
-  shell.Bexo1->SetContainer(&bexoHost);
 
   // The bars around a fitted layout.
   QWidget backdrop(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
@@ -131,8 +129,14 @@ int main(int argc, char** argv) {
   }
   orvax::frmMain form(shell, programDir);
   orvax::ReportFirstFrameWhenAsked(form);
+  // The mixer library brings the sound card's configuration with it, which the desktop's first
+  // frame does not need; until it is made the engineering panel shows no meters.
+  orvax::AfterFirstFrame(form, [&] {
+    shell.Bexo1 = components.CreateMixer(QString::fromLatin1(bexo::kProgId));
+    shell.Bexo1->SetContainer(&bexoHost);
+    // The control's saved values are in the program directory, known once the form has loaded.
+    orvax::ReadBexoProperties(shell, *shell.Bexo1);
+  });
   if (!form.Load()) return 1;
-  // The control's saved values are in the program directory, known once the form has loaded.
-  orvax::ReadBexoProperties(shell, *shell.Bexo1);
   return app.exec();
 }
