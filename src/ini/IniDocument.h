@@ -27,6 +27,11 @@ class IniDocument {
   // The value of the first key of that name in the first section of that name.
   std::optional<QString> Value(const QString& section, const QString& key) const;
 
+  // Where the section's header and the key that Value reads stand in the file, counted from 1 as
+  // editors count lines; nothing for an absent section or key.
+  std::optional<int> SectionLine(const QString& section) const;
+  std::optional<int> KeyLine(const QString& section, const QString& key) const;
+
   // Whether the names and the value can be written as one line of INI syntax that reads back as
   // the same key: no line breaks, no "]" in a section name, no "=" in a key name, and no key name
   // that would read as a section or a comment.
@@ -57,6 +62,7 @@ class IniDocument {
     KeyEntry* entry = nullptr;  // the key this line holds, when it is the one that reads find
   };
   struct Section {
+    size_t header;
     size_t lastLine;                            // the header, or the last key line: where a new key goes
     std::unordered_map<std::string, Key> keys;  // by folded name
   };
@@ -72,6 +78,7 @@ class IniDocument {
   QString ValueOfLine(const std::string& line) const;
   void WriteKeyLine(std::string& line, QStringView name, QStringView value) const;
   KeyEntry* FindKey(Section& section, const std::string& folded);
+  int LineNumber(size_t index) const;
   size_t Append(std::string text);
   size_t InsertAfter(size_t at, std::string text);
   void IndexLine(size_t index, Section*& current);
