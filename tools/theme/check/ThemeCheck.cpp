@@ -63,9 +63,10 @@ QString Describe(const QRect& rect) {
   return QStringLiteral("%1,%2 %3x%4").arg(rect.left()).arg(rect.top()).arg(rect.width()).arg(rect.height());
 }
 
+// In 64 bits: a theme may place an element near the largest int.
 bool Inside(const QRect& rect, const QSize& area) {
-  return rect.left() >= 0 && rect.top() >= 0 && rect.left() + rect.width() <= area.width() &&
-         rect.top() + rect.height() <= area.height();
+  return rect.left() >= 0 && rect.top() >= 0 && qint64(rect.left()) + rect.width() <= area.width() &&
+         qint64(rect.top()) + rect.height() <= area.height();
 }
 
 // One layout file against the table of what the shell reads.
@@ -275,10 +276,11 @@ std::vector<Finding> CheckTheme(const QString& themesFolder, const QString& name
     const QString layout = ResolvePath(themes + u'/' + name + QString::number(screen.width()) + QStringLiteral(".ini"));
     const std::optional<IniDocument> ini = ReadIniFile(layout);
     if (!ini) {
+      const QString fault = QFileInfo::exists(layout)
+                                ? QStringLiteral("the layout file for %1x%2 screens cannot be read")
+                                : QStringLiteral("no layout file for %1x%2 screens");
       findings.push_back({layout, 0, Level::Error,
-                          QStringLiteral("no layout file for %1x%2 screens: the shell ends on them")
-                              .arg(screen.width())
-                              .arg(screen.height())});
+                          fault.arg(screen.width()).arg(screen.height()) + QStringLiteral(": the shell ends on them")});
       continue;
     }
     std::ranges::move(LayoutCheck(layout, *ini, screen, media).Run(), std::back_inserter(findings));
