@@ -117,55 +117,69 @@ class LayoutCheck {
     const QString sectionName = QLatin1String(section.section);
     const std::optional<QString> value = ini_.Value(sectionName, key);
     if (!value) {
-      const QString text = QStringLiteral("[%1] has no key %2").arg(sectionName, key);
-      if (rule.need == Need::Required)
-        Report(header, Level::Error, text + QStringLiteral(": the shell ends without it"));
-      if (rule.need == Need::Expected)
-        Report(header, Level::Warning, text + QStringLiteral(": the shell goes on without it"));
+      ReportMissingKey(sectionName, rule.need, key, header);
       return;
     }
     const int line = ini_.KeyLine(sectionName, key).value_or(header);
-    const auto error = [&](const QString& text) { Report(line, Level::Error, key + QStringLiteral(": ") + text); };
-    switch (rule.value) {
-      case Value::Text:
-        break;
-      case Value::Number:
-        if (!TextToNumber(*value)) error(QStringLiteral("\"%1\" is not a whole number").arg(*value));
-        break;
-      case Value::Flag:
-        if (!TextToBoolean(*value))
-          Report(line, Level::Warning,
-                 key + QStringLiteral(": \"%1\" is neither true nor false: the shell takes its default").arg(*value));
-        break;
-      case Value::Colour:
-        if (const auto fault = ColourFault(*value)) error(*fault);
-        break;
-      case Value::Picture:
-        if (const auto fault = media_.NewFault(Field::Picture, *value)) error(*fault);
-        break;
-      case Value::Sound:
-        if (const auto fault = value->isEmpty() ? std::nullopt : media_.NewFault(Field::Sound, *value)) error(*fault);
-        break;
-      case Value::Outline:
-        if (ParseOutline(*value).isEmpty())
-          Report(line, Level::Warning,
-                 key + QStringLiteral(": an outline needs three corners or more (x,y:x,y:x,y): the dialog stays "
-                                      "rectangular"));
-        break;
-      case Value::Element:
-        if (const std::optional<ElementRecord> record = ParseElement(*value)) {
-          CheckElement(section, rule, *record, error);
-        } else {
-          error(QStringLiteral("not an element line Left,Top,Width,Height[,Field1,...]"));
-        }
-        break;
+    const auto report = [&](Level level, const QString& text) {
+      Report(line, level, key + QStringLiteral(": ") + text);
+    };
+    if (rule.value == Value::Element) {
+      if (const std::optional<ElementRecord> record = ParseElement(*value)) {
+        CheckElement(section, rule, *record, report);
+      } else {
+        report(Level::Error, QStringLiteral("not an element line Left,Top,Width,Height[,Field1,...]"));
+      }
+      return;
     }
+    CheckValue(rule.value, *value, report);
   }
 
-  template <typename Error>
-  void CheckElement(const SectionRule& section, const KeyRule& rule, const ElementRecord& record, const Error& error) {
+  void ReportMissingKey(const QString& section, Need need, const QString& key, int header) {
+    const QString text = QStringLiteral("[%1] has no key %2").arg(section, key);
+    if (need == Need::Required) Report(header, Level::Error, text + QStringLiteral(": the shell ends without it"));
+    if (need == Need::Expected) Report(header, Level::Warning, text + QStringLiteral(": the shell goes on without it"));
+  }
+
+  template <typename Reporter>
+  void CheckValue(Value kind, const QString& value, const Reporter& report) {
+    std::optional<QString> fault;
+    switch (kind) {
+      case Value::Number:
+        if (!TextToNumber(value)) fault = QStringLiteral("\"%1\" is not a whole number").arg(value);
+        break;
+      case Value::Flag:
+        if (!TextToBoolean(value))
+          report(Level::Warning,
+                 QStringLiteral("\"%1\" is neither true nor false: the shell takes its default").arg(value));
+        break;
+      case Value::Colour:
+        fault = ColourFault(value);
+        break;
+      case Value::Picture:
+        fault = media_.NewFault(Field::Picture, value);
+        break;
+      case Value::Sound:
+        if (!value.isEmpty()) fault = media_.NewFault(Field::Sound, value);
+        break;
+      case Value::Outline:
+        if (ParseOutline(value).isEmpty())
+          report(Level::Warning, QStringLiteral("an outline needs three corners or more (x,y:x,y:x,y): the dialog "
+                                                "stays rectangular"));
+        break;
+      default:
+        break;
+    }
+    if (fault) report(Level::Error, *fault);
+  }
+
+  template <typename Reporter>
+  void CheckElement(const SectionRule& section, const KeyRule& rule, const ElementRecord& record,
+                    const Reporter& report) {
+    const auto error = [&report](const QString& text) { report(Level::Error, text); };
+    // Fields as the shell takes them, blanks and all.
     for (const FieldRule& field : rule.fields) {
-      const QString text = record.Field(field.number).trimmed();
+      const QString& text = record.Field(field.number);
       if (field.kind == Field::Colour) {
         if (const auto fault = ColourFault(text)) error(QStringLiteral("Field%1: %2").arg(field.number).arg(*fault));
       } else if (text.isEmpty()) {
