@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 
 #include "ThemeCheck.h"
@@ -158,6 +159,23 @@ TEST(ThemeCheck, DefaultThemeHasEveryKeyTheShellReadsAndNothingToTell) {
   // Every key the checker's table expects is in each generated layout file: the table and the
   // generator cannot drift apart unnoticed.
   EXPECT_EQ(Listed(theme_check::CheckTheme(kThemes, QStringLiteral("Default"))), "");
+}
+
+TEST(ThemeCheck, AFileManyLinesNameIsToldOnceAtTheFirst) {
+  ThemeCopy theme;
+  ASSERT_TRUE(QFile::remove(theme.Themes() + QStringLiteral("/Default/hover.wav")));
+  theme.WriteMedia(QStringLiteral("hover.wav"), kJunk);
+
+  const std::vector<Finding> findings = theme_check::CheckTheme(theme.Themes(), QStringLiteral("Default"));
+
+  ASSERT_EQ(findings.size(), 1u) << Listed(findings);
+  EXPECT_EQ(QFileInfo(findings[0].file).fileName(), QStringLiteral("Default800.ini"));
+  QFile layout(theme.Themes() + QStringLiteral("/Default800.ini"));
+  ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(layout.readAll()).split(u'\n');
+  const auto first =
+      std::ranges::find_if(lines, [](const QString& line) { return line.contains(QStringLiteral(",hover,")); });
+  EXPECT_EQ(findings[0].line, int(first - lines.begin()) + 1);
 }
 
 TEST(ThemeCheck, NamesFoundInAnotherLetterCaseAreNoFault) {
