@@ -23,14 +23,15 @@ namespace {
 
 const QString kGeneral = QStringLiteral("GENERAL");
 const QString kDesktop = QStringLiteral("DESKTOP");
-constexpr int kSupportedWidths[] = {800, 1024, 1152};
 
 QString WithTrailingSlash(QString path) {
   if (!path.endsWith(u'/')) path += u'/';
   return path;
 }
 
-bool IsSupportedWidth(int width) { return std::ranges::find(kSupportedWidths, width) != std::end(kSupportedWidths); }
+bool IsSupportedWidth(int width) {
+  return std::ranges::any_of(kLayoutScreens, [width](const QSize& screen) { return screen.width() == width; });
+}
 
 struct Screen {
   QSize size;
@@ -67,16 +68,8 @@ void ChooseTheme(Shell& shell, int width) {
     WriteIni(shell, kGeneral, QStringLiteral("theme"), QStringLiteral("Default"), shell.StartupFile());
     return;
   }
-  QString theme = shell.IniValue;
-  // Older set-ups named the layout file itself ("Default1024"); the theme is "Default".
-  const QString upper = theme.toUpper();
-  for (int supported : kSupportedWidths) {
-    if (upper == QStringLiteral("DEFAULT") + QString::number(supported)) {
-      theme = QStringLiteral("Default");
-      WriteIni(shell, kGeneral, QStringLiteral("theme"), theme, shell.StartupFile());
-      break;
-    }
-  }
+  const QString theme = ThemeNamed(shell.IniValue);
+  if (theme != shell.IniValue) WriteIni(shell, kGeneral, QStringLiteral("theme"), theme, shell.StartupFile());
   const QString index = shell.ProgramDir + QStringLiteral("Themes/") + theme + QStringLiteral(".ini");
   shell.ThemeDir =
       QStringLiteral("Themes/") + (ReadIni(shell, kGeneral, QStringLiteral("dir"), index) ? shell.IniValue : theme);

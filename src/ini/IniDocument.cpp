@@ -185,7 +185,7 @@ void IniDocument::IndexLine(size_t index, Section*& current) {
     qsizetype close = header.indexOf(u']');
     std::string name = Fold(close < 0 ? QStringView(header) : QStringView(header).left(close));
     // Only the first section of a name is ever searched; later ones of the same name are dead.
-    auto [it, added] = sections_.try_emplace(name, Section{index, {}});
+    auto [it, added] = sections_.try_emplace(name, Section{index, index, {}});
     current = added ? &it->second : nullptr;
     return;
   }
@@ -303,6 +303,27 @@ IniDocument::KeyEntry* IniDocument::FindKey(Section& section, const std::string&
   return k == section.keys.end() ? nullptr : &*k;
 }
 
+std::optional<int> IniDocument::SectionLine(const QString& section) const {
+  const Section* found = FindSection(section);
+  if (found == nullptr) return std::nullopt;
+  return LineNumber(found->header);
+}
+
+std::optional<int> IniDocument::KeyLine(const QString& section, const QString& key) const {
+  const Section* found = FindSection(section);
+  if (found == nullptr) return std::nullopt;
+  auto k = found->keys.find(Fold(key));
+  if (k == found->keys.end()) return std::nullopt;
+  return LineNumber(k->second.line);
+}
+
+// Lines inserted by writes stand in the list, not in the vector, in file order.
+int IniDocument::LineNumber(size_t index) const {
+  int number = 1;
+  for (size_t at = head_; at != kNone && at != index; at = lines_[at].next) ++number;
+  return number;
+}
+
 // Loads and saves go through many keys of one section in a row: the last section found is kept at hand.
 IniDocument::Section* IniDocument::FindSection(QStringView name) const {
   if (lastSection_ != nullptr && name == lastSectionName_) return lastSection_;
@@ -318,7 +339,7 @@ IniDocument::Section& IniDocument::SectionToWrite(QStringView name) {
   if (Section* found = FindSection(name)) return *found;
   size_t header = Append(Encode(u'[' + name.toString() + u']'));
   lines_[header].eol = eol_;
-  auto s = sections_.try_emplace(Fold(name), Section{header, {}}).first;
+  auto s = sections_.try_emplace(Fold(name), Section{header, header, {}}).first;
   lastSectionName_ = name.toString();
   lastSection_ = &s->second;
   lastKeyLine_ = kNone;

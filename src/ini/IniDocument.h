@@ -32,6 +32,11 @@ class IniDocument {
   // case-folded) with its value. In no particular order; empty when the section is missing.
   std::vector<std::pair<QString, QString>> Keys(const QString& section) const;
 
+  // Where the section's header and the key that Value reads stand in the file, counted from 1 as
+  // editors count lines; nothing for an absent section or key.
+  std::optional<int> SectionLine(const QString& section) const;
+  std::optional<int> KeyLine(const QString& section, const QString& key) const;
+
   // Whether the names and the value can be written as one line of INI syntax that reads back as
   // the same key: no line breaks, no "]" in a section name, no "=" in a key name, and no key name
   // that would read as a section or a comment.
@@ -62,6 +67,7 @@ class IniDocument {
     KeyEntry* entry = nullptr;  // the key this line holds, when it is the one that reads find
   };
   struct Section {
+    size_t header;
     size_t lastLine;                            // the header, or the last key line: where a new key goes
     std::unordered_map<std::string, Key> keys;  // by folded name
   };
@@ -78,6 +84,7 @@ class IniDocument {
   QString ReadValue(const Key& key) const;
   void WriteKeyLine(std::string& line, QStringView name, QStringView value) const;
   KeyEntry* FindKey(Section& section, const std::string& folded);
+  int LineNumber(size_t index) const;
   size_t Append(std::string text);
   size_t InsertAfter(size_t at, std::string text);
   void IndexLine(size_t index, Section*& current);

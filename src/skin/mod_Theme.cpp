@@ -29,6 +29,14 @@ void ApplySoundOverride(ElementRecord& record, const QString& soundButton) {
   for (int i = 0; i < 3; ++i) record.Field(3 + i) = parts[i];
 }
 
+QString ThemeNamed(const QString& setting) {
+  const QString upper = setting.toUpper();
+  for (const QSize& screen : kLayoutScreens) {
+    if (upper == QStringLiteral("DEFAULT") + QString::number(screen.width())) return QStringLiteral("Default");
+  }
+  return setting;
+}
+
 std::optional<QString> ThemeValue(Shell& shell, const QString& section, const QString& key) {
   return Value(shell, section, key, shell.ThemeFile());
 }

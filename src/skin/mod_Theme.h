@@ -1,8 +1,10 @@
 #pragma once
 // Theme files and the loading of a screen's buttons, the same for every screen.
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -13,6 +15,13 @@ namespace orvax {
 
 class Shell;
 class MultiLineList;
+
+// The screens the layout files are made for: a theme has one layout file per width.
+inline constexpr std::array<QSize, 3> kLayoutScreens = {QSize(800, 600), QSize(1024, 768), QSize(1152, 864)};
+
+// The theme that startup.ini's GENERAL "theme" names. Older set-ups named the layout file itself
+// ("Default1024"), which means the theme "Default".
+QString ThemeNamed(const QString& setting);
 
 // Theme values come from the layout file, user values from user.ini. Both leave shell.IniValue
 // as ReadIni does.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a fresh prefix: every file where a Debian desktop looks for it, the
 # installed commands answer --version, --help and a wrong option as they promise, the installed
+# theme checker finds nothing to tell of the installed theme, the installed
 # program finds its mixer library in the installed library folder and, started without a folder,
 # makes the user's own with the bundled theme linked in, and both desktop entries pass
 # desktop-file-validate.
@@ -39,6 +40,11 @@ for command in orvax-terminal orvax-ini orvax-theme; do
   [ "$(printf '%s\n' "$errors" | wc -l)" -eq 1 ] && [[ "$errors" == *"unknown option --no-such-option"* ]] ||
     fail "$command --no-such-option says: $errors"
 done
+
+# The installed checker finds nothing to tell of the installed Default theme.
+report=$("$prefix/bin/orvax-theme" check "$prefix/share/orvax-terminal/Themes")
+status=$?
+[ "$status" -eq 0 ] && [ -z "$report" ] || fail "orvax-theme check of the installed theme exits $status: $report"
 
 # Registering the mixer from the installed program names the library it will load.
 home=$(mktemp -d)

@@ -1,5 +1,5 @@
 // orvax-theme FOLDER: draws the bundled Default theme into FOLDER/Themes and its sample database
-// into FOLDER/Database.
+// into FOLDER/Database. orvax-theme check THEMES_FOLDER [NAME]: checks a theme as the shell reads it.
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,16 +10,23 @@
 
 #include "AppIcon.h"
 #include "DefaultTheme.h"
+#include "ThemeCheck.h"
 #include "platform/CommandLine.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "usage: orvax-theme FOLDER | --icon FILE.png | --help | --version\n"
+    "usage: orvax-theme FOLDER | --icon FILE.png | check THEMES_FOLDER [NAME] | --help | --version\n"
     "Writes the Default theme into FOLDER/Themes: Default.ini, Default800.ini, Default1024.ini,\n"
     "Default1152.ini and the picture and sound folder Default/; the sample database into\n"
     "FOLDER/Database.\n"
-    "--icon writes the shell's icon instead, as FILE-48.png and FILE-256.png.\n";
+    "--icon writes the shell's icon instead, as FILE-48.png and FILE-256.png.\n"
+    "check reads the theme NAME of THEMES_FOLDER (by default the one the startup.ini beside\n"
+    "THEMES_FOLDER chooses, else Default) as the shell does and prints what the shell would stumble\n"
+    "on, one line each: FILE:LINE: error: text or FILE:LINE: warning: text. Exit code 1 when there\n"
+    "is an error.\n";
+
+const QString kCheck = QStringLiteral("check");
 
 // The icon at the sizes that menus and launchers ask for, as FILE's name with the size before its
 // extension: icon.png becomes icon-48.png and icon-256.png.
@@ -37,20 +44,36 @@ int WriteIcon(const QString& file) {
   return 0;
 }
 
+// The findings on stdout; 1 when one of them is an error.
+int CheckTheme(const QStringList& operands) {
+  const QString& themes = operands[1];
+  const QString name = operands.size() > 2 ? operands[2] : orvax::theme_check::ChosenTheme(themes);
+  const std::vector<orvax::theme_check::Finding> findings = orvax::theme_check::CheckTheme(themes, name);
+  for (const orvax::theme_check::Finding& finding : findings)
+    std::cout << orvax::theme_check::FormatFinding(finding).toStdString() << '\n';
+  return orvax::theme_check::HasError(findings) ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const QString iconOption = QStringLiteral("--icon");
   orvax::CommandLine line = orvax::ParseCommandLine(orvax::ArgumentsOf(argc, argv), {{}, {iconOption}});
   const bool icon = line.values.contains(iconOption);
-  if (line.error.isEmpty() && !line.help && !line.version && line.operands.size() != (icon ? 0 : 1)) {
-    line.error = icon ? QStringLiteral("--icon takes no FOLDER") : QStringLiteral("one FOLDER is needed");
+  const bool check = !line.operands.isEmpty() && line.operands.front() == kCheck;
+  if (line.error.isEmpty() && !line.help && !line.version) {
+    if (check && (icon || line.operands.size() < 2 || line.operands.size() > 3)) {
+      line.error = QStringLiteral("check takes THEMES_FOLDER and an optional NAME");
+    } else if (!check && line.operands.size() != (icon ? 0 : 1)) {
+      line.error = icon ? QStringLiteral("--icon takes no FOLDER") : QStringLiteral("one FOLDER is needed");
+    }
   }
   if (const std::optional<int> exitCode = orvax::AnswerCommonOptions(line, "orvax-theme", kUsage)) return *exitCode;
   // Drawing labels needs fonts, not a screen: never depend on a display at build time.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   if (icon) return WriteIcon(line.values[iconOption]);
+  if (check) return CheckTheme(line.operands);
   try {
     orvax::theme::WriteDefaultTheme(line.operands.front());
   } catch (const std::exception& error) {

@@ -1,0 +1,147 @@
+#include "ThemeMedia.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "platform/AviMovie.h"
+#include "platform/StockDialogs.h"
+#include "plugins/sound/SdlSound.h"
+#include "shell/Shell.h"
+#include "skin/mod_Theme.h"
+
+namespace orvax::theme_check {
+namespace {
+
+// The checker asks nobody anything.
+class NoDialogs : public StockDialogs {
+ public:
+  void Message(const QString&, const QString&, MessageIcon) override {}
+  std::optional<QString> Input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+};
+
+const char* KindName(Field kind) {
+  switch (kind) {
+    case Field::Picture:
+      return "picture";
+    case Field::Animation:
+      return "animation";
+    case Field::Movie:
+      return "movie";
+    default:
+      return "sound";
+  }
+}
+
+const char* Extension(Field kind) {
+  switch (kind) {
+    case Field::Picture:
+      return ".bmp";
+    case Field::Animation:
+      return ".gif";
+    case Field::Movie:
+      return ".avi";
+    default:
+      return ".wav";
+  }
+}
+
+QString FindFile(const Shell& shell, Field kind, const QString& name) {
+  switch (kind) {
+    case Field::Picture:
+      return ThemePicture(shell, name);
+    case Field::Animation:
+      return ThemeAnimation(shell, name);
+    case Field::Movie:
+      return ThemeMovie(shell, name);
+    default:
+      return ThemeSound(shell, name);
+  }
+}
+
+}  // namespace
+
+ThemeMedia::ThemeMedia(const QString& folder)
+    : dialogs_(std::make_unique<NoDialogs>()), shell_(std::make_unique<Shell>(ShellServices{*dialogs_})) {
+  // The finders join the program directory and the theme directory: the folder is both.
+  shell_->ThemeDir = folder;
+}
+
+ThemeMedia::~ThemeMedia() = default;
+
+std::optional<QString> ThemeMedia::NewFault(Field kind, const QString& name) {
+  Opened& opened = Open(kind, name);
+  if (!opened.fault || opened.told) return std::nullopt;
+  opened.told = true;
+  return opened.fault;
+}
+
+std::optional<QSize> ThemeMedia::PictureSize(const QString& name) {
+  const Opened& picture = Open(Field::Picture, name);
+  if (picture.fault) return std::nullopt;
+  return picture.size;
+}
+
+ThemeMedia::Opened& ThemeMedia::Open(Field kind, const QString& name) {
+  const QString path = FindFile(*shell_, kind, name);
+  const QString key = QString::number(int(kind)) + u':' + (path.isEmpty() ? name : path);
+  auto known = opened_.find(key);
+  if (known != opened_.end()) return known->second;
+  Opened opened;
+  const QString file = name + QLatin1String(Extension(kind));
+  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    opened.fault = path.isEmpty() ? QStringLiteral("%1 \"%2\" is no plain file name").arg(KindName(kind), name)
+                                  : QStringLiteral("%1 %2 is not in the theme folder").arg(KindName(kind), file);
+  } else {
+    opened = Read(kind, path);
+    if (opened.fault) opened.fault = QStringLiteral("%1 %2 %3").arg(KindName(kind), file, *opened.fault);
+  }
+  return opened_.emplace(key, opened).first->second;
+}
+
+ThemeMedia::Opened ThemeMedia::Read(Field kind, const QString& path) {
+  Opened opened;
+  if (kind == Field::Picture || kind == Field::Animation) {
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+      opened.fault = QStringLiteral("does not decode: %1").arg(reader.errorString());
+    } else {
+      opened.size = image.size();
+    }
+  } else if (kind == Field::Movie) {
+    if (!AviMovie::Read(path)) {
+      opened.fault = QStringLiteral("does not decode: not an AVI of uncompressed or RLE8 frames");
+    }
+  } else {
+    opened.fault = SoundFault(path);
+  }
+  return opened;
+}
+
+bool ThemeMedia::DecodesSounds() {
+  if (!audio_) {
+    // Decoding needs an open device; the silent driver opens without a sound card and plays nothing.
+    // SDL reads the driver's name as the device opens: the caller's setting comes back afterwards.
+    const std::optional<QByteArray> driver =
+        qEnvironmentVariableIsSet("SDL_AUDIODRIVER") ? std::optional(qgetenv("SDL_AUDIODRIVER")) : std::nullopt;
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    audio_ = std::make_unique<SdlAudio>();
+    if (driver) {
+      qputenv("SDL_AUDIODRIVER", *driver);
+    } else {
+      qunsetenv("SDL_AUDIODRIVER");
+    }
+    if (audio_->IsOpen()) media_ = std::make_unique<SdlMediaDevice>(*audio_);
+  }
+  return media_ != nullptr;
+}
+
+std::optional<QString> ThemeMedia::SoundFault(const QString& path) {
+  if (!DecodesSounds()) return std::nullopt;
+  const bool decodes = media_->Open(path);
+  media_->Close();
+  if (decodes) return std::nullopt;
+  return QStringLiteral("does not decode: not a wave file the sound output can play");
+}
+
+}  // namespace orvax::theme_check
