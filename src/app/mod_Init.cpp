@@ -30,8 +30,6 @@ QString WithTrailingSlash(QString path) {
   return path;
 }
 
-bool IsSupportedWidth(int width) { return std::ranges::find(kSupportedWidths, width) != std::end(kSupportedWidths); }
-
 struct Screen {
   QSize size;
   QRect workArea;
@@ -162,6 +160,8 @@ void CreateDataFolders(const Shell& shell) {
 }
 
 }  // namespace
+
+bool IsSupportedWidth(int width) { return std::ranges::find(kSupportedWidths, width) != std::end(kSupportedWidths); }
 
 std::unique_ptr<SoundOutput> OpenSoundOutput(Shell& shell) {
   SoundLibrary* library = shell.services.soundLibrary;

@@ -1,5 +1,5 @@
 // orvax-theme FOLDER: draws the bundled Default theme into FOLDER/Themes and its sample database
-// into FOLDER/Database.
+// into FOLDER/Database. orvax-theme preview: draws a theme as the shell lays it out.
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,11 +11,13 @@
 #include "AppIcon.h"
 #include "DefaultTheme.h"
 #include "platform/CommandLine.h"
+#include "preview/ThemePreview.h"
 
 namespace {
 
 constexpr char kUsage[] =
     "usage: orvax-theme FOLDER | --icon FILE.png | --help | --version\n"
+    "       orvax-theme preview THEMES_FOLDER --screen WIDTHxHEIGHT [...] -o OUT.png (see preview --help)\n"
     "Writes the Default theme into FOLDER/Themes: Default.ini, Default800.ini, Default1024.ini,\n"
     "Default1152.ini and the picture and sound folder Default/; the sample database into\n"
     "FOLDER/Database.\n"
@@ -40,8 +42,12 @@ int WriteIcon(const QString& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const QStringList arguments = orvax::ArgumentsOf(argc, argv);
+  if (!arguments.isEmpty() && arguments.front() == u"preview") {
+    return orvax::theme::PreviewCommand(arguments.mid(1), argc, argv);
+  }
   const QString iconOption = QStringLiteral("--icon");
-  orvax::CommandLine line = orvax::ParseCommandLine(orvax::ArgumentsOf(argc, argv), {{}, {iconOption}});
+  orvax::CommandLine line = orvax::ParseCommandLine(arguments, {{}, {iconOption}});
   const bool icon = line.values.contains(iconOption);
   if (line.error.isEmpty() && !line.help && !line.version && line.operands.size() != (icon ? 0 : 1)) {
     line.error = icon ? QStringLiteral("--icon takes no FOLDER") : QStringLiteral("one FOLDER is needed");
