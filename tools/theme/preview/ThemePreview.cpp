@@ -54,8 +54,7 @@ bool MakeProgramFolder(const QTemporaryDir& folder, const PreviewRequest& reques
   QFile startup(folder.filePath(QStringLiteral("startup.ini")));
   return QFile::link(themes, folder.filePath(QStringLiteral("Themes"))) && user.open(QIODevice::WriteOnly) &&
          user.write("[GENERAL]\npassword=" + EncodeDigits(QStringLiteral("preview")).toLatin1() + "\n") > 0 &&
-         startup.open(QIODevice::WriteOnly) &&
-         startup.write("[GENERAL]\ntheme=" + request.theme.toUtf8() + "\n") > 0;
+         startup.open(QIODevice::WriteOnly) && startup.write("[GENERAL]\ntheme=" + request.theme.toUtf8() + "\n") > 0;
 }
 
 bool WaitFor(const std::function<bool()>& done) {
