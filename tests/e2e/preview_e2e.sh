@@ -3,9 +3,10 @@
 # desktop and of the power dialog over it are the screenshots of the running shell, pixel for pixel
 # within a small tolerance; an organizer preview is a picture of its own in the program area; a
 # wrong panel or screen size is one line and exit code 2.
-# What moves is masked in both pictures: the desktop's scanner movie and the power dialog's movie
-# (their frames depend on the moment). Nothing else on the Default desktop changes by itself (it
-# shows no clock), and the pointer is parked where no button lights.
+# What moves is masked in both pictures (lib.sh's default_movies): the desktop's scanner movie and
+# the power dialog's movie, whose frames depend on the moment. Nothing else on the Default desktop
+# changes by itself (it shows no clock; the preview's clock is stopped), and the pointer is parked
+# where no button lights.
 # Usage: preview_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR ORVAX_THEME
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -13,36 +14,8 @@ theme_tool="$5"
 
 fresh_program_dir "112119"
 layout="$dir/Themes/Default1024.ini"
+default_movies 1024 768
 preview() { "$theme_tool" preview "$theme_root/Themes" --screen 1024x768 "$@" 2>>"$out/preview.log"; }
-
-# The movies' rectangles on the screen, as "left,top,width,height": the scanner, and the power
-# dialog's movie inside the dialog centred on the full-screen window.
-IFS=, read -r sx sy sw sh _ <<<"$(value DESKTOP desktopmovie1)"
-IFS=, read -r mx my mw mh _ <<<"$(value SHUTDOWN movie1)"
-read -r dw dh <<<"$(identify -format '%w %h' "$dir/Themes/Default/$(value SHUTDOWN background).bmp")"
-movies=("$sx,$sy,$sw,$sh" "$(((1024 - dw) / 2 + mx)),$(((768 - dh) / 2 + my)),$mw,$mh")
-
-# The picture with the movies' rectangles painted black.
-masked() {
-  local draw=() rect
-  for rect in "${movies[@]}"; do
-    IFS=, read -r l t w h <<<"$rect"
-    draw+=(-draw "rectangle $l,$t $((l + w - 1)),$((t + h - 1))")
-  done
-  convert "$1" -fill black "${draw[@]}" "$2"
-}
-# How many pixels of two pictures differ by more than 2% in a colour channel, masked alike.
-differing() {
-  masked "$1" "$out/a.png" && masked "$2" "$out/b.png" || { echo 786432; return; }
-  compare -metric AE -fuzz 2% "$out/a.png" "$out/b.png" null: 2>&1 >/dev/null | cut -d' ' -f1
-}
-# At most one pixel in two thousand may differ (the fonts' edges, should the two paths round apart).
-kTolerance=393
-expect_same() {
-  local count; count=$(differing "$1" "$2")
-  echo "$3: $count of 786432 pixels differ"
-  [ "${count%.*}" -le "$kTolerance" ] 2>/dev/null || fail "$3: $count pixels differ from the running shell"
-}
 
 preview -o "$out/preview-desktop.png" || fail "the desktop preview failed: $(cat "$out/preview.log")"
 preview --panel SHUTDOWN -o "$out/preview-shutdown.png" || fail "the power dialog preview failed"
