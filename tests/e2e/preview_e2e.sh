@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # orvax-theme preview against the real program under Xvfb at 1024x768: the preview of the Default
 # desktop and of the power dialog over it are the screenshots of the running shell, pixel for pixel
-# within a small tolerance; an organizer preview is a picture of its own in the program area; a
-# wrong panel or screen size is one line and exit code 2.
+# within a small tolerance; an organizer preview is a picture of its own in the program area;
+# --theme draws the theme of that name; a wrong panel or screen size is one line and exit code 2.
 # What moves is masked in both pictures (lib.sh's default_movies): the desktop's scanner movie and
 # the power dialog's movie, whose frames depend on the moment. Nothing else on the Default desktop
 # changes by itself (it shows no clock; the preview's clock is stopped), and the pointer is parked
@@ -44,6 +44,15 @@ IFS=, read -r px py pw ph _ <<<"$(value GENERAL program)"
 same_region "$out/preview-organizer.png" "$out/preview-desktop.png" "${pw}x${ph}+${px}+${py}" &&
   fail "the organizer preview shows the bare desktop in the program area"
 
+# Another theme of the folder, by its name: the Default theme's files renamed draw the same picture.
+night=$(mktemp -d)
+cp -r "$theme_root/Themes/Default" "$night/"
+for width in "" 800 1024 1152; do cp "$theme_root/Themes/Default$width.ini" "$night/Night$width.ini"; done
+"$theme_tool" preview "$night" --theme night --screen 1024x768 -o "$out/preview-night.png" 2>>"$out/preview.log" &&
+  compare -metric AE "$out/preview-night.png" "$out/preview-desktop.png" null: 2>/dev/null ||
+  fail "--theme night did not draw the renamed theme"
+rm -rf "$night"
+
 for wrong in "--panel NOSUCH" "--screen 1000x768" "--screen big"; do
   set -- $wrong
   [ "$1" = --screen ] && line=("$theme_root/Themes" "$@" -o "$out/x.png") ||
@@ -54,4 +63,4 @@ for wrong in "--panel NOSUCH" "--screen 1000x768" "--screen big"; do
     fail "preview $wrong: exit $status, said: $errors"
 done
 [ -e "$out/x.png" ] && fail "a wrong command line wrote a picture"
-report 7
+report 8

@@ -32,29 +32,42 @@ constexpr char kUsage[] =
     "and writes the screen as OUT.png. Needs no display.\n"
     "PANEL is one of: %1.\n";
 
-// Started shells wait at most this long for their first frame.
+// How long the desktop may take to draw its first frame.
 constexpr int kFirstFrameMs = 10000;
 
-// The shell's own boxes and their look, but whatever it would tell the user goes to stderr, and
-// nothing is asked: nobody is there to answer.
+QString AuthorsFolder(const PreviewRequest& request) { return QFileInfo(request.themesFolder).absoluteFilePath(); }
+
+// The shell's own boxes and their look, but whatever it would tell the user goes to stderr, on one
+// line and naming the author's files rather than the scratch folder's; nothing is asked: nobody is
+// there to answer.
 class PreviewDialogs : public QtStockDialogs {
  public:
+  PreviewDialogs(QString scratchThemes, QString themes)
+      : scratchThemes_(std::move(scratchThemes)), themes_(std::move(themes)) {}
   void Message(const QString& text, const QString&, MessageIcon) override {
-    std::fprintf(stderr, "orvax-theme preview: %s\n", qPrintable(QString(text).replace(u'\n', u' ')));
+    const QString line = QString(text).replace(u'\n', u' ').replace(scratchThemes_, themes_);
+    std::fprintf(stderr, "orvax-theme preview: %s\n", qPrintable(line));
   }
   std::optional<QString> Input(const QString&, const QString&, const QString&) override { return std::nullopt; }
   bool AskYesNo(const QString&, const QString&) override { return false; }
+
+ private:
+  QString scratchThemes_;
+  QString themes_;
 };
 
 // A program folder of its own, so nothing of the user's is read or written: Themes is the author's
-// folder, and the password is settled so that no first-run prompt comes.
+// folder, the password is settled so that no first-run prompt comes, and the folder is named as set
+// up already, so that the shell keeps the theme chosen.
 bool MakeProgramFolder(const QTemporaryDir& folder, const PreviewRequest& request) {
-  const QString themes = QFileInfo(request.themesFolder).absoluteFilePath();
   QFile user(folder.filePath(QStringLiteral("user.ini")));
   QFile startup(folder.filePath(QStringLiteral("startup.ini")));
-  return QFile::link(themes, folder.filePath(QStringLiteral("Themes"))) && user.open(QIODevice::WriteOnly) &&
+  const QByteArray general =
+      "[GENERAL]\nprogramdir=" + folder.path().toUtf8() + "/\ntheme=" + request.theme.toUtf8() + "\n";
+  return QFile::link(AuthorsFolder(request), folder.filePath(QStringLiteral("Themes"))) &&
+         user.open(QIODevice::WriteOnly) &&
          user.write("[GENERAL]\npassword=" + EncodeDigits(QStringLiteral("preview")).toLatin1() + "\n") > 0 &&
-         startup.open(QIODevice::WriteOnly) && startup.write("[GENERAL]\ntheme=" + request.theme.toUtf8() + "\n") > 0;
+         startup.open(QIODevice::WriteOnly) && startup.write(general) > 0;
 }
 
 bool WaitFor(const std::function<bool()>& done) {
@@ -111,7 +124,7 @@ QImage DrawPreview(const PreviewRequest& request) {
     std::fprintf(stderr, "orvax-theme preview: cannot make a program folder in %s\n", qPrintable(QDir::tempPath()));
     return {};
   }
-  PreviewDialogs dialogs;
+  PreviewDialogs dialogs(folder.filePath(QStringLiteral("Themes")), AuthorsFolder(request));
   GivenSizeScreen screen(request.screen);
   const FixedClock clock(QDateTime(QDate(2026, 12, 9), QTime(10, 30)));
   LinuxDriveService drives;
@@ -119,7 +132,11 @@ QImage DrawPreview(const PreviewRequest& request) {
   Shell shell({dialogs, nullptr, nullptr, &screen, nullptr, nullptr, &clock, nullptr, &drives, nullptr, nullptr,
                nullptr, nullptr, nullptr, &system});
   frmMain form(shell, folder.path());
-  if (!form.Load() || !WaitFor([&form] { return form.Started(); })) return {};
+  if (!form.Load()) return {};
+  if (!WaitFor([&form] { return form.Started(); })) {
+    std::fprintf(stderr, "orvax-theme preview: the desktop was not drawn within %d seconds\n", kFirstFrameMs / 1000);
+    return {};
+  }
   // Panels show at once: the picture is of where the slide ends.
   shell.PlayAnimations = false;
   return ShowAndGrab(form, request.showWords, request.screen);
