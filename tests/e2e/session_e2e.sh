@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The shell as a login session: on an X display with no window manager, nobody hands out the
-# keyboard. The first-run password box takes what is typed without being given the focus, the power
-# dialog comes up above the main window and takes its keys (Escape closes it), and EXIT ends the
+# keyboard. The first-run password box takes what is typed without being given the focus; the
+# power dialog, opened from the keyboard, comes up above the main window and takes its keys (Escape
+# closes it); once it has closed the keyboard is the desktop's again, even with the pointer off the
+# window (the theme's window here leaves a strip of bare screen below it); and EXIT ends the
 # program with exit code 0, as a session ends.
 # Usage: session_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR ORVAX_INI
 set -uo pipefail
@@ -11,6 +13,8 @@ ini_tool="$5"
 dir=$(mktemp -d)
 "$prepare" "$theme_root" "$dir"
 layout="$dir/Themes/Default1024.ini"
+height=700
+sed -i "s/^\[GENERAL\]\$/[GENERAL]\nsize=0,0,1024,$height/" "$layout"
 start_display 1024x768
 "$shell_bin" "$dir" >"$out/session-shell.log" 2>&1 &
 pid=$!
@@ -26,17 +30,24 @@ for _ in $(seq 40); do [ -s "$dir/user.ini" ] && break; sleep 0.25; done
 stored=$("$ini_tool" decode "$("$ini_tool" get "$dir/user.ini" GENERAL password 2>/dev/null)")
 [ "$stored" = keys1 ] || fail "the password box did not take the typed keys: the password is \"$stored\""
 
-# The power dialog over the desktop: a point of its own picture shows, and Escape reaches it.
+# The power dialog from the keyboard (its desktop button is the seventh), the pointer below the
+# window: a point of the dialog's own picture shows, and Escape reaches it.
 wait_windows 1 || fail "the desktop did not come"
 sleep 1
+xdotool mousemove 512 $((height + 40))
 background="$dir/Themes/Default/$(value SHUTDOWN background).bmp"
 read -r dw dh <<<"$(identify -format '%w %h' "$background")"
-xdotool mousemove $(centre DESKTOP button7 0 0) click 1
-wait_windows 2 || fail "the power dialog did not open"
-wait_pixel "$out/session-dialog.png" $(((1024 - dw) / 2 + 160)) $(((768 - dh) / 2 + 250)) "$(pixel "$background" 160 250)" ||
+xdotool key --delay 60 Tab Tab Tab Tab Tab Tab Tab Return
+wait_windows 2 || fail "the power dialog did not open from the keyboard"
+wait_pixel "$out/session-dialog.png" $(((1024 - dw) / 2 + 160)) $(((height - dh) / 2 + 250)) "$(pixel "$background" 160 250)" ||
   fail "the power dialog is not above the main window"
 xdotool key Escape
 wait_windows 1 || fail "Escape did not reach the power dialog"
+# The desktop has the keyboard again: Enter clicks the button that had the focus.
+xdotool key Return
+wait_windows 2 || fail "the keyboard did not come back to the desktop when the power dialog closed"
+xdotool key Escape
+wait_windows 1 || fail "Escape did not reach the power dialog the second time"
 
 # EXIT ends the program as a session ends: exit code 0.
 xdotool mousemove $(centre DESKTOP button9 0 0) click 1
@@ -49,4 +60,4 @@ wait "$pid"
 code=$?
 [ "$code" -eq 0 ] || fail "the shell ended with exit code $code"
 stop_display
-report 5
+report 7
