@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
-#include <memory>
+#include <functional>
 
 #include "app/frmMain.h"
 #include "commands/mod_Actions.h"
