@@ -82,7 +82,8 @@ default_movies() {
   local sx sy sw sh mx my mw mh dw dh
   IFS=, read -r sx sy sw sh _ <<<"$(value DESKTOP desktopmovie1)"
   IFS=, read -r mx my mw mh _ <<<"$(value SHUTDOWN movie1)"
-  read -r dw dh <<<"$(identify -format '%w %h' "$(dirname "$layout")/Default/$(value SHUTDOWN background).bmp")"
+  local pictures; pictures="$(dirname "$layout")/Default"
+  read -r dw dh <<<"$(identify -format '%w %h' "$pictures/$(value SHUTDOWN background).bmp")"
   movies=("$sx,$sy,$sw,$sh" "$((($1 - dw) / 2 + mx)),$((($2 - dh) / 2 + my)),$mw,$mh")
 }
 # The picture with the movies' rectangles painted black.

@@ -22,7 +22,8 @@ for size in 800x600 1024x768 1152x864; do
   width=${size%x*} height=${size#*x}
   layout="$dir/Themes/Default$width.ini"
   default_movies "$width" "$height"
-  preview --screen "$size" -o "$out/preview-$size.png" || fail "$size: the preview failed: $(cat "$out/preview.log")"
+  preview --screen "$size" -o "$out/preview-$size.png" ||
+    fail "$size: the preview failed: $(cat "$out/preview.log")"
   [ "$size" = 1024x768 ] && { preview --screen "$size" --panel SHUTDOWN -o "$out/preview-shutdown.png" ||
     fail "the power dialog preview failed"; }
   start_display "$size"
@@ -45,7 +46,8 @@ for size in 800x600 1024x768 1152x864; do
 done
 
 layout="$dir/Themes/Default1024.ini"
-preview --screen 1024x768 --panel organizer -o "$out/preview-organizer.png" || fail "the organizer preview failed"
+preview --screen 1024x768 --panel organizer -o "$out/preview-organizer.png" ||
+  fail "the organizer preview failed"
 IFS=, read -r px py pw ph _ <<<"$(value GENERAL program)"
 [ "$(convert "$out/preview-organizer.png" -format %k info:)" -gt 16 ] || fail "the organizer preview is blank"
 same_region "$out/preview-organizer.png" "$out/preview-1024x768.png" "${pw}x${ph}+${px}+${py}" &&
@@ -55,7 +57,8 @@ same_region "$out/preview-organizer.png" "$out/preview-1024x768.png" "${pw}x${ph
 night=$(mktemp -d)
 cp -r "$theme_root/Themes/Default" "$night/"
 for width in "" 800 1024 1152; do cp "$theme_root/Themes/Default$width.ini" "$night/Night$width.ini"; done
-"$theme_tool" preview "$night" --theme night --screen 1024x768 -o "$out/preview-night.png" 2>>"$out/preview.log" &&
+"$theme_tool" preview "$night" --theme night --screen 1024x768 -o "$out/preview-night.png" \
+  2>>"$out/preview.log" &&
   compare -metric AE "$out/preview-night.png" "$out/preview-1024x768.png" null: 2>/dev/null ||
   fail "--theme night did not draw the renamed theme"
 rm -rf "$night"

@@ -39,7 +39,8 @@ background="$dir/Themes/Default/$(value SHUTDOWN background).bmp"
 read -r dw dh <<<"$(identify -format '%w %h' "$background")"
 xdotool key --delay 60 Tab Tab Tab Tab Tab Tab Tab Return
 wait_windows 2 || fail "the power dialog did not open from the keyboard"
-wait_pixel "$out/session-dialog.png" $(((1024 - dw) / 2 + 160)) $(((height - dh) / 2 + 250)) "$(pixel "$background" 160 250)" ||
+wait_pixel "$out/session-dialog.png" $(((1024 - dw) / 2 + 160)) $(((height - dh) / 2 + 250)) \
+  "$(pixel "$background" 160 250)" ||
   fail "the power dialog is not above the main window"
 xdotool key Escape
 wait_windows 1 || fail "Escape did not reach the power dialog"
