@@ -10,8 +10,22 @@ install(TARGETS orvax-terminal orvax-ini orvax-theme RUNTIME DESTINATION ${CMAKE
 install(TARGETS bexo orvax-sound orvax-web LIBRARY DESTINATION lib/orvax-terminal)
 # The generated Default theme and sample database, for a program folder to take.
 install(DIRECTORY ${ORVAX_THEME_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/orvax-terminal)
-install(FILES docs/man/orvax-terminal.1 docs/man/orvax-ini.1 docs/man/orvax-theme.1
-  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Man pages are installed compressed, as Debian's policy asks; gzip -n leaves the name and time
+# out, so the package is the same from one build to the next.
+set(man_pages)
+foreach(command orvax-terminal orvax-ini orvax-theme)
+  set(page ${CMAKE_SOURCE_DIR}/docs/man/${command}.1)
+  set(compressed ${CMAKE_BINARY_DIR}/man/${command}.1.gz)
+  add_custom_command(
+    OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND sh -c "gzip -9nc \"$1\" >\"$2\"" gzip ${page} ${compressed}
+    DEPENDS ${page}
+    VERBATIM)
+  list(APPEND man_pages ${compressed})
+endforeach()
+add_custom_target(orvax_man ALL DEPENDS ${man_pages})
+install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES data/orvax-terminal-session.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/xsessions
   RENAME orvax-terminal.desktop)
 install(FILES data/orvax-terminal.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

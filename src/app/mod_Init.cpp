@@ -29,10 +29,6 @@ QString WithTrailingSlash(QString path) {
   return path;
 }
 
-bool IsSupportedWidth(int width) {
-  return std::ranges::any_of(kLayoutScreens, [width](const QSize& screen) { return screen.width() == width; });
-}
-
 struct Screen {
   QSize size;
   QRect workArea;
@@ -155,6 +151,10 @@ void CreateDataFolders(const Shell& shell) {
 }
 
 }  // namespace
+
+bool IsSupportedWidth(int width) {
+  return std::ranges::any_of(kLayoutScreens, [width](const QSize& screen) { return screen.width() == width; });
+}
 
 std::unique_ptr<SoundOutput> OpenSoundOutput(Shell& shell) {
   SoundLibrary* library = shell.services.soundLibrary;

@@ -15,6 +15,9 @@ class SoundOutput;
 // not empty. False when the program has to end; the user has been told why.
 bool StartUp(Shell& shell, frmMain& form, const QString& commandLine);
 
+// Whether the theme has a layout for a screen this wide (800, 1024, 1152).
+bool IsSupportedWidth(int width);
+
 // Once the desktop is on screen: opens the shell's sound library, when it has one, at the rate of the
 // theme's start-up and background sounds where they agree (so that they play without resampling),
 // and makes it the shell's sound and media device. The output is the caller's to keep.

@@ -6,6 +6,7 @@
 #include "commands/ProgramArea.h"
 #include "commands/mod_Actions.h"
 #include "dialogs/mod_Password.h"
+#include "platform/ModalDialog.h"
 #include "shell/Shell.h"
 #include "skin/mod_Sound.h"
 #include "skin/mod_Theme.h"
@@ -67,7 +68,7 @@ DialogFrame::DialogFrame(Shell& shell, Dispatcher& commands, QString section, in
 bool DialogFrame::ShowModal() {
   if (!Load()) return false;
   tmrMouse.start();
-  exec();
+  ExecModal(*this);
   tmrMouse.stop();
   return true;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/GioFileTransfer.h"
+#include "platform/ModalDialog.h"
 
 namespace orvax {
 
@@ -30,7 +31,7 @@ ReplaceAnswer AskWithMessageBox(QWidget* owner, const QString& existing) {
     answers[box.addButton(QString::fromLatin1(text), QMessageBox::ActionRole)] = answer;
   QAbstractButton* cancel = box.buttons().last();
   box.setEscapeButton(cancel);
-  box.exec();
+  ExecModal(box);
   const auto found = answers.find(box.clickedButton());
   return found == answers.end() ? ReplaceAnswer::Cancel : found->second;
 }

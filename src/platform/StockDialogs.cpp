@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QStyleFactory>
 
+#include "platform/ModalDialog.h"
+
 namespace orvax {
 namespace {
 
@@ -54,21 +56,23 @@ void QtStockDialogs::Message(const QString& text, const QString& title, MessageI
                   : icon == MessageIcon::Information ? QMessageBox::Information
                                                      : QMessageBox::NoIcon,
                   TitleOrAppName(title), text, QMessageBox::Ok);
-  box.exec();
+  ExecModal(box);
 }
 
 std::optional<QString> QtStockDialogs::Input(const QString& prompt, const QString& title, const QString& initial) {
-  bool ok = false;
-  QString answer = QInputDialog::getText(nullptr, TitleOrAppName(title), prompt, QLineEdit::Normal, initial, &ok);
-  if (!ok) return std::nullopt;
-  return answer;
+  QInputDialog box;
+  box.setWindowTitle(TitleOrAppName(title));
+  box.setLabelText(prompt);
+  box.setTextValue(initial);
+  if (ExecModal(box) != QDialog::Accepted) return std::nullopt;
+  return box.textValue();
 }
 
 bool QtStockDialogs::AskYesNo(const QString& text, const QString& title) {
   QMessageBox box(QMessageBox::Question, TitleOrAppName(title), text, QMessageBox::Yes | QMessageBox::No);
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
+  return ExecModal(box) == QMessageBox::Yes;
 }
 
 }  // namespace orvax

@@ -73,6 +73,48 @@ same_region() {
   return "$result"
 }
 
+# Screenshots of the shell beside pictures of it made another way (the preview, another build): the
+# movies, whose frame depends on the moment, are masked in both. `movies` lists their rectangles on
+# the screen as "left,top,width,height"; default_movies sets them for the Default theme's layout
+# ($layout) on a full screen of WIDTH x HEIGHT: the desktop's scanner and the power dialog's movie,
+# inside the dialog centred on the window.
+default_movies() {
+  local sx sy sw sh mx my mw mh dw dh
+  IFS=, read -r sx sy sw sh _ <<<"$(value DESKTOP desktopmovie1)"
+  IFS=, read -r mx my mw mh _ <<<"$(value SHUTDOWN movie1)"
+  local pictures; pictures="$(dirname "$layout")/Default"
+  read -r dw dh <<<"$(identify -format '%w %h' "$pictures/$(value SHUTDOWN background).bmp")"
+  movies=("$sx,$sy,$sw,$sh" "$((($1 - dw) / 2 + mx)),$((($2 - dh) / 2 + my)),$mw,$mh")
+}
+# The picture with the movies' rectangles painted black.
+masked() {
+  local draw=() rect l t w h
+  for rect in "${movies[@]}"; do
+    IFS=, read -r l t w h <<<"$rect"
+    draw+=(-draw "rectangle $l,$t $((l + w - 1)),$((t + h - 1))")
+  done
+  convert "$1" -fill black "${draw[@]}" "$2"
+}
+# How many pixels of two pictures differ by more than 2% in a colour channel, masked alike; every
+# pixel when either cannot be read.
+differing() {
+  local a b count
+  a=$(mktemp --suffix=.png); b=$(mktemp --suffix=.png)
+  if masked "$1" "$a" && masked "$2" "$b"; then
+    count=$(compare -metric AE -fuzz 2% "$a" "$b" null: 2>&1 >/dev/null | cut -d' ' -f1)
+  fi
+  rm -f "$a" "$b"
+  echo "${count:-$(identify -format '%[fx:w*h]' "$1" 2>/dev/null || echo 1000000)}"
+}
+# At most one pixel in two thousand may differ (the edges of the fonts, should two ways of drawing
+# round apart). $3 names the picture for the log and the failure.
+expect_same() {
+  local count; count=$(differing "$1" "$2")
+  echo "$3: $count pixels differ"
+  [ "${count%.*}" -le "$(($(identify -format '%[fx:w*h]' "$1") / 2000))" ] 2>/dev/null ||
+    fail "$3: $count pixels differ"
+}
+
 # A fresh program directory with the theme in $dir; $1 is user.ini's stored password ("" for none).
 fresh_program_dir() {
   dir=$(mktemp -d)

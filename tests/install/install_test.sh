@@ -19,10 +19,15 @@ for file in bin/orvax-terminal bin/orvax-ini bin/orvax-theme \
   share/orvax-terminal/Themes/Default.ini share/orvax-terminal/Themes/Default800.ini \
   share/orvax-terminal/Themes/Default1024.ini share/orvax-terminal/Themes/Default1152.ini \
   share/orvax-terminal/Themes/Default share/orvax-terminal/Database \
-  share/man/man1/orvax-terminal.1 share/man/man1/orvax-ini.1 share/man/man1/orvax-theme.1 \
+  share/man/man1/orvax-terminal.1.gz share/man/man1/orvax-ini.1.gz share/man/man1/orvax-theme.1.gz \
   share/xsessions/orvax-terminal.desktop share/applications/orvax-terminal.desktop \
   share/icons/hicolor/48x48/apps/orvax-terminal.png share/icons/hicolor/256x256/apps/orvax-terminal.png; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
+done
+# The man pages are compressed, as Debian installs them, and open as pages.
+for command in orvax-terminal orvax-ini orvax-theme; do
+  gzip -dc "$prefix/share/man/man1/$command.1.gz" 2>/dev/null | head -n 1 | grep -q "^\.TH ${command^^} 1" ||
+    fail "share/man/man1/$command.1.gz is not the compressed man page"
 done
 # The installed program must not reach back into the build folder for anything.
 for binary in "$prefix"/bin/* "$prefix"/lib/orvax-terminal/*; do

@@ -89,7 +89,6 @@ QImage Background(const Layout& layout) {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   for (int m = 0; m < kMuteCount; ++m) {
-    const QRect meter = LevelMeter(m);
     // Each caption keeps the width of its mute key, so neighbours never touch.
     const QRect caption(MuteKey(m).left(), kCaptionTop, kMuteKey.width(), 14);
     PaintCaption(painter, layout.Scaled(caption), QLatin1String(kLevelCaptions[m]), kReadout, Qt::AlignHCenter,

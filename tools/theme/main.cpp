@@ -1,5 +1,6 @@
 // orvax-theme FOLDER: draws the bundled Default theme into FOLDER/Themes and its sample database
 // into FOLDER/Database. orvax-theme check THEMES_FOLDER [NAME]: checks a theme as the shell reads it.
+// orvax-theme preview: draws a theme as the shell lays it out.
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,11 +13,13 @@
 #include "DefaultTheme.h"
 #include "ThemeCheck.h"
 #include "platform/CommandLine.h"
+#include "preview/ThemePreview.h"
 
 namespace {
 
 constexpr char kUsage[] =
     "usage: orvax-theme FOLDER | --icon FILE.png | check THEMES_FOLDER [NAME] | --help | --version\n"
+    "       orvax-theme preview THEMES_FOLDER --screen WIDTHxHEIGHT [...] -o OUT.png (see preview --help)\n"
     "Writes the Default theme into FOLDER/Themes: Default.ini, Default800.ini, Default1024.ini,\n"
     "Default1152.ini and the picture and sound folder Default/; the sample database into\n"
     "FOLDER/Database.\n"
@@ -57,8 +60,12 @@ int CheckTheme(const QStringList& operands) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const QStringList arguments = orvax::ArgumentsOf(argc, argv);
+  if (!arguments.isEmpty() && arguments.front() == u"preview") {
+    return orvax::theme::PreviewCommand(arguments.mid(1), argc, argv);
+  }
   const QString iconOption = QStringLiteral("--icon");
-  orvax::CommandLine line = orvax::ParseCommandLine(orvax::ArgumentsOf(argc, argv), {{}, {iconOption}});
+  orvax::CommandLine line = orvax::ParseCommandLine(arguments, {{}, {iconOption}});
   const bool icon = line.values.contains(iconOption);
   const bool check = !line.operands.isEmpty() && line.operands.front() == kCheck;
   if (line.error.isEmpty() && !line.help && !line.version) {

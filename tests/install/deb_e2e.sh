@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The Debian package on this machine, as a user meets it: made by cpack, installed with apt-get,
+# the installed shell started under Xvfb with a fresh HOME asks the first-run password, makes the
+# per-user folder with its links and paints the desktop as the build folder's shell does (the
+# movies masked, as in the preview test); `orvax-theme check` passes the installed theme when the
+# tool has that command; apt-get remove takes the program away again. The package is removed on
+# every way out. Needs root (exit 77, a skip, otherwise) and takes the machine's package lock.
+# Usage: deb_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR BUILD_DIR
+set -uo pipefail
+[ "$(id -u)" -eq 0 ] || { echo "skipped: installing a package needs root"; exit 77; }
+source "$(dirname "$0")/../e2e/lib.sh"
+build="$5"
+started=$(date +%s.%N)
+# One installer at a time on the machine, whichever checkout runs this.
+exec 9>/var/lock/orvax-deb-e2e.lock
+flock 9
+if dpkg-query -W -f='${Status}' orvax-terminal 2>/dev/null | grep -q "install ok installed"; then
+  echo "skipped: orvax-terminal is installed already, and this test removes what it installs"
+  exit 77
+fi
+
+installed=no
+shell_pid=""
+xvfb_pid=""
+cleanup() {
+  [ -n "$shell_pid" ] && kill "$shell_pid" 2>/dev/null
+  stop_display 2>/dev/null
+  [ "$installed" = yes ] && apt-get remove -y orvax-terminal >>"$out/deb-apt.log" 2>&1
+  # Nothing of the package is left behind, not even its record.
+  dpkg --purge orvax-terminal >>"$out/deb-apt.log" 2>&1
+}
+trap cleanup EXIT
+trap "exit 1" INT TERM HUP
+
+debs="$out/deb"
+rm -rf "$debs"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$debs" >"$out/deb-cpack.log" 2>&1 ||
+  { fail "cpack: $(tail -n 5 "$out/deb-cpack.log")"; report 1; exit 1; }
+deb=$(ls "$debs"/orvax-terminal_*_amd64.deb)
+installed=yes
+DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb" >"$out/deb-apt.log" 2>&1 ||
+  { fail "apt-get install: $(tail -n 5 "$out/deb-apt.log")"; report 1; exit 1; }
+[ -x /usr/bin/orvax-terminal ] || fail "no /usr/bin/orvax-terminal after the install"
+
+# The build folder's shell first, on a program folder whose password is settled: the picture to match.
+fresh_program_dir "112119"
+layout="$dir/Themes/Default1024.ini"
+default_movies 1024 768
+start_display 1024x768
+"$shell_bin" "$dir" >"$out/deb-build-shell.log" 2>&1 &
+shell_pid=$!
+wait_windows 1 || fail "the build folder's shell did not start"
+xdotool mousemove 1023 767
+sleep 1.5
+import -window root "$out/deb-build-desktop.png"
+kill "$shell_pid"; wait "$shell_pid" 2>/dev/null
+
+# The installed shell, started as from a menu: no folder, a fresh HOME, the user's data folder unset.
+home=$(mktemp -d)
+(cd "$home" && exec env -u XDG_DATA_HOME HOME="$home" /usr/bin/orvax-terminal >"$out/deb-shell.log" 2>&1) &
+shell_pid=$!
+if box=$(wait_window "ORVAX Terminal"); then
+  sleep 0.5
+  import -window root "$out/deb-prompt.png"
+  xdotool windowfocus "$box" key Return 2>/dev/null
+else
+  fail "no first-run password prompt: $(cat "$out/deb-shell.log")"
+fi
+user="$home/.local/share/orvax-terminal"
+for _ in $(seq 40); do [ -s "$user/user.ini" ] && break; sleep 0.25; done
+[ "$(/usr/bin/orvax-ini decode "$(/usr/bin/orvax-ini get "$user/user.ini" GENERAL password)")" = morvaine ] ||
+  fail "the offered password was not kept in $user/user.ini"
+for name in Themes/Default Themes/Default1024.ini Database/Galaxy; do
+  [ "$(readlink "$user/$name")" = "/usr/share/orvax-terminal/$name" ] ||
+    fail "the per-user folder has no link $name: $(ls -l "$(dirname "$user/$name")" 2>&1)"
+done
+xdotool mousemove 1023 767
+sleep 1.5
+import -window root "$out/deb-desktop.png"
+expect_same "$out/deb-desktop.png" "$out/deb-build-desktop.png" "the installed shell's desktop"
+kill "$shell_pid"; wait "$shell_pid" 2>/dev/null
+shell_pid=""
+stop_display
+
+# The theme checker, once the tool has it: `check --help` names the command only then.
+if /usr/bin/orvax-theme check --help 2>/dev/null | grep -q check; then
+  /usr/bin/orvax-theme check /usr/share/orvax-terminal/Themes >"$out/deb-check.log" 2>&1 ||
+    fail "orvax-theme check of the installed theme: $(head -n 5 "$out/deb-check.log")"
+else
+  echo "orvax-theme has no check command: not run"
+fi
+
+apt-get remove -y orvax-terminal >>"$out/deb-apt.log" 2>&1 || fail "apt-get remove failed"
+installed=no
+[ -e /usr/bin/orvax-terminal ] && fail "/usr/bin/orvax-terminal is still there after the removal"
+rm -rf "$home"
+echo "installed-package test: $(echo "$(date +%s.%N) - $started" | bc) s"
+report 6
