@@ -204,24 +204,29 @@ std::optional<QString> IniDocument::Value(const QString& section, const QString&
   if (inSection == nullptr) return std::nullopt;
   auto k = inSection->keys.find(Fold(key));
   if (k == inSection->keys.end()) return std::nullopt;
-  return ReadValue(k->second);
+  return CurrentValue(k->second).left(kMaxValueLength);
 }
 
-std::vector<std::pair<QString, QString>> IniDocument::Keys(const QString& section) const {
-  std::vector<std::pair<QString, QString>> keys;
+bool IniDocument::VisitKeys(const QString& section, const KeyVisitor& visit) const {
   const Section* inSection = FindSection(section);
-  if (inSection == nullptr) return keys;
-  keys.reserve(inSection->keys.size());
-  for (const auto& [folded, key] : inSection->keys) keys.emplace_back(QString::fromStdString(folded), ReadValue(key));
-  return keys;
+  if (inSection == nullptr) return false;
+  for (const auto& [folded, key] : inSection->keys) {
+    const QString& value = CurrentValue(key);
+    if (value.size() > kMaxValueLength) {
+      visit(folded, value.left(kMaxValueLength));
+    } else {
+      visit(folded, value);
+    }
+  }
+  return true;
 }
 
-QString IniDocument::ReadValue(const Key& key) const {
+const QString& IniDocument::CurrentValue(const Key& key) const {
   if (key.stale) {
     key.value = ValueOfLine(lines_[key.line].text);
     key.stale = false;
   }
-  return key.value.left(kMaxValueLength);
+  return key.value;
 }
 
 size_t IniDocument::Append(std::string text) {

@@ -4,11 +4,11 @@
 // were written for; edits rewrite or insert single lines and leave every other byte untouched.
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace orvax {
@@ -28,9 +28,11 @@ class IniDocument {
   // The value of the first key of that name in the first section of that name.
   std::optional<QString> Value(const QString& section, const QString& key) const;
 
-  // Every key of that section as Value finds it: its name as the index knows it (trimmed and
-  // case-folded) with its value. In no particular order; empty when the section is missing.
-  std::vector<std::pair<QString, QString>> Keys(const QString& section) const;
+  // Calls `visit` for every key of that section as Value finds it, with its name as the index knows
+  // it (trimmed, case-folded, UTF-8) and its value, in no particular order. False when the section
+  // is missing. Nothing is copied: a section of thousands of long values is read where it lies.
+  using KeyVisitor = std::function<void(std::string_view name, const QString& value)>;
+  bool VisitKeys(const QString& section, const KeyVisitor& visit) const;
 
   // Where the section's header and the key that Value reads stand in the file, counted from 1 as
   // editors count lines; nothing for an absent section or key.
@@ -81,7 +83,8 @@ class IniDocument {
   QStringView AsStored(QStringView name, QString& buffer) const;
   std::string Encode(const QString& text) const;
   QString ValueOfLine(const std::string& line) const;
-  QString ReadValue(const Key& key) const;
+  // The key's value, decoded again when written since; longer than a read returns it is cut.
+  const QString& CurrentValue(const Key& key) const;
   void WriteKeyLine(std::string& line, QStringView name, QStringView value) const;
   KeyEntry* FindKey(Section& section, const std::string& folded);
   int LineNumber(size_t index) const;

@@ -114,13 +114,12 @@ IniStore::Status IniStore::Read(const QString& file, const QString& section, con
 }
 
 IniStore::Status IniStore::ReadSection(const QString& file, const QString& section,
-                                       std::vector<std::pair<QString, QString>>& keys) {
+                                       const IniDocument::KeyVisitor& visit) {
   const std::string* path = nullptr;
   Status status;
   IniDocument* document = Load(file, path, status);
   if (document == nullptr) return status;
-  keys = document->Keys(section);
-  return keys.empty() ? Status::NotFound : Status::Ok;
+  return document->VisitKeys(section, visit) ? Status::Ok : Status::NotFound;
 }
 
 IniStore::Status IniStore::Write(const QString& file, const std::vector<IniEdit>& edits) {

@@ -32,9 +32,9 @@ class IniStore {
   };
 
   Status Read(const QString& file, const QString& section, const QString& key, QString& value);
-  // Every key of a section at once, as IniDocument::Keys gives them: one look at the file for a
-  // section of thousands of keys. A missing section is NotFound.
-  Status ReadSection(const QString& file, const QString& section, std::vector<std::pair<QString, QString>>& keys);
+  // Every key of a section at once, as IniDocument::VisitKeys gives them: one look at the file for
+  // a section of thousands of keys. A missing section is NotFound.
+  Status ReadSection(const QString& file, const QString& section, const IniDocument::KeyVisitor& visit);
 
   // Applies the edits in order and commits them with one atomic replacement of the file: the
   // result is the same as writing them one by one.

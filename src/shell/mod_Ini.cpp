@@ -49,11 +49,13 @@ bool ReadIni(Shell& shell, const QString& section, const QString& key, const QSt
   return false;
 }
 
-std::vector<std::pair<QString, QString>> ReadIniSection(Shell& shell, const QString& section, const QString& file) {
-  std::vector<std::pair<QString, QString>> keys;
-  if (!Found(shell, shell.ini.ReadSection(file, section, keys), file)) return {};
-  std::erase_if(keys, [](const auto& key) { return SaysNotFound(key.second); });
-  return keys;
+void ReadIniSection(Shell& shell, const QString& section, const QString& file, const IniDocument::KeyVisitor& visit) {
+  Found(shell,
+        shell.ini.ReadSection(file, section,
+                              [&](std::string_view name, const QString& value) {
+                                if (!SaysNotFound(value)) visit(name, value);
+                              }),
+        file);
 }
 
 bool WriteIniBatch(Shell& shell, const std::vector<IniEdit>& edits, const QString& file) {

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "shell/Shell.h"
 
@@ -91,12 +93,39 @@ QString WithDay(const QString& record, const QString& day) {
 // The section in key order, as the user's hand or the last write left it.
 std::vector<RecordEntry> ReadAgenda(Shell& shell) { return ReadStoredSection(shell, kAgendaSection); }
 
-void AddTickedWeekdays(const RecordEntry& record, const AgendaEntry& parsed, std::vector<RecordEntry>& weekly) {
+// Weekday entries by their weekday digit, Sunday first; each day's in the order of the records.
+using WeekdayEntries = std::array<std::vector<RecordEntry>, 7>;
+
+void AddTickedWeekdays(const RecordEntry& record, const AgendaEntry& parsed, WeekdayEntries& byDay) {
   for (int monday = 0; monday < 7; ++monday) {
     if (!parsed.weekdays[monday]) continue;
     const int digit = SundayFirstDigit(monday + 1);
-    weekly.push_back({QString::number(digit) + kFieldSeparator + record.text, record.data});
+    byDay[digit - 1].push_back({QString::number(digit) + kFieldSeparator + record.text, record.data});
   }
+}
+
+// The days one after the other: the records are stored in list order, so the entries come out in
+// list order too and the list takes them without sorting them again.
+std::vector<RecordEntry> Joined(WeekdayEntries& byDay) {
+  std::vector<RecordEntry> joined;
+  for (std::vector<RecordEntry>& day : byDay) std::move(day.begin(), day.end(), std::back_inserter(joined));
+  return joined;
+}
+
+// Two lists as one, in list order: merged when each is in order (a week of thousands of entries
+// costs one pass), else one after the other for the list to sort.
+std::vector<RecordEntry> InOneList(std::vector<RecordEntry> first, std::vector<RecordEntry> second) {
+  if (std::is_sorted(first.begin(), first.end(), EntryBefore) &&
+      std::is_sorted(second.begin(), second.end(), EntryBefore)) {
+    std::vector<RecordEntry> merged;
+    merged.reserve(first.size() + second.size());
+    std::merge(std::make_move_iterator(first.begin()), std::make_move_iterator(first.end()),
+               std::make_move_iterator(second.begin()), std::make_move_iterator(second.end()),
+               std::back_inserter(merged), EntryBefore);
+    return merged;
+  }
+  std::move(second.begin(), second.end(), std::back_inserter(first));
+  return first;
 }
 
 // The weekly entry's occurrence on the next day of its weekday, today included.
@@ -105,6 +134,20 @@ RecordEntry Occurrence(const RecordEntry& weekdayEntry, const QDate& today) {
   const int offset = (digit - SundayFirstDigit(today.dayOfWeek()) + 7) % 7;
   const QString record = weekdayEntry.text.mid(2);
   return {WithDay(record, today.addDays(offset).toString(kDayFormat)), weekdayEntry.data};
+}
+
+// This week's occurrences of the weekday entries, in the order of their days from today on: the
+// weekday list runs Sunday first, so it is read from today's weekday round to the day before.
+std::vector<RecordEntry> Occurrences(const RecordList& weekly, const QDate& today) {
+  const int todayDigit = SundayFirstDigit(today.dayOfWeek());
+  const auto fromToday = std::partition_point(weekly.begin(), weekly.end(), [todayDigit](const RecordEntry& entry) {
+    return entry.text.front().digitValue() < todayDigit;
+  });
+  std::vector<RecordEntry> occurrences;
+  occurrences.reserve(static_cast<size_t>(weekly.Count()));
+  for (auto entry = fromToday; entry != weekly.end(); ++entry) occurrences.push_back(Occurrence(*entry, today));
+  for (auto entry = weekly.begin(); entry != fromToday; ++entry) occurrences.push_back(Occurrence(*entry, today));
+  return occurrences;
 }
 
 std::vector<AgendaLine> WithDayHeadings(const RecordList& weekList, const QDate& today) {
@@ -257,20 +300,18 @@ void RebuildWeek(Shell& shell, AgendaWeek& week) {
   const int last = DayNumber(today.addDays(kDaysAhead));
 
   week.unsorted = ReadAgenda(shell);
-  std::vector<RecordEntry> weekList;
-  std::vector<RecordEntry> weekdays;
+  std::vector<RecordEntry> dated;
+  WeekdayEntries byDay;
   for (const RecordEntry& record : week.unsorted) {
     const int day = DayNumber(record.text);
     if (!IsWeeklyStored(record.text) && day >= first && day <= last) {
-      weekList.push_back(record);
+      dated.push_back(record);
       continue;
     }
-    if (IsSet(FieldOf(record.text, kKindField)))
-      AddTickedWeekdays(record, ParseAgendaRecord(record.text, now), weekdays);
+    if (IsSet(FieldOf(record.text, kKindField))) AddTickedWeekdays(record, ParseAgendaRecord(record.text, now), byDay);
   }
-  week.weekly.Assign(std::move(weekdays));
-  for (const RecordEntry& entry : week.weekly) weekList.push_back(Occurrence(entry, today));
-  week.sorted.Assign(std::move(weekList));
+  week.weekly.Assign(Joined(byDay));
+  week.sorted.Assign(InOneList(std::move(dated), Occurrences(week.weekly, today)));
   week.withHeadings = WithDayHeadings(week.sorted, today);
 }
 

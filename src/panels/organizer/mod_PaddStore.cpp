@@ -1,6 +1,8 @@
 #include "panels/organizer/mod_PaddStore.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "ini/DigitCode.h"
 #include "shell/Shell.h"
@@ -10,11 +12,10 @@ namespace orvax {
 namespace {
 
 const QString kCountKey = QStringLiteral("ID");
+constexpr std::string_view kFoldedCountKey = "id";  // as a section read names it
 const QString kCalendarSection = QStringLiteral("CALENDER");
 
 bool IsBook(const QString& section) { return section.trimmed().compare(u"BOOK", Qt::CaseInsensitive) == 0; }
-
-bool EntryBefore(const RecordEntry& a, const RecordEntry& b) { return SortsBefore(a.text, b.text); }
 
 // A count that is missing, negative or not a number is a damaged section: no records. One past
 // the list's limit could never have been written, so the rest is not looked for.
@@ -25,16 +26,22 @@ int RecordCount(const QString& value) {
 }
 
 // The record number a key name stands for, as the writer spells it ("7", never "07"); 0 for any
-// other key.
-int RecordNumber(const QString& name, int count) {
-  bool isNumber = false;
-  const int number = name.toInt(&isNumber);
-  return isNumber && number >= 1 && number <= count && name == QString::number(number) ? number : 0;
+// other key and for numbers no list could hold.
+int RecordNumber(std::string_view name) {
+  if (name.empty() || name.size() > 5 || name.front() == '0') return 0;
+  int number = 0;
+  for (const char digit : name) {
+    if (digit < '0' || digit > '9') return 0;
+    number = number * 10 + (digit - '0');
+  }
+  return number <= kMaxRecords ? number : 0;
 }
 
 QString CalendarKey(int month, int day) { return QString::asprintf("%02d%02d", month, day); }
 
 }  // namespace
+
+bool EntryBefore(const RecordEntry& a, const RecordEntry& b) { return SortsBefore(a.text, b.text); }
 
 int RecordList::Add(const QString& text, int data) {
   const RecordEntry entry{text, data};
@@ -63,22 +70,24 @@ int RecordList::DataAt(int index) const { return Holds(index) ? entries_[index].
 QString PaddFile(const Shell& shell) { return shell.ProgramDir + QStringLiteral("padd.ini"); }
 
 std::vector<RecordEntry> ReadStoredSection(Shell& shell, const QString& section) {
-  // One read of the whole section: thousands of records cost one look at the file, not one each.
-  const std::vector<std::pair<QString, QString>> keys = ReadIniSection(shell, section, PaddFile(shell));
-  const auto countKey = std::find_if(
-      keys.begin(), keys.end(), [](const auto& key) { return key.first.compare(kCountKey, Qt::CaseInsensitive) == 0; });
-  const int count = countKey == keys.end() ? 0 : RecordCount(countKey->second);
-  std::vector<const QString*> stored(count + 1, nullptr);
-  for (const auto& [name, value] : keys) {
-    if (const int number = RecordNumber(name, count)) stored[number] = &value;
-  }
+  // One read of the whole section: thousands of records cost one look at the file, not one each,
+  // and each record is decoded where the file's index holds it.
+  int count = 0;
+  std::vector<std::optional<QString>> stored;  // by key number
+  ReadIniSection(shell, section, PaddFile(shell), [&](std::string_view name, const QString& value) {
+    if (name == kFoldedCountKey) {
+      count = RecordCount(value);
+    } else if (const int number = RecordNumber(name)) {
+      if (number >= static_cast<int>(stored.size())) stored.resize(number + 1);
+      stored[number] = DecodeDigits(value);
+    }
+  });
   const bool book = IsBook(section);
   std::vector<RecordEntry> entries;
   entries.reserve(count);
-  for (int key = 1; key <= count; ++key) {
-    if (stored[key] == nullptr) continue;
-    const QString record = DecodeDigits(*stored[key]);
-    entries.push_back({book ? BookEntry(record) : record, key - 1});
+  for (int key = 1; key <= count && key < static_cast<int>(stored.size()); ++key) {
+    if (!stored[key]) continue;
+    entries.push_back({book ? BookEntry(*stored[key]) : std::move(*stored[key]), key - 1});
   }
   return entries;
 }

@@ -35,6 +35,9 @@ struct RecordEntry {
   int data = 0;  // the key number the entry was loaded from, minus one
 };
 
+// The list order: by text (SortsBefore).
+bool EntryBefore(const RecordEntry& a, const RecordEntry& b);
+
 // Entry texts kept in sorted order, each with its item data. Equal texts keep the order in
 // which they were added.
 class RecordList {
