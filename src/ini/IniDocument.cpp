@@ -210,13 +210,18 @@ std::optional<QString> IniDocument::Value(const QString& section, const QString&
 bool IniDocument::VisitKeys(const QString& section, const KeyVisitor& visit) const {
   const Section* inSection = FindSection(section);
   if (inSection == nullptr) return false;
-  for (const auto& [folded, key] : inSection->keys) {
-    const QString& value = CurrentValue(key);
-    if (value.size() > kMaxValueLength) {
-      visit(folded, value.left(kMaxValueLength));
-    } else {
-      visit(folded, value);
+  // In file order, which is the order the values were read into memory: a long section is walked
+  // through, not jumped about in. Every key of the section lies between its header and its last key.
+  for (size_t line = inSection->header;; line = lines_[line].next) {
+    if (const KeyEntry* entry = lines_[line].entry) {
+      const QString& value = CurrentValue(entry->second);
+      if (value.size() > kMaxValueLength) {
+        visit(entry->first, value.left(kMaxValueLength));
+      } else {
+        visit(entry->first, value);
+      }
     }
+    if (line == inSection->lastLine) break;
   }
   return true;
 }

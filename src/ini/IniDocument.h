@@ -29,8 +29,8 @@ class IniDocument {
   std::optional<QString> Value(const QString& section, const QString& key) const;
 
   // Calls `visit` for every key of that section as Value finds it, with its name as the index knows
-  // it (trimmed, case-folded, UTF-8) and its value, in no particular order. False when the section
-  // is missing. Nothing is copied: a section of thousands of long values is read where it lies.
+  // it (trimmed, case-folded, UTF-8) and its value, in the order of the file. False when the
+  // section is missing. Nothing is copied: a section of thousands of long values is read where it lies.
   using KeyVisitor = std::function<void(std::string_view name, const QString& value)>;
   bool VisitKeys(const QString& section, const KeyVisitor& visit) const;
 

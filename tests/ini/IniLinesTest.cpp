@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ini/IniDocument.h"
 
@@ -41,6 +45,28 @@ TEST(IniDocumentLines, FollowKeysInsertedAbove) {
   EXPECT_EQ(ini.KeyLine(QStringLiteral("A"), QStringLiteral("new")), 3);
   EXPECT_EQ(ini.SectionLine(QStringLiteral("B")), 4);
   EXPECT_EQ(ini.KeyLine(QStringLiteral("B"), QStringLiteral("b")), 5);
+}
+
+// A whole section read at once finds what single reads find, after edits too: keys set into a
+// section followed by another, a section added at the end, a value rewritten.
+TEST(IniDocumentSections, VisitTheKeysSingleReadsFind) {
+  IniDocument document = IniDocument::Parse("[A]\nk=1\n; note\nK=dup\n[B]\nm=2\n[A]\ndead=3\n");
+  document.Set("A", "n", "4");
+  document.Set("C", "p", "5");
+  document.Set("A", "k", "6");
+  for (const char* section : {"A", "b", "C", "D"}) {
+    std::vector<std::pair<std::string, QString>> visited;
+    const bool found = document.VisitKeys(
+        section, [&](std::string_view name, const QString& value) { visited.emplace_back(name, value); });
+    std::vector<std::pair<std::string, QString>> expected;
+    for (const char* key : {"k", "n", "m", "p", "dead"}) {
+      if (const std::optional<QString> value = document.Value(section, key)) expected.emplace_back(key, *value);
+    }
+    std::sort(visited.begin(), visited.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, std::string_view(section) != "D") << section;
+    EXPECT_EQ(visited, expected) << section;
+  }
 }
 
 }  // namespace
