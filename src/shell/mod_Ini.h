@@ -14,9 +14,9 @@ class Shell;
 // section or key, and a key whose value is "NotFound", count as not found.
 bool ReadIni(Shell& shell, const QString& section, const QString& key, const QString& file);
 
-// Calls `visit` for every key of `section` of `file` that ReadIni would find, with its value, in no
-// particular order: the name as the store's index knows it (trimmed, case-folded, UTF-8). Faults are
-// told as ReadIni tells them; shell.IniValue is left alone.
+// Calls `visit` for every key of `section` of `file` that ReadIni would find, with its value, in
+// the order of the file: the name as the store's index knows it (trimmed, case-folded, UTF-8).
+// Faults are told as ReadIni tells them; shell.IniValue is left alone.
 void ReadIniSection(Shell& shell, const QString& section, const QString& file, const IniDocument::KeyVisitor& visit);
 
 bool WriteIni(Shell& shell, const QString& section, const QString& key, const QString& value, const QString& file);

@@ -5,7 +5,6 @@
 #include "commands/ProgramArea.h"
 #include "commands/mod_Actions.h"
 #include "dialogs/frmRequester.h"
-#include "ini/DigitCode.h"
 #include "panels/organizer/PaddKeys.h"
 #include "panels/organizer/PaddLayout.h"
 #include "panels/organizer/PaddText.h"
@@ -248,12 +247,9 @@ void PaddPanel::BuildOverview() {
 
   // Open to-do items in the order they are stored.
   std::vector<OverviewLine> open;
-  const int items = StoredCount(shell_, QStringLiteral("TODO"));
-  for (int i = 1; i <= items; ++i) {
-    if (!ReadIni(shell_, QStringLiteral("TODO"), QString::number(i), PaddFile(shell_))) continue;
-    const QString item = DecodeDigits(shell_.IniValue);
-    if (item.startsWith(u'0'))
-      open.push_back({QStringLiteral("  ") + item.mid(2).section(u'\r', 0, 0), kEntryColour, true});
+  for (const RecordEntry& item : ReadStoredSection(shell_, QStringLiteral("TODO"))) {
+    if (item.text.startsWith(u'0'))
+      open.push_back({QStringLiteral("  ") + item.text.mid(2).section(u'\r', 0, 0), kEntryColour, true});
   }
   AddSection(list, "TODO", open);
 
