@@ -87,6 +87,20 @@ QString EndAtNul(QString value) {
   return value;
 }
 
+// Eight bytes at a time: record values are long.
+bool IsAscii(std::string_view bytes) {
+  constexpr quint64 kHighBits = 0x8080808080808080ULL;
+  quint64 any = 0;
+  size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    quint64 word;
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    any |= word;
+  }
+  for (; i < bytes.size(); ++i) any |= static_cast<unsigned char>(bytes[i]);
+  return (any & kHighBits) == 0;
+}
+
 }  // namespace
 
 IniDocument::IniDocument() = default;
@@ -193,9 +207,8 @@ void IniDocument::IndexLine(size_t index, Section*& current) {
   size_t equals = raw.find('=');
   if (equals == std::string::npos || current == nullptr) return;
   QString spelling = TrimBlanks(Decode(std::string_view(raw).substr(0, equals)));
-  QString value = ValueOfLine(raw);
   current->lastLine = index;
-  auto [entry, added] = current->keys.try_emplace(Fold(spelling), Key{value, spelling, index});
+  auto [entry, added] = current->keys.try_emplace(Fold(spelling), Key{QString(), spelling, index});
   if (added) lines_[index].entry = &*entry;
 }
 
@@ -214,16 +227,32 @@ bool IniDocument::VisitKeys(const QString& section, const KeyVisitor& visit) con
   // through, not jumped about in. Every key of the section lies between its header and its last key.
   for (size_t line = inSection->header;; line = lines_[line].next) {
     if (const KeyEntry* entry = lines_[line].entry) {
-      const QString& value = CurrentValue(entry->second);
-      if (value.size() > kMaxValueLength) {
-        visit(entry->first, value.left(kMaxValueLength));
-      } else {
-        visit(entry->first, value);
-      }
+      visit(entry->first, SectionValue(*this, entry->second));
     }
     if (line == inSection->lastLine) break;
   }
   return true;
+}
+
+QString IniDocument::SectionValue::Text() const {
+  return document_.CurrentValue(key_).left(kMaxValueLength);
+}
+
+// The bytes a read decodes, taken through the same steps: blanks trimmed, one pair of quotes
+// taken off, the end at a NUL, the length cut. For ASCII a byte is a character, so each step
+// gives what it gives on the decoded text.
+std::optional<std::string_view> IniDocument::SectionValue::Ascii() const {
+  const std::string& line = document_.lines_[key_.line].text;
+  std::string_view value = std::string_view(line).substr(line.find('=') + 1);
+  if (!IsAscii(value)) return std::nullopt;
+  const size_t first = value.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return std::string_view();
+  value = value.substr(first, value.find_last_not_of(" \t") - first + 1);
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    value = value.substr(1, value.size() - 2);
+  }
+  value = value.substr(0, value.find('\0'));
+  return value.substr(0, kMaxValueLength);
 }
 
 const QString& IniDocument::CurrentValue(const Key& key) const {
@@ -278,7 +307,7 @@ void IniDocument::Set(const QString& section, const QString& key, const QString&
   if (KeyEntry* entry = FindKey(target, keyKey)) {
     Key& found = entry->second;
     WriteKeyLine(lines_[found.line].text, found.spelling, value);
-    found.stale = true;  // decoded again when someone reads it
+    found.stale = true;
     lastKeyLine_ = found.line;
     return;
   }
@@ -286,7 +315,7 @@ void IniDocument::Set(const QString& section, const QString& key, const QString&
   WriteKeyLine(text, keyName, value);
   size_t line = InsertAfter(target.lastLine, std::move(text));
   target.lastLine = line;
-  auto entry = target.keys.try_emplace(std::move(keyKey), Key{QString(), keyName.toString(), line, true}).first;
+  auto entry = target.keys.try_emplace(std::move(keyKey), Key{QString(), keyName.toString(), line}).first;
   lines_[line].entry = &*entry;
   lastKeyLine_ = line;
 }

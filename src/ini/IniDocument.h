@@ -14,6 +14,8 @@
 namespace orvax {
 
 class IniDocument {
+  struct Key;
+
  public:
   // Longest value a read returns, in characters.
   static constexpr qsizetype kMaxValueLength = 31999;
@@ -28,10 +30,27 @@ class IniDocument {
   // The value of the first key of that name in the first section of that name.
   std::optional<QString> Value(const QString& section, const QString& key) const;
 
+  // A key's value as a section walk hands it over. A plain ASCII value (a digit-coded record, a
+  // number) reads the same in either encoding, so it can be taken as the file's own bytes: a
+  // section of thousands of long values is walked without decoding or copying one of them.
+  class SectionValue {
+   public:
+    // The value as Value returns it.
+    QString Text() const;
+    // The same value as bytes, when every byte of it is ASCII.
+    std::optional<std::string_view> Ascii() const;
+
+   private:
+    friend class IniDocument;
+    SectionValue(const IniDocument& document, const Key& key) : document_(document), key_(key) {}
+    const IniDocument& document_;
+    const Key& key_;
+  };
+
   // Calls `visit` for every key of that section as Value finds it, with its name as the index knows
   // it (trimmed, case-folded, UTF-8) and its value, in the order of the file. False when the
-  // section is missing. Nothing is copied: a section of thousands of long values is read where it lies.
-  using KeyVisitor = std::function<void(std::string_view name, const QString& value)>;
+  // section is missing.
+  using KeyVisitor = std::function<void(std::string_view name, const SectionValue& value)>;
   bool VisitKeys(const QString& section, const KeyVisitor& visit) const;
 
   // Where the section's header and the key that Value reads stand in the file, counted from 1 as
@@ -59,7 +78,9 @@ class IniDocument {
     mutable QString value;
     QString spelling;  // the key name as the file writes it
     size_t line;
-    mutable bool stale = false;  // written since the value was decoded: writes do not decode
+    // Not decoded since the line was read or written: values are decoded at their first single
+    // read, so a file of long records costs its bytes in memory and not a decoded copy too.
+    mutable bool stale = true;
   };
   using KeyEntry = std::pair<const std::string, Key>;
   struct Line {

@@ -36,7 +36,8 @@ bool Found(Shell& shell, IniStore::Status status, const QString& file) {
 }
 
 // A key holding this word reads as missing.
-bool SaysNotFound(const QString& value) { return value == u"NotFound"; }
+constexpr std::string_view kNotFound = "NotFound";
+bool SaysNotFound(const QString& value) { return value == QLatin1StringView(kNotFound); }
 
 }  // namespace
 
@@ -52,8 +53,8 @@ bool ReadIni(Shell& shell, const QString& section, const QString& key, const QSt
 void ReadIniSection(Shell& shell, const QString& section, const QString& file, const IniDocument::KeyVisitor& visit) {
   Found(shell,
         shell.ini.ReadSection(file, section,
-                              [&](std::string_view name, const QString& value) {
-                                if (!SaysNotFound(value)) visit(name, value);
+                              [&](std::string_view name, const IniDocument::SectionValue& value) {
+                                if (value.Ascii() != kNotFound) visit(name, value);
                               }),
         file);
 }

@@ -41,7 +41,10 @@ TEST(DigitCode, DecodesGroupsByTheirLeadingDigits) {
       {"999", "?"},                         // past the code page
       {"128", QString(QChar(0x20AC))},
   };
-  for (const auto& c : cases) EXPECT_EQ(DecodeDigits(c.digits), c.text) << c.digits;
+  for (const auto& c : cases) {
+    EXPECT_EQ(DecodeDigits(QString::fromLatin1(c.digits)), c.text) << c.digits;
+    EXPECT_EQ(DecodeDigits(std::string_view(c.digits)), c.text) << c.digits << " as bytes";
+  }
 }
 
 }  // namespace

@@ -38,6 +38,25 @@ TEST_P(IniReadTest, FindsValuesByTheProfileRules) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// A walk of the section finds what the single read finds, whether it takes the value as text or,
+// where it is plain ASCII, as the file's bytes.
+TEST_P(IniReadTest, SectionWalkReadsByTheSameRules) {
+  const ReadCase& c = GetParam();
+  dir.Write("t.ini", c.file);
+  const std::string key = QString::fromLatin1(c.key).trimmed().toLower().toStdString();
+  std::optional<QString> text, bytes;
+  ReadIniSection(shell, c.section, dir.Path("t.ini"), [&](std::string_view name, const IniDocument::SectionValue& value) {
+    if (name != key) return;
+    text = value.Text();
+    if (const std::optional<std::string_view> ascii = value.Ascii()) bytes = QString::fromLatin1(*ascii);
+  });
+  EXPECT_EQ(text, c.found ? std::optional(c.value) : std::nullopt);
+  if (bytes) {
+    EXPECT_EQ(bytes, text);
+  }
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
 using namespace std::string_literals;
 
 const std::string kLong(40000, 'x');

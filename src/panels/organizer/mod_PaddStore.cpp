@@ -74,12 +74,14 @@ std::vector<RecordEntry> ReadStoredSection(Shell& shell, const QString& section)
   // and each record is decoded where the file's index holds it.
   int count = 0;
   std::vector<std::optional<QString>> stored;  // by key number
-  ReadIniSection(shell, section, PaddFile(shell), [&](std::string_view name, const QString& value) {
+  ReadIniSection(shell, section, PaddFile(shell), [&](std::string_view name, const IniDocument::SectionValue& value) {
     if (name == kFoldedCountKey) {
-      count = RecordCount(value);
+      count = RecordCount(value.Text());
     } else if (const int number = RecordNumber(name)) {
       if (number >= static_cast<int>(stored.size())) stored.resize(number + 1);
-      stored[number] = DecodeDigits(value);
+      // Records are digits as we write them; only a hand-damaged one needs decoding first.
+      const std::optional<std::string_view> digits = value.Ascii();
+      stored[number] = digits ? DecodeDigits(*digits) : DecodeDigits(value.Text());
     }
   });
   const bool book = IsBook(section);
