@@ -146,20 +146,41 @@ qint64 DecodedBytes(const QString& file) {
 
 }  // namespace
 
-AnimatedPicture::AnimatedPicture(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
+AnimatedPicture::AnimatedPicture(QWidget* parent) : QWidget(parent) {}
 
 void AnimatedPicture::LoadAnimation(const QString& file) {
+  update();  // the new animation replaces the old one whole
   movie_ = std::make_unique<QMovie>(file);
   if (!movie_->isValid()) {
     movie_.reset();
-    clear();
+    FrameChanged();
     return;
   }
   // An animation that fits in a few megabytes (the theme's own do) is decoded once and replayed from
   // memory, so an idle desktop does not decode; a large one from the user's files decodes as it plays.
   if (DecodedBytes(file) <= kCachedAnimationBytes) movie_->setCacheMode(QMovie::CacheAll);
-  setMovie(movie_.get());
+  connect(movie_.get(), &QMovie::updated, this, qOverload<const QRect&>(&QWidget::update));
+  connect(movie_.get(), &QMovie::frameChanged, this, &AnimatedPicture::FrameChanged);
   movie_->start();
+}
+
+void AnimatedPicture::FrameChanged() {
+  const QPixmap frame = movie_ ? movie_->currentPixmap() : QPixmap();
+  const bool covers = !frame.isNull() && !frame.hasAlphaChannel() && frame.rect().contains(rect());
+  if (covers == testAttribute(Qt::WA_OpaquePaintEvent)) return;
+  setAttribute(Qt::WA_OpaquePaintEvent, covers);
+  update();  // where a frame no longer covers the control, what lies beneath shows again
+}
+
+void AnimatedPicture::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FrameChanged();
+}
+
+void AnimatedPicture::paintEvent(QPaintEvent* /*event*/) {
+  if (!movie_) return;
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, movie_->currentPixmap());
 }
 
 }  // namespace orvax

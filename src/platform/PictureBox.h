@@ -53,15 +53,23 @@ class PictureBox : public QLabel {
   QTimer repeat_;
 };
 
-// Plays a GIF animation in a loop; a missing file shows nothing.
-class AnimatedPicture : public QLabel {
+// Plays a GIF animation in a loop from the top-left corner; a missing file shows nothing. The idle
+// desktop does little else, so a frame costs one picture drawn: a frame that covers the control
+// with no transparent pixel is painted alone, without the pictures beneath it.
+class AnimatedPicture : public QWidget {
   Q_OBJECT
  public:
   explicit AnimatedPicture(QWidget* parent = nullptr);
   void LoadAnimation(const QString& file);
   QMovie* Movie() const { return movie_.get(); }
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  void FrameChanged();
+
   std::unique_ptr<QMovie> movie_;
 };
 
