@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/StockDialogs.h"
 #include "shell/Shell.h"
+#include "support/ColdCache.h"
 #include "support/Silent.h"
 
 namespace {
@@ -77,16 +78,20 @@ void Report(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_RebuildWeek(benchmark::State& state) {
+void RebuildWeek(benchmark::State& state, bool cold) {
   AgendaFile file(static_cast<int>(state.range(0)));
   orvax::AgendaWeek week;
   for (auto _ : state) {
+    if (cold) orvax::bench::EvictCaches(state);
     orvax::RebuildWeek(file.shell, week);
     benchmark::DoNotOptimize(week.sorted.Count());
   }
   Report(state);
 }
+void BM_RebuildWeek(benchmark::State& state) { RebuildWeek(state, false); }
+void BM_RebuildWeekCold(benchmark::State& state) { RebuildWeek(state, true); }
 BENCHMARK(BM_RebuildWeek)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RebuildWeekCold)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_FillAgendaList(benchmark::State& state) {
   AgendaFile file(static_cast<int>(state.range(0)));

@@ -10,6 +10,7 @@
 #include "platform/StockDialogs.h"
 #include "shell/Shell.h"
 #include "support/AgendaRecords.h"
+#include "support/ColdCache.h"
 #include "support/Silent.h"
 
 namespace {
@@ -28,17 +29,21 @@ struct AgendaFile {
   orvax::Shell shell;
 };
 
-void BM_LoadSection(benchmark::State& state) {
+void LoadSection(benchmark::State& state, bool cold) {
   AgendaFile file(static_cast<int>(state.range(0)));
   orvax::RecordList list;
   for (auto _ : state) {
+    if (cold) orvax::bench::EvictCaches(state);
     orvax::LoadSection(file.shell, QStringLiteral("AGENDA"), list);
     benchmark::DoNotOptimize(list.Count());
   }
   state.SetComplexityN(state.range(0));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+void BM_LoadSection(benchmark::State& state) { LoadSection(state, false); }
+void BM_LoadSectionCold(benchmark::State& state) { LoadSection(state, true); }
 BENCHMARK(BM_LoadSection)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_LoadSectionCold)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_WriteSection(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));

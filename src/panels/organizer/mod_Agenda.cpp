@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <utility>
 
 #include "shell/Shell.h"
 
@@ -18,31 +19,66 @@ constexpr int kDateLength = 8;
 constexpr int kMaxPriority = 7;
 constexpr int kDaysAhead = 7;
 
-// Record fields, counted from zero.
+// Record fields, counted from zero: begin, end, text, kind, priority, then the seven weekdays
+// from Monday.
 constexpr int kBeginField = 0;
-constexpr int kEndField = 1;
-constexpr int kTextField = 2;
 constexpr int kKindField = 3;
-constexpr int kPriorityField = 4;
 constexpr int kFirstWeekdayField = 5;
 
-using Fields = QList<QStringView>;
+// A record's fields in order, each read where it lies: a field is found without splitting the
+// whole record. A field the record lacks reads empty.
+class FieldWalk {
+ public:
+  explicit FieldWalk(QStringView record) : rest_(record) {}
 
-QStringView Field(const Fields& fields, int index) { return index < fields.size() ? fields[index] : QStringView(); }
+  QStringView Next() {
+    if (done_) return {};
+    const qsizetype separator = rest_.indexOf(kFieldSeparator);
+    if (separator < 0) {
+      done_ = true;
+      return std::exchange(rest_, QStringView());
+    }
+    const QStringView field = rest_.first(separator);
+    rest_ = rest_.sliced(separator + 1);
+    return field;
+  }
+  void Skip(int count) {
+    while (count-- > 0) Next();
+  }
+  // Whether the last field has been read.
+  bool AtEnd() const { return done_; }
+  // The fields not read yet, with their separators.
+  QStringView Rest() const { return rest_; }
 
-QStringView FieldOf(const QString& record, int index) {
-  return Field(QStringView(record).split(kFieldSeparator), index);
+ private:
+  QStringView rest_;
+  bool done_ = false;
+};
+
+QStringView FieldOf(QStringView record, int index) {
+  FieldWalk fields(record);
+  fields.Skip(index);
+  return fields.Next();
 }
 
 // A flag field is set unless it reads "0"; a field the record lacks is not set.
 bool IsSet(QStringView field) { return !field.isEmpty() && field != u"0"; }
 
-bool HasTickedWeekday(const QString& record) {
-  const Fields fields = QStringView(record).split(kFieldSeparator);
-  for (int monday = 0; monday < 7; ++monday) {
-    if (IsSet(Field(fields, kFirstWeekdayField + monday))) return true;
-  }
-  return false;
+AgendaWeekdays ReadWeekdays(FieldWalk& fields) {
+  AgendaWeekdays weekdays{};
+  for (bool& day : weekdays) day = IsSet(fields.Next());
+  return weekdays;
+}
+
+AgendaWeekdays Weekdays(QStringView record) {
+  FieldWalk fields(record);
+  fields.Skip(kFirstWeekdayField);
+  return ReadWeekdays(fields);
+}
+
+bool HasTickedWeekday(QStringView record) {
+  const AgendaWeekdays weekdays = Weekdays(record);
+  return std::find(weekdays.begin(), weekdays.end(), true) != weekdays.end();
 }
 
 bool IsWeeklyStored(const QString& record) { return record.startsWith(kWeeklyDate); }
@@ -78,15 +114,15 @@ QDate BeginDay(const QString& record, const QDate& today) {
 }
 
 // The record with the date part of its begin and end replaced by `day`.
-QString WithDay(const QString& record, const QString& day) {
-  const Fields fields = QStringView(record).split(kFieldSeparator);
-  if (fields.size() <= kTextField) return record;
+QString WithDay(QStringView record, QStringView day) {
+  FieldWalk fields(record);
+  const QStringView begin = fields.Next();
+  const QStringView end = fields.Next();
+  if (fields.AtEnd()) return record.toString();
   QString changed;
   changed.reserve(record.size());
-  changed.append(day).append(fields[kBeginField].mid(kDateLength)).append(kFieldSeparator);
-  changed.append(day).append(fields[kEndField].mid(kDateLength));
-  for (qsizetype index = kTextField; index < fields.size(); ++index)
-    changed.append(kFieldSeparator).append(fields[index]);
+  changed.append(day).append(begin.mid(kDateLength)).append(kFieldSeparator);
+  changed.append(day).append(end.mid(kDateLength)).append(kFieldSeparator).append(fields.Rest());
   return changed;
 }
 
@@ -96,11 +132,15 @@ std::vector<RecordEntry> ReadAgenda(Shell& shell) { return ReadStoredSection(she
 // Weekday entries by their weekday digit, Sunday first; each day's in the order of the records.
 using WeekdayEntries = std::array<std::vector<RecordEntry>, 7>;
 
-void AddTickedWeekdays(const RecordEntry& record, const AgendaEntry& parsed, WeekdayEntries& byDay) {
+void AddTickedWeekdays(const RecordEntry& record, WeekdayEntries& byDay) {
+  const AgendaWeekdays weekdays = Weekdays(record.text);
   for (int monday = 0; monday < 7; ++monday) {
-    if (!parsed.weekdays[monday]) continue;
+    if (!weekdays[monday]) continue;
     const int digit = SundayFirstDigit(monday + 1);
-    byDay[digit - 1].push_back({QString::number(digit) + kFieldSeparator + record.text, record.data});
+    QString entry;
+    entry.reserve(record.text.size() + 2);
+    entry.append(QChar(u'0' + digit)).append(kFieldSeparator).append(record.text);
+    byDay[digit - 1].push_back({std::move(entry), record.data});
   }
 }
 
@@ -130,10 +170,10 @@ std::vector<RecordEntry> InOneList(std::vector<RecordEntry> first, std::vector<R
 
 // The weekly entry's occurrence on the next day of its weekday, today included.
 RecordEntry Occurrence(const RecordEntry& weekdayEntry, const QDate& today) {
-  const int digit = weekdayEntry.text.left(1).toInt();
+  const int digit = weekdayEntry.text.front().digitValue();
   const int offset = (digit - SundayFirstDigit(today.dayOfWeek()) + 7) % 7;
-  const QString record = weekdayEntry.text.mid(2);
-  return {WithDay(record, today.addDays(offset).toString(kDayFormat)), weekdayEntry.data};
+  return {WithDay(QStringView(weekdayEntry.text).sliced(2), today.addDays(offset).toString(kDayFormat)),
+          weekdayEntry.data};
 }
 
 // This week's occurrences of the weekday entries, in the order of their days from today on: the
@@ -282,14 +322,14 @@ AgendaEntry ParseAgendaRecord(const QString& record, const QDateTime& now) {
     const QDateTime begin = WallClock(now);
     return {begin, begin.addSecs(3600), QString(), false, 0, {}};
   }
-  const Fields fields = QStringView(record).split(kFieldSeparator);
+  FieldWalk fields(record);
   AgendaEntry entry;
-  entry.begin = StampTime(Field(fields, kBeginField), now.date());
-  entry.end = StampTime(Field(fields, kEndField), now.date());
-  entry.text = Field(fields, kTextField).toString();
-  entry.weekly = IsSet(Field(fields, kKindField));
-  entry.priority = Field(fields, kPriorityField).toInt();
-  for (int monday = 0; monday < 7; ++monday) entry.weekdays[monday] = IsSet(Field(fields, kFirstWeekdayField + monday));
+  entry.begin = StampTime(fields.Next(), now.date());
+  entry.end = StampTime(fields.Next(), now.date());
+  entry.text = fields.Next().toString();
+  entry.weekly = IsSet(fields.Next());
+  entry.priority = fields.Next().toInt();
+  entry.weekdays = ReadWeekdays(fields);
   return entry;
 }
 
@@ -308,7 +348,7 @@ void RebuildWeek(Shell& shell, AgendaWeek& week) {
       dated.push_back(record);
       continue;
     }
-    if (IsSet(FieldOf(record.text, kKindField))) AddTickedWeekdays(record, ParseAgendaRecord(record.text, now), byDay);
+    if (IsSet(FieldOf(record.text, kKindField))) AddTickedWeekdays(record, byDay);
   }
   week.weekly.Assign(Joined(byDay));
   week.sorted.Assign(InOneList(std::move(dated), Occurrences(week.weekly, today)));
