@@ -32,7 +32,8 @@ class IniDocument {
 
   // A key's value as a section walk hands it over. A plain ASCII value (a digit-coded record, a
   // number) reads the same in either encoding, so it can be taken as the file's own bytes: a
-  // section of thousands of long values is walked without decoding or copying one of them.
+  // section of thousands of long values is walked without decoding or copying one of them. Valid
+  // only while the walk is at its key.
   class SectionValue {
    public:
     // The value as Value returns it.
