@@ -137,10 +137,11 @@ def main():
             runs["bare"].append(startup(bare_still))
             runs["quiet"].append(startup([shell, quiet]))
             runs["agenda"].append(startup([shell, agenda]))
-        idles = {key: [] for key in ("bare", "desktop", "organizer")}
+        idles = {key: [] for key in ("bare", "desktop", "quiet", "organizer")}
         for _ in range(max(1, args.pairs // 3)):
             idles["bare"].append(idle(bare_moving))
             idles["desktop"].append(idle([shell, desktop]))
+            idles["quiet"].append(idle([shell, quiet]))
             idles["organizer"].append(idle([shell, desktop], organizer=True))
     finally:
         xvfb.terminate()
@@ -155,7 +156,7 @@ def main():
     print("  shell, 10,000 agenda lines %7.1f  %.2fx empty agenda" % (median["agenda"], median["agenda"] / median["shell"]))
     print("idle, median of %d runs of %.0f s: %% of a core, wake-ups a second" % (len(idles["bare"]), args.idle_seconds))
     for key, label in (("bare", "bare Qt program with the animation"), ("desktop", "shell, desktop"),
-                       ("organizer", "shell, organizer open")):
+                       ("quiet", "shell, desktop, sounds off"), ("organizer", "shell, organizer open")):
         cpu = statistics.median(figure[0] for figure in idles[key])
         wakeups = statistics.median(figure[1] for figure in idles[key])
         print("  %-34s %6.2f %%  %7.0f/s" % (label, cpu, wakeups))
