@@ -157,6 +157,9 @@ bool IsSupportedWidth(int width) {
 }
 
 std::unique_ptr<SoundOutput> OpenSoundOutput(Shell& shell) {
+  // Sounds are chosen for the whole session at start. An open audio device mixes silence some
+  // twenty times a second, so a shell that will make no sound leaves it closed.
+  if (!shell.PlaySounds && !BackgroundSoundName(shell)) return nullptr;
   SoundLibrary* library = shell.services.soundLibrary;
   std::unique_ptr<SoundOutput> output = library ? library->Open(StartSoundsFrequency(shell)) : nullptr;
   if (output) {

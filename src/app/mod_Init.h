@@ -20,7 +20,8 @@ bool IsSupportedWidth(int width);
 
 // Once the desktop is on screen: opens the shell's sound library, when it has one, at the rate of the
 // theme's start-up and background sounds where they agree (so that they play without resampling),
-// and makes it the shell's sound and media device. The output is the caller's to keep.
+// and makes it the shell's sound and media device. The output is the caller's to keep. Nothing is
+// opened when sounds are off and no background sound plays.
 std::unique_ptr<SoundOutput> OpenSoundOutput(Shell& shell);
 // Starts the background sound and then the start-up sound, as the user and the theme say.
 void PlayStartSounds(Shell& shell);

@@ -294,6 +294,33 @@ TEST_F(StartUpTest, SoundLibraryOpensAfterTheFirstFrameAtTheStartSoundsOwnRate) 
   }
 }
 
+// A shell that will make no sound this session leaves the audio device closed; either kind of
+// sound opens it.
+TEST_F(StartUpTest, SoundLibraryOpensOnlyForASessionWithSounds) {
+  const struct {
+    const char* user;
+    bool opens;
+  } cases[] = {
+      {"playSounds=false\nplaybacksound=false\n", false},
+      {"playSounds=false\nplaybacksound=true\nbacksound=loop\n", true},
+      {"playSounds=true\nplaybacksound=false\n", true},
+  };
+  FakeSoundLibrary library;
+  shell.services.soundLibrary = &library;
+  shell.services.sound = nullptr;  // as the shell starts: no sound until the library opens
+  WriteWave("Themes/Default/loop.wav");
+  for (const auto& c : cases) {
+    WriteFile("user.ini", "[GENERAL]\npassword=\n" + std::string(c.user));
+    library.frequencies.clear();
+    form = std::make_unique<frmMain>(shell, dir.Path(""));
+    ASSERT_TRUE(form->Load());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->Started(); })) << c.user;
+    EXPECT_EQ(library.frequencies.size(), c.opens ? 1u : 0u) << c.user;
+    EXPECT_EQ(shell.services.sound != nullptr, c.opens) << c.user;
+    form.reset();
+  }
+}
+
 TEST_F(StartUpTest, StartupSoundPlaysAsynchronously) {
   WriteFile("Themes/Default1024.ini", "[GENERAL]\nstartup=hello\n" + kLayout.substr(10));
   WriteWave("Themes/Default/hello.wav");
