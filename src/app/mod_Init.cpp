@@ -1,12 +1,14 @@
 #include "app/mod_Init.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include "app/frmMain.h"
 #include "dialogs/mod_Password.h"
 #include "ini/DigitCode.h"
 #include "ini/TextRules.h"
+#include "panels/security/mod_ShowSecurity.h"
 #include "platform/CommandLine.h"
 #include "platform/PathResolver.h"
 #include "platform/ScreenService.h"
@@ -47,13 +49,13 @@ Screen FindScreen(Shell& shell) {
   return screen ? Screen{screen->ScreenSize(), screen->WorkArea(), screen->LayoutOrigin()} : Screen{};
 }
 
+// A missing theme is written by the theme's choice, so a theme the user named survives here.
 void ChooseProgramDir(Shell& shell) {
   if (ReadIni(shell, kGeneral, QStringLiteral("programdir"), shell.StartupFile())) {
     shell.ProgramDir = WithTrailingSlash(shell.IniValue);
     return;
   }
   WriteIni(shell, kGeneral, QStringLiteral("programdir"), shell.ProgramDir, shell.StartupFile());
-  WriteIni(shell, kGeneral, QStringLiteral("theme"), QStringLiteral("Default"), shell.StartupFile());
 }
 
 void ChooseTheme(Shell& shell, int width) {
@@ -79,6 +81,8 @@ void SettlePassword(Shell& shell) {
   }
   shell.Password = AskFirstPassword(shell);
   WriteIni(shell, kGeneral, QStringLiteral("password"), EncodeDigits(shell.Password), shell.UserFile());
+  // A first password that guarded nothing would let anyone at the console change what it guards.
+  SecureSecurityKeys(shell);
 }
 
 // The user's value when the key is there, else the theme's.
@@ -184,9 +188,10 @@ bool StartUp(Shell& shell, frmMain& form, const QString& commandLine) {
   if (!IsSupportedWidth(screen.size.width())) {
     shell.services.dialogs.Message(
         QStringLiteral("Screen resolution %1x%2 not supported\nOnly: 800x600, 1024x768, 1152x864\n"
-                       "To fill this screen, set screen=fit in [GENERAL] of startup.ini")
+                       "To fill this screen, set screen=fit in [GENERAL] of %3")
             .arg(screen.size.width())
-            .arg(screen.size.height()),
+            .arg(screen.size.height())
+            .arg(QDir::toNativeSeparators(QFileInfo(shell.StartupFile()).absoluteFilePath())),
         QString(), MessageIcon::Critical);
     return false;
   }

@@ -80,8 +80,11 @@ void ProgramArea::ClearProgramArea() {
   driveBut->HideAll();
   for (MovieControl* button : aniButton) button->hide();
   for (MovieControl* meter : aniMeter) meter->hide();
+  // A panel may set its labels apart (the security editor's text runs down from the top); the
+  // next panel's title is placed as on a fresh label.
   for (QLabel* label : txtLabel) {
     label->clear();
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->hide();
   }
   lstHiLi->Clear();
@@ -103,6 +106,7 @@ void ProgramArea::ClearSharedControls() {
   if (QPlainTextEdit* box = txtBox1.IfMade()) {
     box->clear();
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     box->hide();
   }
   ListView1->hide();

@@ -65,7 +65,8 @@ QColor FocusColour(Shell& shell) {
 
 QString MissingBackgroundMessage(const Shell& shell, const QString& message) {
   const QString layout = shell.ThemeFile();
-  if (QFileInfo(ResolvePath(layout)).isFile()) return message;
+  const QString found = ResolvePath(layout);
+  if (QFileInfo(found).isFile()) return message + u'\n' + QDir::toNativeSeparators(found);
   return QStringLiteral("The theme's layout file is missing:\n%1").arg(QDir::toNativeSeparators(layout));
 }
 

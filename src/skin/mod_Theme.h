@@ -34,8 +34,8 @@ std::optional<ElementRecord> ThemeElement(Shell& shell, const QString& section, 
 // layout, white when the theme has none.
 QColor FocusColour(Shell& shell);
 
-// What to tell when a screen has no background: `message` when the layout file is there and only
-// lacks the key; otherwise that the layout file is missing, naming it.
+// What to tell when a screen has no background: `message` and the layout file's full path when the
+// file is there and only lacks the key; otherwise that the layout file is missing, naming it.
 QString MissingBackgroundMessage(const Shell& shell, const QString& message);
 
 // A screen without its background cannot be drawn: says so (critical, titled AppTitle) and ends

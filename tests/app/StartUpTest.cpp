@@ -65,6 +65,16 @@ TEST_F(StartUpTest, LayoutFileNameAsThemeBecomesDefault) {
   EXPECT_EQ(shell.ThemeIni, "Themes/Default1024");
 }
 
+TEST_F(StartUpTest, ThemeNamedWithoutProgramDirIsKept) {
+  WriteFile("startup.ini", "[GENERAL]\ntheme=Night\n");
+  WriteFile("Themes/Night1024.ini", kLayout);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Read("GENERAL", "theme", "startup.ini"), "Night");
+  EXPECT_EQ(Read("GENERAL", "programdir", "startup.ini"), shell.ProgramDir);
+  EXPECT_EQ(shell.ThemeIni, "Themes/Night1024");
+  EXPECT_EQ(shell.ThemeDir, "Themes/Night");
+}
+
 TEST_F(StartUpTest, PasswordIsAskedOnceAndStoredEncoded) {
   const struct {
     std::optional<QString> answer;
@@ -84,6 +94,22 @@ TEST_F(StartUpTest, PasswordIsAskedOnceAndStoredEncoded) {
     ASSERT_TRUE(Start());  // the key is there now, even when empty
     EXPECT_EQ(dialogs.inputs.size(), 1u);
   }
+}
+
+TEST_F(StartUpTest, FirstPasswordSecuresTheKeysThatOpenTheSecurityPanel) {
+  WriteFile("Themes/Default1024.ini", kLayout + "button2=0,130,80,20,b2,b2lit,hov,clk,1,SecurityShow\n" +
+                                          "[PADD]\nbutton4=0,0,80,20,b4,b4lit,hov,clk,1,SECURITYSHOW\n");
+  WriteFile("user.ini", "[PADD]\nsecbutton4=0\n");
+  dialogs.answers = {QStringLiteral("pw")};
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Read("DESKTOP", "secbutton2", "user.ini"), "1");
+  EXPECT_EQ(shell.DesktopButtons.SecFlag[1], "1") << "guarded from the first start on";
+  EXPECT_EQ(Read("DESKTOP", "secbutton1", "user.ini"), "<absent>");
+  EXPECT_EQ(Read("PADD", "secbutton4", "user.ini"), "0") << "what the user chose stays";
+
+  ASSERT_TRUE(WriteIni(shell, "DESKTOP", "secbutton2", "0", dir.Path("user.ini")));
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Read("DESKTOP", "secbutton2", "user.ini"), "0") << "a cleared key stays clear";
 }
 
 // What is kept in memory must be what user.ini gives back at the next start.
@@ -171,7 +197,8 @@ TEST_F(StartUpTest, UnsupportedScreenEndsWithTheResolutionMessage) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text,
             "Screen resolution 1280x1024 not supported\nOnly: 800x600, 1024x768, 1152x864\n"
-            "To fill this screen, set screen=fit in [GENERAL] of startup.ini");
+            "To fill this screen, set screen=fit in [GENERAL] of " +
+                dir.Path("startup.ini"));
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(dir.Exists("startup.ini"));
@@ -190,7 +217,7 @@ TEST_F(StartUpTest, MissingBackgroundEndsWithItsMessage) {
   WriteFile("Themes/Default1024.ini", "[GENERAL]\ntitle=My Deck\n");
   EXPECT_FALSE(Start());
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "Background not available in ini file");
+  EXPECT_EQ(dialogs.messages[0].text, "Background not available in ini file\n" + shell.ThemeFile());
   EXPECT_EQ(dialogs.messages[0].title, "My Deck");
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
   EXPECT_FALSE(form->isVisible());

@@ -399,7 +399,7 @@ TEST_F(DialogTest, MissingBackgroundEndsTheProgram) {
   RunCommand(form->Commands(), "SHUTDOWNSHOW");
   EXPECT_TRUE(driver.opened.empty());
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "Background not available in ini file");
+  EXPECT_EQ(dialogs.messages[0].text, "Background not available in ini file\n" + shell.ThemeFile());
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
   EXPECT_EQ(program.ends, std::vector<int>{1});
 }

@@ -81,6 +81,17 @@ QStringList OverviewEntries(const std::vector<ThemeButtonLine>& buttons, const G
   return entries;
 }
 
+std::vector<IniEdit> SecurityKeyEdits(const std::vector<ThemeButtonLine>& buttons, const SectionKeyLookup& user) {
+  std::vector<IniEdit> edits;
+  for (const ThemeButtonLine& button : buttons) {
+    const std::optional<ElementRecord> record = ParseElement(button.line.section(u'=', 1));
+    if (!record || record->Field(6).toUpper() != u"SECURITYSHOW") continue;
+    const QString key = QStringLiteral("sec") + button.key;
+    if (!user(button.section, key)) edits.push_back({button.section, key, QStringLiteral("1")});
+  }
+  return edits;
+}
+
 std::optional<OverviewEntry> ParseEntry(const QString& entry, const SectionKeyLookup& user) {
   const QStringList fields = entry.split(kSeparator);
   if (fields.size() != 4) return std::nullopt;
@@ -99,6 +110,14 @@ std::optional<OverviewEntry> ParseEntry(const QString& entry, const SectionKeyLo
     std::copy(record->Fields.begin(), record->Fields.end(), parsed.values.begin());
   }
   return parsed;
+}
+
+int EntryIndex(const QStringList& entries, const QString& section, const QString& key) {
+  for (int i = 0; i < entries.size(); ++i) {
+    const QStringList fields = entries[i].split(kSeparator);
+    if (fields.size() == 4 && fields[0] == section && fields[3].section(u'=', 0, 0).trimmed() == key) return i;
+  }
+  return -1;
 }
 
 QString ReportText(const OverviewEntry& entry) {

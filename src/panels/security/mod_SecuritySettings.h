@@ -50,9 +50,16 @@ using KeyLookup = std::function<std::optional<QString>(const QString& key)>;
 // Booleans are YES only for "TRUE" in any case, also when missing in both files.
 GeneralSettings ReadGeneralSettings(const QString& appTitle, const KeyLookup& user, const KeyLookup& theme);
 
+// A lookup of one key of one section of user.ini; nothing when the key is missing.
+using SectionKeyLookup = std::function<std::optional<QString>(const QString& section, const QString& key)>;
+
+// The user.ini edits that secure every key of the theme that opens the security panel and of
+// which user.ini says nothing yet ("sec" + key = "1" in the key's section). Made at the first
+// start, so the first password guards the settings from the start; the user may clear it.
+std::vector<IniEdit> SecurityKeyEdits(const std::vector<ThemeButtonLine>& buttons, const SectionKeyLookup& user);
+
 // The sorted overview entries: one per theme button line, with its flag from `secFlag` (section,
 // "sec" + key; "0" when missing), and the general entry, which always comes first.
-using SectionKeyLookup = std::function<std::optional<QString>(const QString& section, const QString& key)>;
 QStringList OverviewEntries(const std::vector<ThemeButtonLine>& buttons, const GeneralSettings& general,
                             const SectionKeyLookup& user);
 
@@ -71,6 +78,10 @@ struct OverviewEntry {
 
 // Nothing for a text that is not an entry, or whose line does not parse.
 std::optional<OverviewEntry> ParseEntry(const QString& entry, const SectionKeyLookup& user);
+
+// The index in `entries` of the entry of `section` and `key` (a button's "button1"; "TITLE" for the
+// general entry), -1 when there is none: a save moves its entry when the flag changes.
+int EntryIndex(const QStringList& entries, const QString& section, const QString& key);
 
 // The report text shown in the overview: five lines for a button, eight for the general entry,
 // separated by CR.

@@ -31,7 +31,16 @@ QString ThemeText(const Shell& shell) {
   return DecodeWindows1252(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
+SectionKeyLookup UserLookupOf(Shell& shell) {
+  return [&shell](const QString& section, const QString& key) { return UserValue(shell, section, key); };
+}
+
 }  // namespace
+
+void SecureSecurityKeys(Shell& shell) {
+  const std::vector<IniEdit> edits = SecurityKeyEdits(ThemeButtonLines(ThemeText(shell)), UserLookupOf(shell));
+  if (!edits.empty()) WriteIniBatch(shell, edits, shell.UserFile());
+}
 
 SecurityPanel::SecurityPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
     : shell_(shell), area_(area), commands_(commands) {
@@ -116,9 +125,7 @@ void SecurityPanel::Hide() {
   area_.HideGenericPanel();
 }
 
-SectionKeyLookup SecurityPanel::UserLookup() const {
-  return [&shell = shell_](const QString& section, const QString& key) { return UserValue(shell, section, key); };
-}
+SectionKeyLookup SecurityPanel::UserLookup() const { return UserLookupOf(shell_); }
 
 void SecurityPanel::BuildOverview() {
   const SectionKeyLookup user = UserLookup();
@@ -205,9 +212,16 @@ void SecurityPanel::Save() {
     ShowRequester(shell_, commands_, QStringLiteral("1\r\nSettings NOT saved"), kWarningLevel);
     return;
   }
-  const int item = area_.lstHiLi->SelectedIndex();
   BuildOverview();
-  LoadEntry(item);
+  LoadEntry(ItemOf(EntryIndex(lstSorted1_, entry->section, entry->key)));
+}
+
+int SecurityPanel::ItemOf(int entryIndex) const {
+  const MultiLineList& list = *area_.lstHiLi;
+  for (int item = 0; item < list.Count(); ++item) {
+    if (list.ItemData(item) == entryIndex) return item;
+  }
+  return -1;
 }
 
 void SecurityPanel::Cancel() {

@@ -15,6 +15,9 @@ class Shell;
 class Dispatcher;
 class ProgramArea;
 
+// Secures the keys of the theme that open this panel, where user.ini does not say otherwise.
+void SecureSecurityKeys(Shell& shell);
+
 class SecurityPanel : public Panel {
  public:
   SecurityPanel(Shell& shell, ProgramArea& area, Dispatcher& commands);
@@ -45,6 +48,8 @@ class SecurityPanel : public Panel {
   void Save();
   void Cancel();
   std::optional<OverviewEntry> SelectedEntry() const;
+  // The overview item showing lstSorted1 entry `entryIndex`; -1 for none.
+  int ItemOf(int entryIndex) const;
   SectionKeyLookup UserLookup() const;
   void StyleOverview();
   void ShowMovies();

@@ -135,6 +135,27 @@ TEST_F(SecurityPanelTest, SavedButtonSettingsTakeEffectOnTheNextLayout) {
   EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::frmInputBox"}));  // the password is asked
 }
 
+// The flag is part of the overview's order: securing the first of two keys of a section moves it.
+TEST_F(SecurityPanelTest, SavedEntryStaysSelectedWhereItMoved) {
+  const QString heading = "WAVEBOX      Button: WAVEBOXOK";
+  const int before = Item(heading);
+  Click(before);
+  Run("SECURITYCHANGEB");
+  Run("SECURITYSAVE");
+  const int after = Item(heading);
+  ASSERT_NE(after, before);
+  EXPECT_EQ(Overview().SelectedIndex(), after);
+  EXPECT_TRUE(Label(0).startsWith(heading + "\n")) << Label(0).toStdString();
+  EXPECT_EQ(Label(4), "1");
+}
+
+// The editor's first label is top-aligned; the panels after it use the same labels for titles.
+TEST_F(SecurityPanelTest, LabelsLeaveThePanelAsFreshLabels) {
+  Click(Item("DESKTOP"));
+  Run("EXPLORERHIDE");
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(form->Area().txtLabel[size_t(i)]->alignment(), QLabel().alignment()) << i;
+}
+
 TEST_F(SecurityPanelTest, GeneralSettingsSaveAsTrueOrFalse) {
   Click(0);
   Run("SECURITYCHANGEA");
@@ -204,7 +225,7 @@ TEST_F(SecurityPanelTest, MissingBackgroundEndsTheProgram) {
   WriteFile("Themes/Default1024.ini", "[GENERAL]\nbackground=back\n[SECURITY]\nbutton1=0,0,1,1,a,b,,,1,X\n");
   Run("SECURITYSHOW");
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "Background not available in ini file");
+  EXPECT_EQ(dialogs.messages[0].text, "Background not available in ini file\n" + shell.ThemeFile());
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
   EXPECT_EQ(program.ends, std::vector<int>{1});
 }
