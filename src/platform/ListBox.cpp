@@ -1,5 +1,9 @@
 #include "platform/ListBox.h"
 
+#include <QHelpEvent>
+#include <QStyle>
+#include <QToolTip>
+
 namespace orvax {
 
 class ListBoxRows : public QAbstractListModel {
@@ -30,12 +34,29 @@ ListBox::ListBox(QWidget* parent) : QListView(parent), rows_(new ListBoxRows(thi
   setUniformItemSizes(true);  // long lists lay out without measuring every row
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  // Long rows are cut at the list's right edge, as the forms' list box does.
+  // Long rows are cut at the list's right edge, with a sign that they are.
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setTextElideMode(Qt::ElideNone);
+  setTextElideMode(Qt::ElideRight);
   setFrameShape(QFrame::NoFrame);
   setMouseTracking(true);
   connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { emit itemClicked(index.row()); });
+}
+
+// A cut row is told whole where the pointer rests on it; the item view's own tooltips would need
+// one for every row, cut or not.
+bool ListBox::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QListView::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex row = indexAt(help->pos());
+  const QString text = ItemText(row.row());
+  // The room the style leaves for a row's text inside its rectangle.
+  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  if (row.isValid() && fontMetrics().horizontalAdvance(text) > visualRect(row).width() - margin) {
+    QToolTip::showText(help->globalPos(), text, viewport());
+  } else {
+    QToolTip::hideText();
+  }
+  return true;
 }
 
 void ListBox::SetRows(std::vector<ListRow> rows) { rows_->Set(std::move(rows)); }

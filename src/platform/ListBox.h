@@ -1,6 +1,8 @@
 #pragma once
 // The forms' plain list box: one line per row, each with its item data, a selected row and a
-// click event. Rows are handed over all at once, so a long result list is filled in one go.
+// click event. Rows are handed over all at once, so a long result list is filled in one go. A row
+// wider than the list ends in an ellipsis, and the pointer resting on it shows the whole row as a
+// tooltip.
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -35,6 +37,9 @@ class ListBox : public QListView {
  signals:
   // A click on a row, after the row has been selected.
   void itemClicked(int index);
+
+ protected:
+  bool viewportEvent(QEvent* event) override;
 
  private:
   ListBoxRows* rows_;

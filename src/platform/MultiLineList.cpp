@@ -1,9 +1,11 @@
 #include "platform/MultiLineList.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
 
 namespace orvax {
@@ -50,6 +52,11 @@ QString MultiLineList::ItemText(int index) const { return Holds(index) ? items_[
 
 int MultiLineList::LineCount(int index) const {
   return Holds(index) ? static_cast<int>(items_[index].lines.size()) : 0;
+}
+
+QString MultiLineList::ShownLine(int index, int line) const {
+  if (line < 0 || line >= LineCount(index)) return {};
+  return fontMetrics().elidedText(items_[index].lines[line], Qt::ElideRight, TextWidth(), Qt::TextExpandTabs);
 }
 
 void MultiLineList::SetItemData(int index, int data) {
@@ -105,8 +112,9 @@ void MultiLineList::PaintItem(QPainter& painter, int index) const {
     const int top = (item.firstRow + line - FirstVisibleRow()) * height;
     if (selected) painter.fillRect(0, top, width, height, highlightBack_);
     painter.setPen(selected ? highlightText_ : item.colours[line]);
-    painter.drawText(QRect(kTextMargin, top, width - kTextMargin, height),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextExpandTabs, item.lines[line]);
+    painter.drawText(QRect(kTextMargin, top, TextWidth(), height),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextExpandTabs,
+                     ShownLine(index, line));
   }
 }
 
@@ -131,6 +139,23 @@ void MultiLineList::changeEvent(QEvent* event) {
     viewport()->update();
   }
 }
+
+// A cut line is told whole where the pointer rests on it.
+bool MultiLineList::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const int row = FirstVisibleRow() + help->pos().y() / RowHeight();
+  const int index = ItemAtRow(row);
+  const int line = index < 0 ? -1 : row - items_[index].firstRow;
+  if (index >= 0 && ShownLine(index, line) != items_[index].lines[line]) {
+    QToolTip::showText(help->globalPos(), items_[index].lines[line], viewport());
+  } else {
+    QToolTip::hideText();
+  }
+  return true;
+}
+
+int MultiLineList::TextWidth() const { return std::max(viewport()->width() - kTextMargin, 0); }
 
 int MultiLineList::RowHeight() const { return std::max(fontMetrics().height(), 1); }
 

@@ -11,8 +11,9 @@ namespace orvax {
 // Items are added in order; an item's text may hold line breaks (CR, LF or CR LF) and shows each
 // of its lines on its own row, one font height high, from the top of the list. A click on any
 // row of an item selects the whole item. Every row has its own text colour, so a caller can set
-// a heading apart from the lines below it. The list draws no frame: the theme's picture behind
-// it is its frame.
+// a heading apart from the lines below it. A line wider than the list ends in an ellipsis, and the
+// pointer resting on it shows the whole line as a tooltip. The list draws no frame: the theme's
+// picture behind it is its frame.
 class MultiLineList : public QAbstractScrollArea {
   Q_OBJECT
  public:
@@ -24,6 +25,9 @@ class MultiLineList : public QAbstractScrollArea {
   int Count() const { return static_cast<int>(items_.size()); }
   QString ItemText(int index) const;
   int LineCount(int index) const;
+  // What the row of `line` of item `index` shows: the line, cut with an ellipsis when it is wider
+  // than the list.
+  QString ShownLine(int index, int line) const;
 
   // Item data is 0 until set. Indices outside the list are ignored and read as 0.
   void SetItemData(int index, int data);
@@ -51,6 +55,7 @@ class MultiLineList : public QAbstractScrollArea {
   void mousePressEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   struct Item {
@@ -68,6 +73,7 @@ class MultiLineList : public QAbstractScrollArea {
   int FirstVisibleRow() const;
   // The item showing `row`, or -1 below the last item.
   int ItemAtRow(int row) const;
+  int TextWidth() const;
   void PaintItem(QPainter& painter, int index) const;
   void UpdateScrollRange();
   void ScrollIntoView(int index);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The database panel in the real program under Xvfb at 1024x768, on the sample database: the
 # panel slides in, the first category fills the list, a word only one entry holds finds one row,
-# and opening it shows that entry's own picture and its text.
+# and opening it shows that entry's own picture, in the middle of its place, and its text.
 # Usage: database_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -51,8 +51,9 @@ picture="$dir/Database/Galaxy/beacon.gif"
 pw=$(identify -format '%w' "$picture[0]"); ph=$(identify -format '%h' "$picture[0]")
 want=$(pixel "$picture[0]" $((pw / 2)) $((ph / 2)))
 shot="$out/database-entry.png"
-wait_pixel "$shot" $((px + mx + pw / 2)) $((py + my + ph / 2)) "$want" ||
-  fail "the picture place shows $(pixel "$shot" $((px + mx + pw / 2)) $((py + my + ph / 2))), not the beacon's $want"
+# The picture sits in the middle of its place.
+cx=$((px + mx + (mw - 1) / 2)); cy=$((py + my + (mh - 1) / 2))
+wait_pixel "$shot" "$cx" "$cy" "$want" || fail "the middle of the picture place shows $(pixel "$shot" "$cx" "$cy"), not the beacon's $want"
 IFS=, read -r tx ty tw th _ <<<"$(value DATABASE text1)"
 [ "$(colours "$shot" $((px + tx)) $((py + ty)) "$tw" 40)" -gt 2 ] || fail "the text box shows no text"
 

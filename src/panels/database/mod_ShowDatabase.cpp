@@ -31,6 +31,13 @@ void PaintNow(QPlainTextEdit& box) {
   box.repaint();
 }
 
+// A picture's rectangle in the middle of `place`, scaled down to fit it when larger.
+QRect CentredInside(const QSize& picture, const QRect& place) {
+  QRect shown(QPoint(), FitInside(picture, place.size()));
+  shown.moveCenter(place.center());
+  return shown;
+}
+
 }  // namespace
 
 DatabasePanel::DatabasePanel(Shell& shell, ProgramArea& area) : shell_(shell), area_(area) {
@@ -67,10 +74,10 @@ void DatabasePanel::Show() {
   startPicture_.clear();
   if (const auto& picture = layout.startPicture) {
     startPicture_ = ThemePicture(shell_, picture->Field(1));
-    area_.imgProg1->setGeometry(picture->Rect());
+    picturePlace_ = picture->Rect();
     ShowPicture({});
   }
-  if (const auto& movie = layout.entryMovie) area_.gifProg1->setGeometry(movie->Rect());
+  if (const auto& movie = layout.entryMovie) moviePlace_ = movie->Rect();
   if (const auto& movie = layout.decorMovie) {
     area_.gifProg2->setGeometry(movie->Rect());
     area_.gifProg2->LoadAnimation(ThemeAnimation(shell_, movie->Field(1)));
@@ -146,8 +153,9 @@ void DatabasePanel::LoadDatabaseItem() {
 void DatabasePanel::ShowPicture(const EntryPicture& picture) {
   if (picture.kind == PictureKind::Animation) {
     area_.gifProg1->LoadAnimation(picture.file);
-    if (QMovie* movie = area_.gifProg1->Movie())
-      movie->setScaledSize(FitInside(QImageReader(picture.file).size(), area_.gifProg1->size()));
+    const QRect shown = CentredInside(QImageReader(picture.file).size(), moviePlace_);
+    area_.gifProg1->setGeometry(shown);
+    if (QMovie* movie = area_.gifProg1->Movie()) movie->setScaledSize(shown.size());
     area_.gifProg1->show();
     area_.imgProg1->hide();
     return;
@@ -162,8 +170,9 @@ void DatabasePanel::ShowPicture(const EntryPicture& picture) {
     area_.imgProg1->hide();
     return;
   }
-  area_.imgProg1->setPixmap(
-      pixmap.scaled(FitInside(pixmap.size(), area_.imgProg1->size()), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  const QRect shown = CentredInside(pixmap.size(), picturePlace_);
+  area_.imgProg1->setGeometry(shown);
+  area_.imgProg1->setPixmap(pixmap.scaled(shown.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
   area_.imgProg1->show();
 }
 

@@ -46,6 +46,10 @@ class DatabasePanel : public Panel {
   std::vector<EntryRef> shown_;
   int meterFullWidth_ = 0;
   QString startPicture_;  // the file image1 shows at start
+  // Where the theme puts the still picture and the entry's animation; each is shown in the middle
+  // of its place, scaled down only when it is larger.
+  QRect picturePlace_;
+  QRect moviePlace_;
 };
 
 }  // namespace orvax

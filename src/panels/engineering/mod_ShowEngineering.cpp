@@ -3,13 +3,17 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QTextDocument>
+#include <cmath>
 
 #include "commands/ProgramArea.h"
 #include "panels/engineering/EngineeringKeys.h"
 #include "panels/engineering/SettingsTools.h"
 #include "panels/engineering/SystemReport.h"
 #include "platform/ProgramStarter.h"
+#include "platform/StockDialogs.h"
 #include "platform/SystemInfo.h"
 #include "shell/Shell.h"
 #include "skin/mod_Theme.h"
@@ -48,6 +52,13 @@ void PlaceMovie(Shell& shell, MovieControl& movie, const ElementRecord& record) 
   movie.setGeometry(record.Rect());
 }
 
+// The width a line of the box has: inside its frame and the text's margins, beside the vertical
+// scroll bar that a long report brings.
+int TextAreaWidth(const QPlainTextEdit& box) {
+  const int margins = 2 * (box.frameWidth() + int(std::ceil(box.document()->documentMargin())));
+  return box.width() - margins - box.verticalScrollBar()->sizeHint().width();
+}
+
 // Mouse events of the meters and mute buttons go to the panel.
 class MeterMouseFilter : public QObject {
  public:
@@ -82,7 +93,12 @@ class MeterMouseFilter : public QObject {
 }  // namespace
 
 EngineeringPanel::EngineeringPanel(Shell& shell, ProgramArea& area)
-    : shell_(shell), area_(area), mouseFilter_(std::make_unique<MeterMouseFilter>(*this, area)) {
+    : shell_(shell),
+      area_(area),
+      noMixerNote_(new QLabel(QStringLiteral("No mixer"), area.picProg)),
+      mouseFilter_(std::make_unique<MeterMouseFilter>(*this, area)) {
+  noMixerNote_->setAlignment(Qt::AlignCenter);
+  noMixerNote_->hide();
   std::vector<Word> words = {{"ENGINEERINGSHOW", [this](const Command&) { Show(); }}};
   for (const Command& command : CommandTable()) {
     if (command.owner == Owner::Engineering && command.op == Op::Forward)
@@ -100,7 +116,10 @@ EngineeringPanel::~EngineeringPanel() = default;
 
 bool EngineeringPanel::Shown() const { return shell_.CurrentPanel == Name(); }
 
-void EngineeringPanel::Hide() { area_.HideGenericPanel(); }
+void EngineeringPanel::Hide() {
+  noMixerNote_->hide();
+  area_.HideGenericPanel();
+}
 
 void EngineeringPanel::Show() {
   const std::optional<QString> background = ThemeValue(shell_, kEngineering, QLatin1String(keys::kBackground));
@@ -122,8 +141,9 @@ void EngineeringPanel::Show() {
   area_.txtBox1->clear();
   if (const std::optional<ElementRecord> text = ThemeElement(shell_, kEngineering, QLatin1String(keys::kText))) {
     StyleControl(*area_.txtBox1, *text);
-    // The column rule leaves room for the margins only roughly: a long line runs on, never wraps.
+    // Lines are cut to the columns, so none wraps and there is nothing to scroll sideways to.
     area_.txtBox1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    area_.txtBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area_.txtBox1->show();
   }
   PlaceMovies();
@@ -147,12 +167,42 @@ void EngineeringPanel::PlaceMovies() {
 
 // A meter's place in the theme without a movie that opens stays hidden.
 void EngineeringPanel::ShowMetersOfPresentLines() {
-  if (!shell_.Bexo1) return;
+  if (!HasMixerLines()) {
+    ShowNoMixerNote();
+    return;
+  }
   for (int m = 0; m < kMeterCount; ++m) {
     if (shell_.Bexo1->DeviceName(kMeterLines[size_t(m)]).empty()) continue;
     if (area_.aniMeter[size_t(m)]->FrameCount() > 0) area_.aniMeter[size_t(m)]->show();
     if (m < kMuteButtonCount && area_.aniButton[size_t(m)]->FrameCount() > 0) area_.aniButton[size_t(m)]->show();
   }
+}
+
+// The mixer control names a line it did not find "(None)"; without a sound card it names them all so.
+bool EngineeringPanel::HasMixerLines() const {
+  return shell_.Bexo1 && std::ranges::any_of(kMeterLines, [this](bexo::Line line) {
+           const std::string name = shell_.Bexo1->DeviceName(line);
+           return !name.empty() && name != "(None)";
+         });
+}
+
+// Empty meters would look like silence: the place of the meters says why they are missing, in the
+// report's font and colour.
+void EngineeringPanel::ShowNoMixerNote() {
+  QRect place;
+  for (int m = 1; m <= kMeterCount; ++m) {
+    if (const auto record = Numbered(shell_, keys::kMeter, m)) place |= record->Rect();
+  }
+  if (place.isEmpty()) return;
+  QLabel& note = *noMixerNote_;
+  if (const std::optional<ElementRecord> text = ThemeElement(shell_, kEngineering, QLatin1String(keys::kText))) {
+    StyleControl(note, *text);
+    note.setFont(QFont(note.font().family(), std::max(note.font().pointSize(), 1) * 3 / 2, QFont::Bold));
+  }
+  note.setAutoFillBackground(false);
+  note.setGeometry(place);
+  note.raise();
+  note.show();
 }
 
 void EngineeringPanel::RefreshMeters() {
@@ -202,7 +252,16 @@ void EngineeringPanel::OpenApplet(int code) {
       QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/fonts");
   const std::optional<ToolCommand> tool =
       SettingsTool(code, DesktopOf(qEnvironmentVariable("XDG_CURRENT_DESKTOP")), fonts);
-  if (tool) shell_.services.programs->StartDetached(tool->program, tool->arguments);
+  if (!tool) {
+    Tell(QStringLiteral("This desktop has no settings tool for that."));
+  } else if (!shell_.services.programs->StartDetached(tool->program, tool->arguments)) {
+    Tell(QStringLiteral("The settings tool could not be started:\n") +
+         (QStringList{tool->program} + tool->arguments).join(u' '));
+  }
+}
+
+void EngineeringPanel::Tell(const QString& text) {
+  shell_.services.dialogs.Message(text, shell_.AppTitle, MessageIcon::Information);
 }
 
 // Each line is seen as it is written; the pointer and the keys wait until the report is complete,
@@ -215,7 +274,8 @@ void EngineeringPanel::WriteSystemReport() {
   std::vector<VolumeFacts> volumes;
   for (const Drive& drive : drives)
     volumes.push_back(shell_.services.system ? shell_.services.system->Volume(drive.root) : VolumeFacts{});
-  const int column = ReportColumnWidth(box.width(), QFontMetricsF(box.font()).horizontalAdvance(QLatin1Char(' ')));
+  const int column =
+      ReportColumnWidth(TextAreaWidth(box), QFontMetricsF(box.font()).horizontalAdvance(QLatin1Char(' ')));
   for (const ReportLine& line : SystemReportLines(system, drives, volumes)) {
     box.appendPlainText(ReportText(line, column));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -2,6 +2,7 @@
 // The engineering panel: a report about this machine, level meters and mute buttons over the
 // mixer control Bexo1, and the words that open the desktop's settings tools.
 
+#include <QLabel>
 #include <QObject>
 #include <array>
 #include <memory>
@@ -21,8 +22,8 @@ class EngineeringPanel : public Panel {
 
   QString Name() const override { return QStringLiteral("ENGINEERING"); }
   Owner Id() const override { return Owner::Engineering; }
-  // Lays the panel out, shows the meters of the lines Bexo1 names, starts their refresh, slides
-  // the area in and writes the report line by line.
+  // Lays the panel out, shows the meters of the lines Bexo1 names (or says that there is no mixer),
+  // starts their refresh, slides the area in and writes the report line by line.
   void Show() override;
   void Hide() override;
 
@@ -34,20 +35,25 @@ class EngineeringPanel : public Panel {
   void MeterMouse(Qt::MouseButtons buttons, int meter, QPoint at);
   // Switches the mute of button `button` (0-5); the next refresh shows it.
   void MuteClick(int button);
-  // Starts the desktop's settings tool for word code `code`; nothing when there is none or it
-  // does not start.
+  // Starts the desktop's settings tool for word code `code`; tells the user when there is none or
+  // it does not start.
   void OpenApplet(int code);
 
  private:
   bool Shown() const;
   void PlaceMovies();
   void ShowMetersOfPresentLines();
+  // Whether the mixer control is there and names any line the meters show.
+  bool HasMixerLines() const;
+  void ShowNoMixerNote();
+  void Tell(const QString& text);
   void WriteSystemReport();
 
   Shell& shell_;
   ProgramArea& area_;
   // The frame each meter shows; -1 forces the next refresh to draw it.
   std::array<int, kMeterCount> shownFrame_{};
+  QLabel* noMixerNote_;  // over the meters' places when there is no mixer to show
   std::unique_ptr<QObject> mouseFilter_;
 };
 

@@ -189,24 +189,35 @@ TEST_F(DatabasePanelTest, ClearEmptiesTheSearchFieldAndHideEmptiesTheArea) {
   EXPECT_EQ(List().Count(), 0);
   EXPECT_EQ(Area().txtBox1->toPlainText(), "");
   for (QWidget* control :
-       std::initializer_list<QWidget*>{&List(), (*Area().txtInput)[0], Area().txtBox1.get(), Area().gifProg1, Area().gifProg2,
-                                       Area().imgProg1, Area().picMeter1})
+       std::initializer_list<QWidget*>{&List(), (*Area().txtInput)[0], Area().txtBox1.get(), Area().gifProg1,
+                                       Area().gifProg2, Area().imgProg1, Area().picMeter1})
     EXPECT_FALSE(control->isVisibleTo(Area().picProg)) << control->metaObject()->className();
 }
 
-TEST_F(DatabasePanelTest, PictureLargerThanItsPlaceIsScaledDown) {
-  files.WriteBmp("ships/alpha.bmp", Qt::yellow, {480, 180});
-  Run("DATABASESHOW");
-  Run("DATABASECATEGORY5");
-  Open(0);
-  EXPECT_EQ(Area().imgProg1->pixmap().size(), QSize(120, 45));
+// The place of image1 and movie1 is 120x90 at 300,220.
+TEST_F(DatabasePanelTest, PictureSitsInTheMiddleOfItsPlaceScaledDownOnlyWhenLarger) {
+  const struct {
+    QSize picture;
+    QRect shown;
+  } cases[] = {{{480, 180}, {300, 242, 120, 45}}, {{60, 30}, {330, 250, 60, 30}}, {{120, 90}, {300, 220, 120, 90}}};
+  for (const auto& c : cases) {
+    files.WriteBmp("ships/alpha.bmp", Qt::yellow, c.picture);
+    Run("DATABASESHOW");
+    Run("DATABASECATEGORY5");
+    Open(0);
+    EXPECT_EQ(Area().imgProg1->geometry(), c.shown) << c.picture.width();
+    EXPECT_EQ(Area().imgProg1->pixmap().size(), c.shown.size()) << c.picture.width();
+  }
+  Run("DATABASECATEGORY1");
+  Open(0);  // Kestrel's animation is 1x1
+  EXPECT_EQ(Area().gifProg1->geometry(), QRect(359, 264, 1, 1));
 }
 
 TEST_F(DatabasePanelTest, WithoutBackgroundTheProgramEnds) {
   WriteFile("Themes/Default1024.ini", "[GENERAL]\nbackground=back\n[DATABASE]\ntext1=0,0,10,10,DejaVu Sans,9,0,0\n");
   Run("DATABASESHOW");
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "Background not available in ini file");
+  EXPECT_EQ(dialogs.messages[0].text, "Background not available in ini file\n" + shell.ThemeFile());
   EXPECT_FALSE(program.ends.empty());
   EXPECT_NE(shell.CurrentPanel, "DATABASE");
 }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <functional>
 
 #include "commands/ProgramArea.h"
 #include "commands/mod_Actions.h"
@@ -108,6 +110,8 @@ TEST_F(EngineeringPanelTest, ReportIsWrittenInTwoEvenColumns) {
   const QStringList lines = Area().txtBox1->toPlainText().split('\n');
   ASSERT_GT(lines.size(), 30);
   EXPECT_EQ(Area().txtBox1->lineWrapMode(), QPlainTextEdit::NoWrap) << "a line that runs past the box stays one";
+  EXPECT_EQ(Area().txtBox1->horizontalScrollBar()->maximum(), 0) << "every line fits beside the vertical bar";
+  EXPECT_FALSE(Area().txtBox1->horizontalScrollBar()->isVisible());
   EXPECT_EQ(Area().txtBox1->verticalScrollBar()->value(), 0) << "the finished report shows its first line";
   EXPECT_TRUE(lines[0].startsWith("Operating System")) << lines[0].toStdString();
   EXPECT_TRUE(lines[0].endsWith("Debian GNU/Linux 12 (bookworm)")) << lines[0].toStdString();
@@ -204,32 +208,54 @@ TEST_F(EngineeringPanelTest, HideStopsTheRefreshAndHidesTheMeters) {
   EXPECT_EQ(Area().txtBox1->lineWrapMode(), QPlainTextEdit::WidgetWidth) << "the other panels' texts wrap again";
 }
 
-TEST_F(EngineeringPanelTest, WithoutAMixerNoMeterShows) {
-  shell.Bexo1.reset();
+TEST_F(EngineeringPanelTest, WithoutAMixerNoMeterShowsAndThePanelSaysSo) {
+  // The label on the panel that says "No mixer", when one is shown.
+  const auto note = [this]() -> QLabel* {
+    for (QLabel* label : Area().picProg->findChildren<QLabel*>())
+      if (label->text() == "No mixer" && label->isVisibleTo(Area().picProg)) return label;
+    return nullptr;
+  };
   Run("ENGINEERINGSHOW");
-  EXPECT_EQ(shell.CurrentPanel, "ENGINEERING");
-  for (int m = 0; m < 8; ++m) EXPECT_TRUE(Meter(m).isHidden()) << m;
-  Panel().RefreshMeters();
-  Panel().MuteClick(0);
-  Panel().MeterMouse(Qt::LeftButton, 0, {5, 0});
+  EXPECT_EQ(note(), nullptr) << "a mixer with lines";
+  Run("EXPLORERHIDE");
+
+  const std::function<void()> withouts[] = {[this] { mixer->names.clear(); },  // every line "(None)"
+                                            [this] { shell.Bexo1.reset(); }};
+  for (const std::function<void()>& without : withouts) {
+    without();
+    Run("ENGINEERINGSHOW");
+    EXPECT_EQ(shell.CurrentPanel, "ENGINEERING");
+    for (int m = 0; m < 8; ++m) EXPECT_TRUE(Meter(m).isHidden()) << m;
+    ASSERT_NE(note(), nullptr);
+    EXPECT_EQ(note()->geometry(), QRect(450, 10, 140, 98)) << "over the meters' places";
+    Panel().RefreshMeters();
+    Panel().MuteClick(0);
+    Panel().MeterMouse(Qt::LeftButton, 0, {5, 0});
+    Run("EXPLORERHIDE");
+    EXPECT_EQ(note(), nullptr);
+  }
 }
 
-TEST_F(EngineeringPanelTest, SettingsWordsStartTheDesktopsToolOrNothing) {
+TEST_F(EngineeringPanelTest, SettingsWordsStartTheDesktopsToolOrSaySoWhenNone) {
   testing::ScopedEnv desktop("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
   Run("CPLPRINTER");
+  EXPECT_TRUE(dialogs.messages.empty());
   Run("CPLODBC");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "This desktop has no settings tool for that.");
   starter.starts = false;
   Run("CPLDISPLAY");
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[1].text, "The settings tool could not be started:\ngnome-control-center display");
   EXPECT_EQ(starter.started, (QStringList{"gnome-control-center printers", "gnome-control-center display"}));
   EXPECT_EQ(shell.CurrentPanel, "") << "the words need no panel on show";
-  EXPECT_TRUE(dialogs.messages.empty()) << "a failed start says nothing";
 }
 
 TEST_F(EngineeringPanelTest, WithoutBackgroundTheProgramEnds) {
   WriteFile("Themes/Default1024.ini", "[GENERAL]\nbackground=back\n[ENGINEERING]\ntext1=0,0,10,10,DejaVu Sans,9,0,0\n");
   Run("ENGINEERINGSHOW");
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "Background not available in ini file");
+  EXPECT_EQ(dialogs.messages[0].text, "Background not available in ini file\n" + shell.ThemeFile());
   EXPECT_FALSE(program.ends.empty());
   EXPECT_NE(shell.CurrentPanel, "ENGINEERING");
 }
