@@ -769,6 +769,27 @@ TEST_P(DefaultThemeOrganizer, RecordViewsFillTheSubviewAreaWithTheirElements) {
   EXPECT_EQ(ElementOf(padd_keys::kTodoSection, "button1").fields.value(5), "PADDTODODONE");
 }
 
+// A key is an opaque picture: laid over the frame's outline or a band's plate it would cut them.
+// Under every key of a sub-view, its background shows no lit accent.
+TEST_P(DefaultThemeOrganizer, SubviewKeysLeaveTheFrameAndBandsWhole) {
+  const auto lit = [](QRgb pixel) {
+    return qRed(pixel) >= 48 && qRed(pixel) > 2 * qBlue(pixel) && qGreen(pixel) > qBlue(pixel);
+  };
+  QStringList sections{padd_keys::kAgendaSection};
+  for (const auto& view : kRecordViews) sections << view.section;
+  for (const QString& section : sections) {
+    const QImage background = Picture(Value(section, padd_keys::kBackground).value_or(""));
+    ASSERT_FALSE(background.isNull()) << section.toStdString();
+    for (int n = 1; const std::optional<QString> line = Value(section, QStringLiteral("button%1").arg(n)); ++n) {
+      const QRect key = ParseElementLine(*line).value_or(Element{}).rect.adjusted(1, 1, -1, -1);
+      int covered = 0;
+      for (int y = key.top(); y <= key.bottom(); ++y)
+        for (int x = key.left(); x <= key.right(); ++x) covered += lit(background.pixel(x, y));
+      EXPECT_EQ(covered, 0) << section.toStdString() << "/button" << n;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeOrganizer, ::testing::ValuesIn(kAllScreens),
                          [](const ::testing::TestParamInfo<Screen>& info) {
                            return "Width" + std::to_string(info.param.width);
@@ -1076,6 +1097,31 @@ TEST_P(DefaultThemeEngineering, MetersRiseFrameByFrameAndMutesShowTwoStates) {
       for (int frame = 1; frame < kind.frames; ++frame)
         EXPECT_GT(MeanLuma(movie->Frame(frame)), MeanLuma(movie->Frame(frame - 1))) << key << " frame " << frame;
     }
+  }
+}
+
+// Each level meter's caption lies between the meter and its mute key; no row of it may carry a
+// line of the accent, as the meters' corner brackets would.
+TEST_P(DefaultThemeEngineering, MeterCaptionsStandClearOfTheBrackets) {
+  const QImage background = Picture(Value("ENGINEERING", "background").value_or(""));
+  ASSERT_FALSE(background.isNull());
+  const auto caption = [](QRgb p) { return std::min({qRed(p), qGreen(p), qBlue(p)}) > 150; };
+  const auto accent = [](QRgb p) { return qRed(p) > 100 && qGreen(p) * 5 < qRed(p) * 3; };
+  for (int m = 1; m <= 6; ++m) {
+    const QRect meter = ElementOf("ENGINEERING", QStringLiteral("audiolevel%1").arg(m)).rect;
+    const QRect mute = ElementOf("ENGINEERING", QStringLiteral("audiomute%1").arg(m)).rect;
+    int struck = 0, captionRows = 0;
+    for (int y = meter.bottom() + 1; y < mute.top(); ++y) {
+      bool hasCaption = false, hasAccent = false;
+      for (int x = mute.left(); x <= mute.right(); ++x) {
+        hasCaption |= caption(background.pixel(x, y));
+        hasAccent |= accent(background.pixel(x, y));
+      }
+      captionRows += hasCaption;
+      struck += hasCaption && hasAccent;
+    }
+    EXPECT_GT(captionRows, 4) << "meter " << m << " has its caption";
+    EXPECT_EQ(struck, 0) << "meter " << m;
   }
 }
 

@@ -27,9 +27,12 @@ constexpr int kWellRim = 4;
 const QRect kReport(24, 56, 452, 336);
 constexpr int kMeterLeft = 506;
 constexpr int kMeterPitch = 46;
-const QSize kLevelMeter(24, 228);
+constexpr int kMeterHeight = 220;
+const QSize kLevelMeter(24, kMeterHeight);
 constexpr int kMeterTop = 64;
-constexpr int kCaptionTop = 296;
+// The meters' corner brackets stand a third of the chamfer outside their rims: the captions sit
+// clear below them.
+constexpr int kCaptionTop = kMeterTop + kMeterHeight + kWellRim + kChamfer / 3 + 4;
 const QSize kMuteKey(38, 22);
 constexpr int kMuteTop = 318;
 const QRect kBass(560, 354, 206, 16);

@@ -88,7 +88,17 @@ std::vector<PlacedButton> PanelButtons() {
 // The agenda view on the design's 452x518 sub-view area. From the top: the title band with the
 // list's PAST and PRESENT, the list, the begin and end times, the date, the kind, the weekdays,
 // the priority, the text and the editing buttons.
-const QRect kAgendaBand(8, 6, 214, 28);
+constexpr QSize kAgendaButton(100, 28);
+constexpr int kAgendaColumns[] = {12, 121, 230, 339};
+constexpr int kAgendaButtonTop = 476;
+// Keys on a view's top line end in its title band, clear of the frame's cut top-right corner: the
+// rightmost ends where the frame's top edge starts to fall away.
+constexpr int kBandKeysRight = 422;
+constexpr int kBandKeyPitch = kAgendaColumns[1] - kAgendaColumns[0];
+constexpr int BandKeyLeft(int fromRight) { return kBandKeysRight - kAgendaButton.width() - fromRight * kBandKeyPitch; }
+constexpr int kBandKeyGap = 4;
+
+const QRect kAgendaBand(8, 6, BandKeyLeft(1) - kBandKeyGap - 8, 28);
 const QRect kAgendaTitleGap(28, 6, 104, 28);
 const QRect kAgendaList(12, 44, 428, 156);
 constexpr int kRowHeight = 24;
@@ -102,10 +112,6 @@ const QRect kAgendaText(12, 400, 428, 64);
 const QRect kAgendaSpareInput(300, kKindTop, 140, kRowHeight);
 constexpr int kListRim = 3;
 constexpr int kValueRim = 2;
-
-const QSize kAgendaButton(100, 28);
-constexpr int kAgendaColumns[] = {12, 121, 230, 339};
-constexpr int kAgendaButtonTop = 476;
 
 // A value with its two arrow keys.
 struct SteppedValue {
@@ -253,8 +259,8 @@ void WriteAgendaButtons(ThemeWriter& ini, const ThemeFolder& folder, const Layou
       {Key(names::kButton, 2), {"SAVE", "PADDAGENDASAVE", kAmber}, {kAgendaColumns[1], bottom}},
       {Key(names::kButton, 3), {"DELETE", "PADDAGENDADEL", kCoral}, {kAgendaColumns[2], bottom}},
       {Key(names::kButton, 4), {"CANCEL", "PADDAGENDACANCEL", kAmber}, {kAgendaColumns[3], bottom}},
-      {Key(names::kButton, 5), {"PAST", "PADDAGENDAPAST", kAmber}, {kAgendaColumns[2], top}},
-      {Key(names::kButton, 6), {"PRESENT", "PADDAGENDAPRESENT", kAmber}, {kAgendaColumns[3], top}},
+      {Key(names::kButton, 5), {"PAST", "PADDAGENDAPAST", kAmber}, {BandKeyLeft(1), top}},
+      {Key(names::kButton, 6), {"PRESENT", "PADDAGENDAPRESENT", kAmber}, {BandKeyLeft(0), top}},
   };
   WriteButtonSet(ini, folder, layout, sounds, kAgendaButton, buttons, name);
   const QSize arrowSize = Placed(layout, QRect(QPoint(), kTimeArrow)).size();
@@ -292,6 +298,7 @@ struct ViewText {
 // Longer titles than the agenda's: the band reaches to the last column of keys, or across the
 // calendar, whose title carries the month's name too.
 const QRect kViewBand(8, 6, 320, 28);
+const QRect kTodoBand(8, 6, BandKeyLeft(0) - kBandKeyGap - 8, 28);
 const QRect kViewTitleGap(28, 6, 196, 28);
 const QRect kCalendarBand(8, 6, 436, 28);
 const QRect kCalendarTitleGap(28, 6, 300, 28);
@@ -307,6 +314,10 @@ struct ViewDesign {
   std::vector<PlacedButton> smallKeys;
   QRect band = kViewBand;
   QRect titleGap = kViewTitleGap;
+  // The calendar's day cell, from its day box's corner: the number and the outline come and go
+  // with the box, so a month shows only its own days. None for the other views, whose texts sit
+  // in wells of the background.
+  QRect dayCell;
 };
 
 const QSize kSmallKey(66, 24);
@@ -326,7 +337,8 @@ std::vector<PlacedButton> EditingKeys(const EditingCommands& commands, int first
 }
 
 ViewDesign TodoDesign() {
-  std::vector<PlacedButton> buttons{{Key(names::kButton, 1), {"DONE", "PADDTODODONE", kAmber}, {339, 6}}};
+  std::vector<PlacedButton> buttons{
+      {Key(names::kButton, 1), {"DONE", "PADDTODODONE", kAmber}, {BandKeyLeft(0), kTodoBand.top()}}};
   for (PlacedButton& key : EditingKeys({"PADDTODONEW", "PADDTODOSAVE", "PADDTODODEL", "PADDTODOCANCEL"}, 2))
     buttons.push_back(key);
   return {names::kTodoSection,
@@ -336,7 +348,8 @@ ViewDesign TodoDesign() {
           {{Key(names::kInput, 1), {12, 306, 428, 158}}},
           {},
           buttons,
-          {}};
+          {},
+          kTodoBand};
 }
 
 ViewDesign LogDesign() {
@@ -386,14 +399,15 @@ ViewDesign AddressDesign() {
   return design;
 }
 
-// Twelve month keys, then the days in two columns, each box with its number beside it.
+// Twelve month keys, then the days in two columns, each box in a cell with its number before it.
 ViewDesign CalendarDesign() {
   const char* const months[][2] = {{"JAN", "PADDCALJAN"}, {"FEB", "PADDCALFEB"}, {"MAR", "PADDCALMAR"},
                                    {"APR", "PADDCALAPR"}, {"MAY", "PADDCALMAY"}, {"JUN", "PADDCALJUN"},
                                    {"JUL", "PADDCALJUL"}, {"AUG", "PADDCALAUG"}, {"SEP", "PADDCALSEP"},
                                    {"OCT", "PADDCALOCT"}, {"NOV", "PADDCALNOV"}, {"DEC", "PADDCALDEC"}};
-  ViewDesign design{names::kCalendarSection, "calendar",       "CALENDAR", QRect(), {}, {}, {}, {},
-                    kCalendarBand,           kCalendarTitleGap};
+  ViewDesign design{
+      names::kCalendarSection, "calendar", "CALENDAR", QRect(), {}, {}, {}, {}, kCalendarBand, kCalendarTitleGap,
+      QRect(-32, -1, 210, 24)};
   for (int i = 0; i < 12; ++i)
     design.smallKeys.push_back(
         {Key(names::kButton, i + 1), {months[i][0], months[i][1], kAmber}, {12 + (i % 6) * 72, 42 + (i / 6) * 28}});
@@ -402,7 +416,6 @@ ViewDesign CalendarDesign() {
   for (int day = 1; day <= 31; ++day) {
     const int left = day <= 16 ? 12 : 232;
     const int top = kTop + ((day - 1) % 16) * kPitch;
-    design.words.push_back({{left, top, 28, 22}, QString::number(day), Qt::AlignRight});
     design.texts.push_back({Key(names::kInput, day), {left + 32, top, 176, 22}});
   }
   return design;
@@ -414,7 +427,9 @@ void WriteView(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout
   SubviewLook look{layout.Scaled(kInlay).size(),   kAmber, layout.Scaled(design.band),
                    layout.Scaled(design.titleGap), {},     {}};
   if (!design.list.isNull()) look.wells.push_back(layout.Scaled(Widened(design.list, kListRim)));
-  for (const ViewText& text : design.texts) look.wells.push_back(layout.Scaled(Widened(text.box, kValueRim)));
+  if (design.dayCell.isNull()) {
+    for (const ViewText& text : design.texts) look.wells.push_back(layout.Scaled(Widened(text.box, kValueRim)));
+  }
   for (const PaintedWord& word : design.words)
     look.words.push_back({layout.Scaled(word.box), word.text, word.alignment});
   ini.AddSection(QLatin1String(design.section));
@@ -424,6 +439,11 @@ void WriteView(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout
   if (!design.list.isNull())
     ini.AddKey(Key(names::kSubviewList), TextLine(layout, design.list, kTextPoints, WellColour()));
   for (const ViewText& text : design.texts) ini.AddKey(text.key, TextLine(layout, text.box, kTextPoints, WellColour()));
+  if (!design.dayCell.isNull()) {
+    ini.AddKey(Key(names::kCalendarDayCell),
+               ElementLine(layout.Scaled(design.dayCell), {kTextFont, QString::number(layout.Scaled(kTextPoints)),
+                                                           ColourText(kAmber), ColourText(Scaled(kAmber, 0.6))}));
+  }
   if (!design.buttons.empty()) WriteButtonSet(ini, folder, layout, sounds, kAgendaButton, design.buttons, name);
   if (!design.smallKeys.empty())
     WriteButtonSet(ini, folder, layout, sounds, kSmallKey, design.smallKeys, name + QStringLiteral("_key"));

@@ -4,12 +4,6 @@
 
 namespace orvax::theme {
 
-namespace {
-
-const QString kTextFont = QStringLiteral("DejaVu Sans");
-
-}  // namespace
-
 QString PerScreenName(const QString& base, const Layout& layout, const QString& part) {
   const QString name = base + QString::number(layout.screen().width);
   return part.isEmpty() ? name : name + QLatin1Char('_') + part;

@@ -35,6 +35,9 @@ QRect Placed(const Layout& layout, const QRect& design);
 // Colours in element lines: RRRGGGBBB.
 QString ColourText(const QColor& colour);
 
+// The font of the texts, labels and lists.
+inline const QString kTextFont = QStringLiteral("DejaVu Sans");
+
 // A label, entry field, list, option or check box: position, font, size, light text colour and
 // `background`, then the caption of a label or option when it has one. The rectangle and the
 // point size are the design's, scaled to the screen.

@@ -26,6 +26,11 @@ inline constexpr char kSubviewTitle[] = "title";
 inline constexpr char kSubviewList[] = "overview";
 inline constexpr char kInput[] = "input";  // input1, input2, ...
 
+// The calendar's day cells, each shown and hidden with its day box: an element line whose
+// rectangle is a cell's place from its box's top-left corner, then the day number's font, size and
+// colour and the cell's outline colour. A theme without it draws the days in its background.
+inline constexpr char kCalendarDayCell[] = "daycell";
+
 // The log book's stamp.
 inline constexpr char kLogStamp[] = "label1";
 

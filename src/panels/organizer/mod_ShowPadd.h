@@ -115,6 +115,7 @@ class PaddPanel : public Panel {
   void ShowLogView();
   void ShowNotesView();
   void ShowAddress(int index);
+  void PlaceDayCells();
   void ShowMonth(int month);
   void ShowTodo(int index);
   void ShowLogEntry(int index);
@@ -150,6 +151,10 @@ class PaddPanel : public Panel {
   QDateTime endTime_;
   bool agendaPresent_ = true;
   std::array<bool, 31> linePlaced_{};  // which one-line inputs the open view's theme places
+  // The calendar's day cells, made when a theme first asks for them; `dayCellsPlaced_` while the
+  // open calendar shows them.
+  std::array<QLabel*, kLineInputs> dayCells_{};
+  bool dayCellsPlaced_ = false;
   QString calendarCaption_;
   int CalendarMonth = 1;
   QDate weekBuiltOn_;

@@ -230,9 +230,30 @@ void PaddPanel::SaveAddress() {
 void PaddPanel::ShowCalendarView() {
   if (!LoadRecordView(QLatin1String(padd_keys::kCalendarSection), kLineInputs, 0)) return;
   calendarCaption_ = lblPadd[0]->text();
+  PlaceDayCells();
   ShowMonth(shell_.Now().date().month());
   ShowPadd();
   shell_.PaddMode = kCalendarMode;
+}
+
+// Each cell lies under its box, which covers all of it but the number and the outline.
+void PaddPanel::PlaceDayCells() {
+  const std::optional<ElementRecord> cell =
+      ThemeElement(shell_, QLatin1String(padd_keys::kCalendarSection), QLatin1String(padd_keys::kCalendarDayCell));
+  dayCellsPlaced_ = cell.has_value();
+  if (!cell) return;
+  const QString look = QStringLiteral("QLabel { color: %1; border: 1px solid %2; padding-left: 2px; }")
+                           .arg(ParseColour(cell->Field(3)).name(), ParseColour(cell->Field(4)).name());
+  for (int i = 0; i < kLineInputs; ++i) {
+    QLabel*& day = dayCells_[static_cast<size_t>(i)];
+    if (day == nullptr) day = new QLabel(QString::number(i + 1), picPADD);
+    StyleControl(*day, *cell);
+    day->setAutoFillBackground(false);
+    day->setStyleSheet(look);
+    day->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    day->setGeometry(cell->Rect().translated(txtPadd(i)->pos()));
+    day->lower();
+  }
 }
 
 void PaddPanel::ShowMonth(int month) {
@@ -243,6 +264,7 @@ void PaddPanel::ShowMonth(int month) {
     const bool shown = i < days && linePlaced_[static_cast<size_t>(i)];
     box.setText(i < days ? ReadCalendarDay(shell_, month, i + 1) : QString());
     box.setVisible(shown);
+    if (dayCellsPlaced_) dayCells_[static_cast<size_t>(i)]->setVisible(shown);
   }
   lblPadd[0]->setText(calendarCaption_ + u' ' + QLocale::system().monthName(month));
 }
