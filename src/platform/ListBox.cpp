@@ -2,7 +2,9 @@
 
 #include <QHelpEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolTip>
+#include <algorithm>
 
 namespace orvax {
 
@@ -29,8 +31,34 @@ class ListBoxRows : public QAbstractListModel {
   std::vector<ListRow> rows_;
 };
 
+namespace {
+
+// A row's rectangle runs as wide as the longest row; the part of it inside the list is what shows.
+QRect ShownPart(const QRect& row, const QWidget& viewport) {
+  QRect shown = row;
+  shown.setRight(std::min(row.right(), viewport.rect().right()));
+  return shown;
+}
+
+// Draws each row inside the list, so the style ends a row that does not fit in an ellipsis.
+class CutRowPainter : public QStyledItemDelegate {
+ public:
+  explicit CutRowPainter(ListBox& list) : QStyledItemDelegate(&list), list_(list) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem shown(option);
+    shown.rect = ShownPart(option.rect, *list_.viewport());
+    QStyledItemDelegate::paint(painter, shown, index);
+  }
+
+ private:
+  ListBox& list_;
+};
+
+}  // namespace
+
 ListBox::ListBox(QWidget* parent) : QListView(parent), rows_(new ListBoxRows(this)) {
   setModel(rows_);
+  setItemDelegate(new CutRowPainter(*this));
   setUniformItemSizes(true);  // long lists lay out without measuring every row
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -42,19 +70,26 @@ ListBox::ListBox(QWidget* parent) : QListView(parent), rows_(new ListBoxRows(thi
   connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { emit itemClicked(index.row()); });
 }
 
+QString ListBox::ToolTipAt(const QPoint& at) const {
+  const QModelIndex row = indexAt(at);
+  if (!row.isValid()) return {};
+  const QString text = ItemText(row.row());
+  // The room the style leaves for a row's text inside its rectangle.
+  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  const bool cut = fontMetrics().horizontalAdvance(text) > ShownPart(visualRect(row), *viewport()).width() - margin;
+  return cut ? text : QString();
+}
+
 // A cut row is told whole where the pointer rests on it; the item view's own tooltips would need
 // one for every row, cut or not.
 bool ListBox::viewportEvent(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QListView::viewportEvent(event);
   const auto* help = static_cast<QHelpEvent*>(event);
-  const QModelIndex row = indexAt(help->pos());
-  const QString text = ItemText(row.row());
-  // The room the style leaves for a row's text inside its rectangle.
-  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-  if (row.isValid() && fontMetrics().horizontalAdvance(text) > visualRect(row).width() - margin) {
-    QToolTip::showText(help->globalPos(), text, viewport());
-  } else {
+  const QString text = ToolTipAt(help->pos());
+  if (text.isEmpty()) {
     QToolTip::hideText();
+  } else {
+    QToolTip::showText(help->globalPos(), text, viewport());
   }
   return true;
 }

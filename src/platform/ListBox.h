@@ -34,6 +34,9 @@ class ListBox : public QListView {
   int SelectedIndex() const;
   void SetSelectedIndex(int index);
 
+  // The whole text of the row at `at` (viewport coordinates) when the row is cut; "" otherwise.
+  QString ToolTipAt(const QPoint& at) const;
+
  signals:
   // A click on a row, after the row has been selected.
   void itemClicked(int index);

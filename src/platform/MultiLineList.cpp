@@ -140,17 +140,23 @@ void MultiLineList::changeEvent(QEvent* event) {
   }
 }
 
+QString MultiLineList::ToolTipAt(const QPoint& at) const {
+  const int row = FirstVisibleRow() + at.y() / RowHeight();
+  const int index = ItemAtRow(row);
+  if (index < 0) return {};
+  const QString& whole = items_[index].lines[row - items_[index].firstRow];
+  return ShownLine(index, row - items_[index].firstRow) == whole ? QString() : whole;
+}
+
 // A cut line is told whole where the pointer rests on it.
 bool MultiLineList::viewportEvent(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
   const auto* help = static_cast<QHelpEvent*>(event);
-  const int row = FirstVisibleRow() + help->pos().y() / RowHeight();
-  const int index = ItemAtRow(row);
-  const int line = index < 0 ? -1 : row - items_[index].firstRow;
-  if (index >= 0 && ShownLine(index, line) != items_[index].lines[line]) {
-    QToolTip::showText(help->globalPos(), items_[index].lines[line], viewport());
-  } else {
+  const QString text = ToolTipAt(help->pos());
+  if (text.isEmpty()) {
     QToolTip::hideText();
+  } else {
+    QToolTip::showText(help->globalPos(), text, viewport());
   }
   return true;
 }

@@ -28,6 +28,8 @@ class MultiLineList : public QAbstractScrollArea {
   // What the row of `line` of item `index` shows: the line, cut with an ellipsis when it is wider
   // than the list.
   QString ShownLine(int index, int line) const;
+  // The whole line at `at` (viewport coordinates) when it is cut; "" otherwise.
+  QString ToolTipAt(const QPoint& at) const;
 
   // Item data is 0 until set. Indices outside the list are ignored and read as 0.
   void SetItemData(int index, int data);

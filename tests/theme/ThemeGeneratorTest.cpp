@@ -769,6 +769,25 @@ TEST_P(DefaultThemeOrganizer, RecordViewsFillTheSubviewAreaWithTheirElements) {
   EXPECT_EQ(ElementOf(padd_keys::kTodoSection, "button1").fields.value(5), "PADDTODODONE");
 }
 
+// A month shows only its own days: the calendar's background leaves every day's cell empty, and
+// the cell drawn with its box holds the number and the outline.
+TEST_P(DefaultThemeOrganizer, CalendarDaysAreDrawnWithTheirBoxes) {
+  const QImage background = Picture(Value(padd_keys::kCalendarSection, padd_keys::kBackground).value_or(""));
+  ASSERT_FALSE(background.isNull());
+  const Element cell = ElementOf(padd_keys::kCalendarSection, padd_keys::kCalendarDayCell);
+  EXPECT_TRUE(cell.rect.left() < 0) << "the number stands before its box";
+  ASSERT_GE(cell.fields.size(), 5);
+  EXPECT_TRUE(IsColourText(cell.fields[4])) << "the outline";
+  for (int day = 1; day <= 31; ++day) {
+    const QRect box = ElementOf(padd_keys::kCalendarSection, QStringLiteral("input%1").arg(day)).rect;
+    const QRect place = cell.rect.translated(box.topLeft()) & background.rect();
+    int drawn = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+      for (int x = place.left(); x <= place.right(); ++x) drawn += qGray(background.pixel(x, y)) > 40;
+    EXPECT_EQ(drawn, 0) << "day " << day;
+  }
+}
+
 // A key is an opaque picture: laid over the frame's outline or a band's plate it would cut them.
 // Under every key of a sub-view, its background shows no lit accent.
 TEST_P(DefaultThemeOrganizer, SubviewKeysLeaveTheFrameAndBandsWhole) {

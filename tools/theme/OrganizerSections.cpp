@@ -90,7 +90,8 @@ std::vector<PlacedButton> PanelButtons() {
 // the priority, the text and the editing buttons.
 constexpr QSize kAgendaButton(100, 28);
 constexpr int kAgendaColumns[] = {12, 121, 230, 339};
-constexpr int kAgendaButtonTop = 476;
+// The editing keys stand clear of the frame's cut bottom corners.
+constexpr int kAgendaButtonTop = 468;
 // Keys on a view's top line end in its title band, clear of the frame's cut top-right corner: the
 // rightmost ends where the frame's top edge starts to fall away.
 constexpr int kBandKeysRight = 422;
@@ -441,8 +442,9 @@ void WriteView(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout
   for (const ViewText& text : design.texts) ini.AddKey(text.key, TextLine(layout, text.box, kTextPoints, WellColour()));
   if (!design.dayCell.isNull()) {
     ini.AddKey(Key(names::kCalendarDayCell),
-               ElementLine(layout.Scaled(design.dayCell), {kTextFont, QString::number(layout.Scaled(kTextPoints)),
-                                                           ColourText(kAmber), ColourText(Scaled(kAmber, 0.6))}));
+               ElementLine(layout.Scaled(design.dayCell),
+                           {kTextFont, QString::number(layout.Scaled(kTextPoints)), ColourText(kAmber),
+                            ColourText(kConsoleBlack), ColourText(Scaled(kAmber, 0.6))}));
   }
   if (!design.buttons.empty()) WriteButtonSet(ini, folder, layout, sounds, kAgendaButton, design.buttons, name);
   if (!design.smallKeys.empty())

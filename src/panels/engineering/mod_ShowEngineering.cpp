@@ -93,12 +93,7 @@ class MeterMouseFilter : public QObject {
 }  // namespace
 
 EngineeringPanel::EngineeringPanel(Shell& shell, ProgramArea& area)
-    : shell_(shell),
-      area_(area),
-      noMixerNote_(new QLabel(QStringLiteral("No mixer"), area.picProg)),
-      mouseFilter_(std::make_unique<MeterMouseFilter>(*this, area)) {
-  noMixerNote_->setAlignment(Qt::AlignCenter);
-  noMixerNote_->hide();
+    : shell_(shell), area_(area), mouseFilter_(std::make_unique<MeterMouseFilter>(*this, area)) {
   std::vector<Word> words = {{"ENGINEERINGSHOW", [this](const Command&) { Show(); }}};
   for (const Command& command : CommandTable()) {
     if (command.owner == Owner::Engineering && command.op == Op::Forward)
@@ -116,10 +111,7 @@ EngineeringPanel::~EngineeringPanel() = default;
 
 bool EngineeringPanel::Shown() const { return shell_.CurrentPanel == Name(); }
 
-void EngineeringPanel::Hide() {
-  noMixerNote_->hide();
-  area_.HideGenericPanel();
-}
+void EngineeringPanel::Hide() { area_.HideGenericPanel(); }
 
 void EngineeringPanel::Show() {
   const std::optional<QString> background = ThemeValue(shell_, kEngineering, QLatin1String(keys::kBackground));
@@ -187,20 +179,22 @@ bool EngineeringPanel::HasMixerLines() const {
 }
 
 // Empty meters would look like silence: the place of the meters says why they are missing, in the
-// report's font and colour.
+// report's font and colour, on a label of the area, which the area clears with the panel.
 void EngineeringPanel::ShowNoMixerNote() {
   QRect place;
   for (int m = 1; m <= kMeterCount; ++m) {
     if (const auto record = Numbered(shell_, keys::kMeter, m)) place |= record->Rect();
   }
   if (place.isEmpty()) return;
-  QLabel& note = *noMixerNote_;
+  QLabel& note = *area_.txtLabel[0];
   if (const std::optional<ElementRecord> text = ThemeElement(shell_, kEngineering, QLatin1String(keys::kText))) {
     StyleControl(note, *text);
     note.setFont(QFont(note.font().family(), std::max(note.font().pointSize(), 1) * 3 / 2, QFont::Bold));
   }
   note.setAutoFillBackground(false);
   note.setGeometry(place);
+  note.setAlignment(Qt::AlignCenter);
+  note.setText(QStringLiteral("No mixer"));
   note.raise();
   note.show();
 }

@@ -2,7 +2,6 @@
 // The engineering panel: a report about this machine, level meters and mute buttons over the
 // mixer control Bexo1, and the words that open the desktop's settings tools.
 
-#include <QLabel>
 #include <QObject>
 #include <array>
 #include <memory>
@@ -53,7 +52,6 @@ class EngineeringPanel : public Panel {
   ProgramArea& area_;
   // The frame each meter shows; -1 forces the next refresh to draw it.
   std::array<int, kMeterCount> shownFrame_{};
-  QLabel* noMixerNote_;  // over the meters' places when there is no mixer to show
   std::unique_ptr<QObject> mouseFilter_;
 };
 

@@ -28,7 +28,8 @@ inline constexpr char kInput[] = "input";  // input1, input2, ...
 
 // The calendar's day cells, each shown and hidden with its day box: an element line whose
 // rectangle is a cell's place from its box's top-left corner, then the day number's font, size and
-// colour and the cell's outline colour. A theme without it draws the days in its background.
+// colour, the cell's background and its outline colour. A theme without it draws the days in its
+// background.
 inline constexpr char kCalendarDayCell[] = "daycell";
 
 // The log book's stamp.

@@ -242,13 +242,13 @@ void PaddPanel::PlaceDayCells() {
       ThemeElement(shell_, QLatin1String(padd_keys::kCalendarSection), QLatin1String(padd_keys::kCalendarDayCell));
   dayCellsPlaced_ = cell.has_value();
   if (!cell) return;
-  const QString look = QStringLiteral("QLabel { color: %1; border: 1px solid %2; padding-left: 2px; }")
-                           .arg(ParseColour(cell->Field(3)).name(), ParseColour(cell->Field(4)).name());
+  const QString look = QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; padding-left: 2px; }")
+                           .arg(ParseColour(cell->Field(3)).name(), ParseColour(cell->Field(4)).name(),
+                                ParseColour(cell->Field(5)).name());
   for (int i = 0; i < kLineInputs; ++i) {
     QLabel*& day = dayCells_[static_cast<size_t>(i)];
     if (day == nullptr) day = new QLabel(QString::number(i + 1), picPADD);
     StyleControl(*day, *cell);
-    day->setAutoFillBackground(false);
     day->setStyleSheet(look);
     day->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     day->setGeometry(cell->Rect().translated(txtPadd(i)->pos()));

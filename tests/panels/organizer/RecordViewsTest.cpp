@@ -5,6 +5,8 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QTest>
 
 #include "commands/ProgramArea.h"
@@ -125,6 +127,34 @@ TEST_F(RecordViewsTest, CalendarShowsTheMonthsDays) {
   Padd().txtPadd(27)->setText("x");
   QTest::keyClick(Padd().txtPadd(28), Qt::Key_End);
   EXPECT_EQ(StoredDay("0229"), EncodeDigits("leap"));
+}
+
+// A theme that names a day cell gets one under each day box, its number in it, shown with the box.
+TEST_F(RecordViewsTest, DayCellsComeAndGoWithTheirBoxes) {
+  QFile file(dir.Path("Themes/Default1024.ini"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray layout = file.readAll().replace(
+      "[PADDCAL]\n", "[PADDCAL]\ndaycell=-30,-2,235,22,DejaVu Sans,9,255160040,005007011,100080020\n");
+  file.close();
+  WriteFile("Themes/Default1024.ini", layout.toStdString());
+  const auto cell = [this](int day) -> QLabel* {
+    for (QLabel* label : Padd().picPADD->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+      if (label->text() == QString::number(day)) return label;
+    return nullptr;
+  };
+  Run("PADDSHOWCALENDER");
+  Run("PADDCALFEB");
+  ASSERT_NE(cell(29), nullptr);
+  EXPECT_TRUE(cell(29)->isVisible());
+  EXPECT_EQ(cell(29)->geometry(), QRect(-25, 288, 235, 22)) << "30 pixels left of and 2 above its box";
+  for (int day : {30, 31}) {
+    ASSERT_NE(cell(day), nullptr);
+    EXPECT_FALSE(cell(day)->isVisible()) << day;
+  }
+  Run("PADDCALJAN");
+  EXPECT_TRUE(cell(31)->isVisible());
+  Run("PADDSHOWTODO");
+  EXPECT_FALSE(cell(1)->isVisible()) << "the cells go with the calendar";
 }
 
 TEST_F(RecordViewsTest, EveryKeyReleaseInADayStoresIt) {
