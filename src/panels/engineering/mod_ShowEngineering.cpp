@@ -159,8 +159,9 @@ void EngineeringPanel::PlaceMovies() {
 
 // A meter's place in the theme without a movie that opens stays hidden.
 void EngineeringPanel::ShowMetersOfPresentLines() {
-  if (!HasMixerLines()) {
-    ShowNoMixerNote();
+  PlaceNoMixerNote();
+  if (!shell_.Bexo1) {
+    area_.txtLabel[0]->setVisible(noMixerNotePlaced_);
     return;
   }
   for (int m = 0; m < kMeterCount; ++m) {
@@ -170,22 +171,16 @@ void EngineeringPanel::ShowMetersOfPresentLines() {
   }
 }
 
-// The mixer control names a line it did not find "(None)"; without a sound card it names them all so.
-bool EngineeringPanel::HasMixerLines() const {
-  return shell_.Bexo1 && std::ranges::any_of(kMeterLines, [this](bexo::Line line) {
-           const std::string name = shell_.Bexo1->DeviceName(line);
-           return !name.empty() && name != "(None)";
-         });
-}
-
-// Empty meters would look like silence: the place of the meters says why they are missing, in the
-// report's font and colour, on a label of the area, which the area clears with the panel.
-void EngineeringPanel::ShowNoMixerNote() {
+// Empty meters would look like silence: the place of the meters says why they stay empty, in the
+// report's font and colour, on a label of the area, which the area clears with the panel. Hidden
+// until a refresh finds the mixer silent.
+void EngineeringPanel::PlaceNoMixerNote() {
   QRect place;
   for (int m = 1; m <= kMeterCount; ++m) {
     if (const auto record = Numbered(shell_, keys::kMeter, m)) place |= record->Rect();
   }
-  if (place.isEmpty()) return;
+  noMixerNotePlaced_ = !place.isEmpty();
+  if (!noMixerNotePlaced_) return;
   QLabel& note = *area_.txtLabel[0];
   if (const std::optional<ElementRecord> text = ThemeElement(shell_, kEngineering, QLatin1String(keys::kText))) {
     StyleControl(note, *text);
@@ -196,17 +191,22 @@ void EngineeringPanel::ShowNoMixerNote() {
   note.setAlignment(Qt::AlignCenter);
   note.setText(QStringLiteral("No mixer"));
   note.raise();
-  note.show();
+  note.hide();
 }
 
+// A mixer control without a sound card reads every line at 0 and drops every write; the note
+// stands over the meters while no line reads more.
 void EngineeringPanel::RefreshMeters() {
   if (!shell_.Bexo1) return;
   const bexo::Control& mixer = *shell_.Bexo1;
+  bool sounding = false;
   for (int m = 0; m < kMeterCount; ++m) {
     MovieControl& meter = *area_.aniMeter[size_t(m)];
     if (meter.isHidden()) continue;
     const bexo::Line line = kMeterLines[size_t(m)];
-    const int frame = MeterFrame(m, mixer.Level(line));
+    const float level = mixer.Level(line);
+    sounding |= level > 0;
+    const int frame = MeterFrame(m, level);
     if (frame != shownFrame_[size_t(m)]) {
       shownFrame_[size_t(m)] = frame;
       ShowStill(meter, frame);
@@ -219,6 +219,7 @@ void EngineeringPanel::RefreshMeters() {
     state = wanted;
     ShowStill(*area_.aniButton[size_t(m)], wanted);
   }
+  if (noMixerNotePlaced_) area_.txtLabel[0]->setVisible(!sounding);
 }
 
 void EngineeringPanel::MeterMouse(Qt::MouseButtons buttons, int meter, QPoint at) {

@@ -27,7 +27,7 @@ class EngineeringPanel : public Panel {
   void Hide() override;
 
   // Brings every shown meter and mute button up to the mixer, redrawing only what changed; a
-  // mute button lit by the pointer is left to the hover.
+  // mute button lit by the pointer is left to the hover. Says "No mixer" while no line reads above 0.
   void RefreshMeters();
   // A press, drag or release on meter `meter` at `at` (the meter's own coordinates) with `buttons`
   // held: with the left button, sets the level there.
@@ -42,9 +42,7 @@ class EngineeringPanel : public Panel {
   bool Shown() const;
   void PlaceMovies();
   void ShowMetersOfPresentLines();
-  // Whether the mixer control is there and names any line the meters show.
-  bool HasMixerLines() const;
-  void ShowNoMixerNote();
+  void PlaceNoMixerNote();
   void Tell(const QString& text);
   void WriteSystemReport();
 
@@ -52,6 +50,7 @@ class EngineeringPanel : public Panel {
   ProgramArea& area_;
   // The frame each meter shows; -1 forces the next refresh to draw it.
   std::array<int, kMeterCount> shownFrame_{};
+  bool noMixerNotePlaced_ = false;  // the theme has meters, over which the note stands
   std::unique_ptr<QObject> mouseFilter_;
 };
 

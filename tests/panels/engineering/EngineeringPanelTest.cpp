@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <functional>
 
 #include "commands/ProgramArea.h"
 #include "commands/mod_Actions.h"
@@ -208,32 +207,37 @@ TEST_F(EngineeringPanelTest, HideStopsTheRefreshAndHidesTheMeters) {
   EXPECT_EQ(Area().txtBox1->lineWrapMode(), QPlainTextEdit::WidgetWidth) << "the other panels' texts wrap again";
 }
 
-TEST_F(EngineeringPanelTest, WithoutAMixerNoMeterShowsAndThePanelSaysSo) {
-  // The label on the panel that says "No mixer", when one is shown.
+// Without a sound card the mixer control reads every line at 0; without the control no meter shows.
+TEST_F(EngineeringPanelTest, ThePanelSaysNoMixerWhileTheMixerGivesNothing) {
   const auto note = [this]() -> QLabel* {
     for (QLabel* label : Area().picProg->findChildren<QLabel*>())
       if (label->text() == "No mixer" && label->isVisibleTo(Area().picProg)) return label;
     return nullptr;
   };
+  mixer->levels[int(Line::Master)] = 40;
   Run("ENGINEERINGSHOW");
-  EXPECT_EQ(note(), nullptr) << "a mixer with lines";
+  Panel().RefreshMeters();
+  EXPECT_EQ(note(), nullptr) << "a mixer that answers";
+
+  mixer->levels[int(Line::Master)] = 0;
+  Panel().RefreshMeters();
+  ASSERT_NE(note(), nullptr) << "every line silent";
+  EXPECT_EQ(note()->geometry(), QRect(450, 10, 140, 98)) << "over the meters' places";
+  EXPECT_FALSE(Meter(0).isHidden()) << "the meters stay, to be raised";
+  mixer->levels[int(Line::WaveOut)] = 10;
+  Panel().RefreshMeters();
+  EXPECT_EQ(note(), nullptr);
   Run("EXPLORERHIDE");
 
-  const std::function<void()> withouts[] = {[this] { mixer->names.clear(); },  // every line "(None)"
-                                            [this] { shell.Bexo1.reset(); }};
-  for (const std::function<void()>& without : withouts) {
-    without();
-    Run("ENGINEERINGSHOW");
-    EXPECT_EQ(shell.CurrentPanel, "ENGINEERING");
-    for (int m = 0; m < 8; ++m) EXPECT_TRUE(Meter(m).isHidden()) << m;
-    ASSERT_NE(note(), nullptr);
-    EXPECT_EQ(note()->geometry(), QRect(450, 10, 140, 98)) << "over the meters' places";
-    Panel().RefreshMeters();
-    Panel().MuteClick(0);
-    Panel().MeterMouse(Qt::LeftButton, 0, {5, 0});
-    Run("EXPLORERHIDE");
-    EXPECT_EQ(note(), nullptr);
-  }
+  shell.Bexo1.reset();
+  Run("ENGINEERINGSHOW");
+  for (int m = 0; m < 8; ++m) EXPECT_TRUE(Meter(m).isHidden()) << m;
+  EXPECT_NE(note(), nullptr);
+  Panel().RefreshMeters();
+  Panel().MuteClick(0);
+  Panel().MeterMouse(Qt::LeftButton, 0, {5, 0});
+  Run("EXPLORERHIDE");
+  EXPECT_EQ(note(), nullptr) << "the area clears the note with the panel";
 }
 
 TEST_F(EngineeringPanelTest, SettingsWordsStartTheDesktopsToolOrSaySoWhenNone) {
