@@ -103,13 +103,22 @@ TEST(FileTransfer, ANameTakenIsReplacedOnlyWhenTheUserSaysSo) {
 
 TEST_F(FileTransferTest, NeverOntoTheSourceNorIntoItsOwnSubtree) {
   Make("f/sub/a.txt");
+  QFile::link(dir.Path("f/sub"), dir.Path("to-sub"));
+  QFile::link(dir.Path("f"), dir.Path("to-f"));
   for (Transfer t : {Transfer::Copy, Transfer::Move}) {
     EXPECT_EQ(Run(t, "f/sub/a.txt", "f/sub"), FileCode::IntoItself);
     EXPECT_EQ(Run(t, "f", "f/sub"), FileCode::IntoItself);
     EXPECT_EQ(Run(t, "f", "f"), FileCode::IntoItself);
+    // The same places reached through links.
+    EXPECT_EQ(Run(t, "f", "to-sub"), FileCode::IntoItself);
+    EXPECT_EQ(Run(t, "f", "to-f"), FileCode::IntoItself);
+    EXPECT_EQ(Run(t, "to-f/sub", "to-f/sub"), FileCode::IntoItself);
   }
   EXPECT_EQ(QDir(dir.Path("f/sub")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"a.txt"});
   EXPECT_TRUE(answers.asked.isEmpty());
+  // A link to the folder is no folder: it may go into the folder it points at.
+  EXPECT_EQ(Run(Transfer::Copy, "to-f", "f/sub"), FileCode::Done);
+  EXPECT_EQ(QFileInfo(dir.Path("f/sub/to-f")).symLinkTarget(), dir.Path("f"));
 }
 
 TEST_F(FileTransferTest, MissingSourceOrDestinationFolder) {
