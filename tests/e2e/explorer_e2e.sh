@@ -110,11 +110,13 @@ done
 if [ -n "$dialog" ]; then
   eval "$(xdotool getwindowgeometry --shell "$dialog")"
   layout_drag() { IFS=, read -r l t w h _ <<<"$(value EXPLORERDRAG "$1")"; echo "$((X + l + w / 2)) $((Y + t + h / 2))"; }
+  shown() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+  before=$(shown)
   click $(layout_drag "$(button_of EXPLORERDRAG EXPLORERDRAGCOPY)")
   sleep 5
   import -window root "$out/explorer-replace-question.png"
-  # The main window, the drop dialog and the question; a progress window would make four.
-  [ "$(windows)" -eq 3 ] || fail "$(windows) windows while the question is open"
+  # The question has come; a progress window would make one more.
+  [ "$(shown)" -eq $((before + 1)) ] || fail "$(shown) windows while the question is open, $before before"
   xdotool key space  # the first answer, Replace, has the focus
   sleep 1.5
   [ "$(cat "$work/alpha/notes.txt")" = "notes" ] || fail "Replace was not taken: '$(cat "$work/alpha/notes.txt")'"
