@@ -229,8 +229,10 @@ int GioFileTransfer::TransferFile(Transfer transfer, const QString& source, cons
     run.Stop(why, file);
     return run.code;
   };
+  // The destination may be a link to a folder: the user entered it like any folder.
+  if (g_file_query_file_type(folder, G_FILE_QUERY_INFO_NONE, nullptr) != G_FILE_TYPE_DIRECTORY)
+    return refuse(FileCode::FolderMissing, to);
   if (GoesIntoItself(to, from)) return refuse(FileCode::IntoItself, from);
-  if (TypeOf(folder, nullptr) != G_FILE_TYPE_DIRECTORY) return refuse(FileCode::FolderMissing, to);
 
   if (transfer == Transfer::Move && TypeOf(to, nullptr) == G_FILE_TYPE_UNKNOWN) {
     // Within one file system a move is a rename; elsewhere it is a copy, then the removal.

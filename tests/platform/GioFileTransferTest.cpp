@@ -127,6 +127,21 @@ TEST_F(FileTransferTest, MissingSourceOrDestinationFolder) {
   Make("a.txt");
   EXPECT_EQ(Run(Transfer::Move, "a.txt", "no-such"), FileCode::FolderMissing);
   EXPECT_TRUE(dir.Exists("a.txt"));
+  QFile::link(dir.Path("a.txt"), dir.Path("to-file"));
+  EXPECT_EQ(Run(Transfer::Copy, "a.txt", "to-file"), FileCode::FolderMissing);
+}
+
+// A folder entered through a link takes what is dropped in it like any folder.
+TEST_F(FileTransferTest, IntoAFolderReachedThroughALink) {
+  Make("src/a.txt", "a");
+  Make("src/f/b.txt", "b");
+  Folder("dst");
+  QFile::link(dir.Path("dst"), dir.Path("to-dst"));
+  EXPECT_EQ(Run(Transfer::Copy, "src/a.txt", "to-dst"), FileCode::Done);
+  EXPECT_EQ(Run(Transfer::Move, "src/f", "to-dst"), FileCode::Done);
+  EXPECT_EQ(dir.Read("dst/a.txt"), "a");
+  EXPECT_EQ(dir.Read("dst/f/b.txt"), "b");
+  EXPECT_FALSE(dir.Exists("src/f"));
 }
 
 TEST_F(FileTransferTest, AMoveWithSkipsLeavesTheSkippedAtTheSource) {
