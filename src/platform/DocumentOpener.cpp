@@ -9,7 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
+
+#include "platform/DesktopLauncher.h"
 
 namespace orvax {
 
@@ -33,10 +34,18 @@ int Launch(const QString& path) {
   return started ? OpenCode::Done : OpenCode::NoOpener;
 }
 
-int HandToOpener(const QString& path) {
-  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-  if (opener.isEmpty()) return OpenCode::NoOpener;
-  return QProcess::startDetached(opener, {path}, QStringLiteral("/")) ? OpenCode::Done : OpenCode::NoOpener;
+// The program the desktop's associations choose for the file's type. Asked here rather than
+// through a helper started on its own, so that "nothing opens this" comes back as an answer
+// instead of a line on standard error.
+int OpenWithDefaultProgram(const QString& path) {
+  g_autoptr(GFile) file = g_file_new_for_path(QFile::encodeName(path).constData());
+  g_autoptr(GFileInfo) info =
+      g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE, G_FILE_QUERY_INFO_NONE, nullptr, nullptr);
+  const char* type = info ? g_file_info_get_content_type(info) : nullptr;
+  g_autoptr(GAppInfo) program = type ? g_app_info_get_default_for_type(type, FALSE) : nullptr;
+  if (!program) return OpenCode::NoOpener;
+  GList files{file, nullptr, nullptr};
+  return g_app_info_launch(program, &files, nullptr, nullptr) ? OpenCode::Done : OpenCode::NoOpener;
 }
 
 }  // namespace
@@ -50,7 +59,7 @@ OpenPlan PlanOpening(const QString& path) {
   if (::access(local.constData(), R_OK) != 0) return {OpenCode::NoPermission, DocumentKind::Document};
   if (info.isFile() && ::access(local.constData(), X_OK) == 0 && StartsLikeProgram(path))
     return {OpenCode::Done, DocumentKind::Program};
-  if (info.isFile() && path.endsWith(QLatin1String(".desktop"))) return {OpenCode::Done, DocumentKind::Launcher};
+  if (IsTrustedLauncher(path)) return {OpenCode::Done, DocumentKind::Launcher};
   return {OpenCode::Done, DocumentKind::Document};
 }
 
@@ -63,7 +72,7 @@ int DesktopOpener::Open(const QString& path) {
     case DocumentKind::Launcher:
       return Launch(path);
     case DocumentKind::Document:
-      return HandToOpener(path);
+      return OpenWithDefaultProgram(path);
   }
   return OpenCode::NoOpener;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Opens a file as a double click on it would: a program is started, a desktop launcher launched,
-// any other document handed to the desktop's opener. Failures answer the codes the shell shows:
-// 2 file missing, 3 folder missing, 5 no permission, 31 nothing could open it or it did not start.
+// Opens a file as a double click on it would: a program is started, a trusted desktop launcher
+// launched, any other document handed to the program the desktop associates with its type. Failures answer the codes
+// the shell shows: 2 file missing, 3 folder missing, 5 no permission, 31 nothing could open it or it did not start.
 
 #include <QString>
 
@@ -24,8 +24,8 @@ struct OpenPlan {
 
 // How `path` would be opened, read from the file itself: a regular file that the user may execute
 // and that starts with an ELF header or "#!" is a program (a text with an execute bit is a
-// document); a ".desktop" file is a launcher. A missing file answers FileMissing, or FolderMissing
-// when its folder is missing too; an unreadable one NoPermission.
+// document); a trusted ".desktop" file (IsTrustedLauncher) is a launcher, any other a document. A missing file answers
+// FileMissing, or FolderMissing when its folder is missing too; an unreadable one NoPermission.
 OpenPlan PlanOpening(const QString& path);
 
 class DocumentOpener {
@@ -35,8 +35,8 @@ class DocumentOpener {
   virtual int Open(const QString& path) = 0;
 };
 
-// Programs start detached with no arguments in "/"; launchers through GIO; documents through
-// xdg-open from PATH.
+// Programs start detached with no arguments in "/"; launchers and documents through GIO, a
+// document with the default program for its type (NoOpener when there is none).
 class DesktopOpener : public DocumentOpener {
  public:
   int Open(const QString& path) override;

@@ -24,6 +24,19 @@ constexpr int Cancelled = 1223;
 
 enum class Transfer { Copy, Move };
 
+// What an operation came to.
+struct FileResult {
+  int code = FileCode::Done;
+  QString file;  // the path a failure concerns; "" when done
+};
+
+// What was asked of a file; Open is the opening of a document, whose failures share these codes.
+enum class FileTask { Copy, Move, Link, Trash, Open };
+
+// The sentence a failure is told by: what went wrong, the file's name (not its whole path), and
+// the code after it, as in "Not enough space on the destination for "big.iso" (112)".
+QString FileFailureMessage(FileTask task, const FileResult& result);
+
 // The user's answer when a name exists at the destination already.
 enum class ReplaceAnswer { Replace, ReplaceAll, Skip, Cancel };
 // Asked with the destination path that exists.
@@ -37,14 +50,14 @@ class FileOperations {
   // name is replaced only when the user says so, folders merge; links stay links; a move keeps
   // the source until all of it is at the destination; a cancel or failure removes what the
   // operation made, and only that.
-  virtual int TransferFile(Transfer transfer, const QString& source, const QString& destinationFolder) = 0;
+  virtual FileResult TransferFile(Transfer transfer, const QString& source, const QString& destinationFolder) = 0;
   // Puts a symbolic link to `source` into `destinationFolder`, under the source's name; an
   // existing name is never replaced (NameTaken).
-  virtual int LinkFile(const QString& source, const QString& destinationFolder) = 0;
+  virtual FileResult LinkFile(const QString& source, const QString& destinationFolder) = 0;
   // Moves each path to the trash of its volume; a path inside another of the list goes with it.
   // A volume without a trash fails the path: nothing is deleted outright. Every path is tried;
-  // the answer is the first failure's code.
-  virtual int Trash(const QStringList& paths) = 0;
+  // the answer is the first failure.
+  virtual FileResult Trash(const QStringList& paths) = 0;
 };
 
 }  // namespace orvax

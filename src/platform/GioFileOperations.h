@@ -2,6 +2,8 @@
 // The file operations of the desktop: GIO in a worker thread while the user sees a progress
 // window with Cancel, and is asked on the user-interface thread before a name is replaced.
 
+#include <chrono>
+
 #include "platform/FileOperations.h"
 
 class QWidget;
@@ -10,20 +12,26 @@ namespace orvax {
 
 class GioFileOperations : public FileOperations {
  public:
+  // How long an operation runs unseen before its progress window shows.
+  static constexpr std::chrono::milliseconds kProgressDelay{400};
+
   // `ask` runs on the user-interface thread; none: a message box with Replace, Replace all, Skip
-  // and Cancel (closing it any other way cancels).
-  explicit GioFileOperations(QWidget* owner, ReplaceQuestion ask = {});
+  // and Cancel (closing it any other way cancels), above the progress window when that shows.
+  explicit GioFileOperations(QWidget* owner, ReplaceQuestion ask = {},
+                             std::chrono::milliseconds progressDelay = kProgressDelay);
 
   // Both block the caller, with events running, until the worker has finished.
-  int TransferFile(Transfer transfer, const QString& source, const QString& destinationFolder) override;
-  int LinkFile(const QString& source, const QString& destinationFolder) override;
-  int Trash(const QStringList& paths) override;
+  FileResult TransferFile(Transfer transfer, const QString& source, const QString& destinationFolder) override;
+  FileResult LinkFile(const QString& source, const QString& destinationFolder) override;
+  FileResult Trash(const QStringList& paths) override;
 
  private:
-  int RunInWorker(const QString& title, const std::function<int(class GioFileTransfer&)>& work);
+  FileResult RunInWorker(const QString& title, const std::function<int(class GioFileTransfer&)>& work);
 
   QWidget* owner_;
   ReplaceQuestion ask_;
+  std::chrono::milliseconds progressDelay_;
+  QWidget* questionParent_;  // the progress window while it shows, else the owner
 };
 
 }  // namespace orvax

@@ -5,6 +5,8 @@
 #include <gio/gio.h>
 #define signals Q_SIGNALS
 
+#include <stdlib.h>
+
 #include <QFile>
 #include <algorithm>
 #include <string>
@@ -48,6 +50,27 @@ int CodeOf(const GError* error, GFile* file) {
 
 bool IsInside(GFile* file, GFile* folder) { return g_file_equal(file, folder) || g_file_has_prefix(file, folder); }
 
+// `file` with the links of its folder resolved; the file itself stays unresolved, since a link is
+// copied as a link. Unchanged when the folder cannot be resolved.
+GFile* WithRealFolder(GFile* file) {
+  g_autoptr(GFile) parent = g_file_get_parent(file);
+  g_autofree char* parentPath = parent ? g_file_get_path(parent) : nullptr;
+  g_autofree char* real = parentPath ? realpath(parentPath, nullptr) : nullptr;
+  if (!real) return G_FILE(g_object_ref(file));
+  g_autofree char* name = g_file_get_basename(file);
+  g_autoptr(GFile) realParent = g_file_new_for_path(real);
+  return g_file_get_child(realParent, name);
+}
+
+// Whether `to` lies on `from` or inside it, by the names given or, through links, on disk: a
+// folder copied into itself through a link would copy its copy until the paths grew too long.
+bool GoesIntoItself(GFile* to, GFile* from) {
+  if (IsInside(to, from)) return true;
+  g_autoptr(GFile) realTo = WithRealFolder(to);
+  g_autoptr(GFile) realFrom = WithRealFolder(from);
+  return IsInside(realTo, realFrom);
+}
+
 }  // namespace
 
 // One copy or move: what it made, so that a failure can take it back, and which sources have
@@ -66,29 +89,35 @@ struct GioFileTransfer::Run {
   bool CopyLeaf(GFile* source, GFile* target, bool replace);
   // Whether to go on after a name was found taken; sets `replace` when the user said so.
   bool ResolveTaken(GFile* target, bool& replace);
-  bool Fail(GError* error, GFile* file) {
-    code = CodeOf(error, file);
+  // Fails with the code of `error` on `file`; the failure concerns `named` when given.
+  bool Fail(GError* error, GFile* file, GFile* named = nullptr) {
+    Stop(CodeOf(error, file), named ? named : file);
     g_error_free(error);
     return false;
   }
-  bool Cancelled() {
+  bool Stop(int why, GFile* file) {
+    code = why;
+    owner.failedPath_ = PathOf(file);
+    return false;
+  }
+  bool Cancelled(GFile* file) {
     if (!g_cancellable_is_cancelled(owner.cancellable_)) return false;
-    code = FileCode::Cancelled;
+    Stop(FileCode::Cancelled, file);
     return true;
   }
   void TakeBack() {
     for (auto it = made.rbegin(); it != made.rend(); ++it) g_file_delete(*it, nullptr, nullptr);
   }
   int RemoveArrivedSources() {
-    int result = FileCode::Done;
     for (GFile* source : arrived) {
       GError* error = nullptr;
-      if (!g_file_delete(source, nullptr, &error)) {
-        if (result == FileCode::Done) result = CodeOf(error, source);
+      if (g_file_delete(source, nullptr, &error)) continue;
+      if (code == FileCode::Done)
+        Fail(error, source);
+      else
         g_error_free(error);
-      }
     }
-    return result;
+    return code;
   }
 
   GioFileTransfer& owner;
@@ -99,6 +128,8 @@ struct GioFileTransfer::Run {
 };
 
 bool GioFileTransfer::Run::ResolveTaken(GFile* target, bool& replace) {
+  // A cancel given while no question was open answers the next one.
+  if (Cancelled(target)) return false;
   const ReplaceAnswer answer = replaceAll ? ReplaceAnswer::Replace : owner.ask_(PathOf(target));
   switch (answer) {
     case ReplaceAnswer::ReplaceAll:
@@ -110,27 +141,22 @@ bool GioFileTransfer::Run::ResolveTaken(GFile* target, bool& replace) {
     case ReplaceAnswer::Skip:
       return true;
     case ReplaceAnswer::Cancel:
-      code = FileCode::Cancelled;
-      return false;
+      return Stop(FileCode::Cancelled, target);
   }
   return false;
 }
 
 bool GioFileTransfer::Run::Copy(GFile* source, GFile* target) {
-  if (Cancelled()) return false;
+  if (Cancelled(source)) return false;
   const GFileType sourceType = TypeOf(source, nullptr);
   const GFileType targetType = TypeOf(target, nullptr);
-  if (sourceType == G_FILE_TYPE_UNKNOWN) {
-    code = FileCode::FileMissing;
-    return false;
-  }
+  if (sourceType == G_FILE_TYPE_UNKNOWN) return Stop(FileCode::FileMissing, source);
   const bool folder = sourceType == G_FILE_TYPE_DIRECTORY;
   if (folder && (targetType == G_FILE_TYPE_UNKNOWN || targetType == G_FILE_TYPE_DIRECTORY))
     return CopyFolder(source, target, targetType == G_FILE_TYPE_DIRECTORY);
-  if (targetType == G_FILE_TYPE_DIRECTORY || (folder && targetType != G_FILE_TYPE_UNKNOWN)) {
-    code = FileCode::NameTaken;  // a folder and a file never replace each other
-    return false;
-  }
+  // A folder and a file never replace each other.
+  if (targetType == G_FILE_TYPE_DIRECTORY || (folder && targetType != G_FILE_TYPE_UNKNOWN))
+    return Stop(FileCode::NameTaken, target);
   bool replace = false;
   if (targetType != G_FILE_TYPE_UNKNOWN) {
     if (!ResolveTaken(target, replace)) return false;
@@ -178,7 +204,8 @@ bool GioFileTransfer::Run::CopyLeaf(GFile* source, GFile* target, bool replace) 
   if (!g_file_copy(source, target, flags, owner.cancellable_, nullptr, nullptr, &error)) {
     // A copy cut off half-way may leave a part of the new file behind.
     if (!replace) g_file_delete(target, nullptr, nullptr);
-    return Fail(error, error->code == G_IO_ERROR_NOT_FOUND ? source : target);
+    // Told by the source, which is still there to say what kind of file would not copy.
+    return Fail(error, error->code == G_IO_ERROR_NOT_FOUND ? source : target, source);
   }
   if (!replace) made.push_back(G_FILE(g_object_ref(target)));
   arrived.push_back(G_FILE(g_object_ref(source)));
@@ -197,8 +224,15 @@ int GioFileTransfer::TransferFile(Transfer transfer, const QString& source, cons
   g_autoptr(GFile) folder = FileFor(destinationFolder);
   g_autofree char* name = g_file_get_basename(from);
   g_autoptr(GFile) to = g_file_get_child(folder, name);
-  if (IsInside(to, from)) return FileCode::IntoItself;
-  if (TypeOf(folder, nullptr) != G_FILE_TYPE_DIRECTORY) return FileCode::FolderMissing;
+  Run run(*this);
+  const auto refuse = [&run](int why, GFile* file) {
+    run.Stop(why, file);
+    return run.code;
+  };
+  // The destination may be a link to a folder: the user entered it like any folder.
+  if (g_file_query_file_type(folder, G_FILE_QUERY_INFO_NONE, nullptr) != G_FILE_TYPE_DIRECTORY)
+    return refuse(FileCode::FolderMissing, to);
+  if (GoesIntoItself(to, from)) return refuse(FileCode::IntoItself, from);
 
   if (transfer == Transfer::Move && TypeOf(to, nullptr) == G_FILE_TYPE_UNKNOWN) {
     // Within one file system a move is a rename; elsewhere it is a copy, then the removal.
@@ -210,11 +244,12 @@ int GioFileTransfer::TransferFile(Transfer transfer, const QString& source, cons
     }
     const bool otherDevice = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED) ||
                              g_error_matches(error, G_IO_ERROR, G_IO_ERROR_WOULD_RECURSE);
-    const int code = CodeOf(error, from);
+    if (!otherDevice) {
+      run.Fail(error, from);
+      return run.code;
+    }
     g_error_free(error);
-    if (!otherDevice) return code;
   }
-  Run run(*this);
   if (!run.Copy(from, to)) {
     run.TakeBack();
     return run.code;
@@ -230,9 +265,9 @@ int GioFileTransfer::LinkFile(const QString& source, const QString& destinationF
   g_autofree char* target = g_file_get_path(from);
   GError* error = nullptr;
   if (!g_file_make_symbolic_link(link, target, cancellable_, &error)) {
-    const int code = CodeOf(error, link);
-    g_error_free(error);
-    return code;
+    Run run(*this);
+    run.Fail(error, link);
+    return run.code;
   }
   ++finished_;
   return FileCode::Done;
@@ -253,18 +288,23 @@ QStringList OutermostPaths(const QStringList& paths) {
 }
 
 int GioFileTransfer::Trash(const QStringList& paths) {
-  int result = FileCode::Done;
+  Run run(*this);
   for (const QString& path : OutermostPaths(paths)) {
-    if (g_cancellable_is_cancelled(cancellable_)) return result == FileCode::Done ? FileCode::Cancelled : result;
     g_autoptr(GFile) file = FileFor(path);
+    if (g_cancellable_is_cancelled(cancellable_)) {
+      if (run.code == FileCode::Done) run.Stop(FileCode::Cancelled, file);
+      return run.code;
+    }
     GError* error = nullptr;
     if (!g_file_trash(file, cancellable_, &error)) {
-      if (result == FileCode::Done) result = CodeOf(error, file);
-      g_error_free(error);
+      if (run.code == FileCode::Done)
+        run.Fail(error, file);
+      else
+        g_error_free(error);
     }
     ++finished_;
   }
-  return result;
+  return run.code;
 }
 
 }  // namespace orvax

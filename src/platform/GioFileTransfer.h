@@ -26,12 +26,16 @@ class GioFileTransfer {
   void Cancel();
   // Files and folders finished so far, for progress.
   int Finished() const { return finished_; }
+  // The path the last failure concerns: the file that could not be copied, the name taken, the
+  // source that would go into itself; "" before any failure.
+  QString FailedPath() const { return failedPath_; }
 
  private:
   struct Run;
   GCancellable* cancellable_;
   ReplaceQuestion ask_;
   std::atomic<int> finished_{0};
+  QString failedPath_;
 };
 
 // `paths` without those that lie inside another of them, in their order.

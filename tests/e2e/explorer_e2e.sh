@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The explorer panel in the real program under Xvfb at 1024x768, with HOME in the test folder and a
-# stand-in for the desktop's opener first on PATH: the panel lists the last root; a file dragged
-# from a subfolder and one from the root go to the cargo bay, which sends both to the trash after
-# a yes; a double click on a document hands its full path to the opener.
+# stand-in viewer as the user's program for plain text: the panel lists the last root; a file
+# dragged from a subfolder and one from the root go to the cargo bay, which sends both to the trash
+# after a yes; a double click on a document hands its full path to the viewer.
 # Usage: explorer_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -18,9 +18,12 @@ echo inner >"$work/alpha/inner.txt"
 echo notes >"$work/notes.txt"
 echo report >"$work/report.txt"
 printf '[GENERAL]\npassword=\n[EXPLORER]\nlastdir=%s\n' "$work" >"$dir/user.ini"
-printf '#!/bin/sh\necho "$1" >>"%s"\n' "$dir/opened.log" >"$dir/bin/xdg-open"
-chmod +x "$dir/bin/xdg-open"
-export PATH="$dir/bin:$PATH"
+printf '#!/bin/sh\necho "$1" >>"%s"\n' "$dir/opened.log" >"$dir/bin/viewer"
+chmod +x "$dir/bin/viewer"
+mkdir -p "$HOME/.local/share/applications" "$HOME/.config"
+printf '[Desktop Entry]\nType=Application\nName=Viewer\nExec=%s %%f\nMimeType=text/plain;\n' "$dir/bin/viewer" \
+  >"$HOME/.local/share/applications/e2e-viewer.desktop"
+printf '[Default Applications]\ntext/plain=e2e-viewer.desktop\n' >"$HOME/.config/mimeapps.list"
 
 row_height=22
 # The centre of row N (from 0) of a list whose element line is given.
@@ -88,10 +91,42 @@ grep -qx "Path=$work/report.txt" "$trash/info/report.txt.trashinfo" 2>/dev/null 
 # Now: alpha, notes.txt.
 double_click $(row listview1 1)
 sleep 1
-[ "$(cat "$dir/opened.log" 2>/dev/null)" = "$work/notes.txt" ] || fail "the opener got '$(cat "$dir/opened.log" 2>/dev/null)'"
+[ "$(cat "$dir/opened.log" 2>/dev/null)" = "$work/notes.txt" ] || fail "the viewer got '$(cat "$dir/opened.log" 2>/dev/null)'"
+
+# A copy onto a name that exists asks; the question stays the window that answers, however long
+# the user thinks it over, and no progress window comes up over it.
+echo "alpha notes" >"$work/alpha/notes.txt"
+drag $(row listview1 1) $(row listview2 0)
+double_click $(row listview1 0)
+drag $(row listview2 0) $(row listview1 3)
+dialog=""
+for _ in $(seq 40); do
+  for id in $(xdotool search --onlyvisible --name "ORVAX Terminal" 2>/dev/null); do
+    [ "$id" != "$main" ] && dialog=$id
+  done
+  [ -n "$dialog" ] && break
+  sleep 0.25
+done
+if [ -n "$dialog" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$dialog")"
+  layout_drag() { IFS=, read -r l t w h _ <<<"$(value EXPLORERDRAG "$1")"; echo "$((X + l + w / 2)) $((Y + t + h / 2))"; }
+  shown() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+  before=$(shown)
+  click $(layout_drag "$(button_of EXPLORERDRAG EXPLORERDRAGCOPY)")
+  sleep 5
+  import -window root "$out/explorer-replace-question.png"
+  # The question has come; a progress window would make one more.
+  [ "$(shown)" -eq $((before + 1)) ] || fail "$(shown) windows while the question is open, $before before"
+  xdotool key space  # the first answer, Replace, has the focus
+  sleep 1.5
+  [ "$(cat "$work/alpha/notes.txt")" = "notes" ] || fail "Replace was not taken: '$(cat "$work/alpha/notes.txt")'"
+  wait_windows 1 || fail "a window stayed open after the answer"
+else
+  fail "the drop on the file list asked nothing"
+fi
 import -window root "$out/explorer-end.png"
 
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 stop_display
 rm -rf "$dir"
-report 8
+report 11

@@ -103,13 +103,22 @@ TEST(FileTransfer, ANameTakenIsReplacedOnlyWhenTheUserSaysSo) {
 
 TEST_F(FileTransferTest, NeverOntoTheSourceNorIntoItsOwnSubtree) {
   Make("f/sub/a.txt");
+  QFile::link(dir.Path("f/sub"), dir.Path("to-sub"));
+  QFile::link(dir.Path("f"), dir.Path("to-f"));
   for (Transfer t : {Transfer::Copy, Transfer::Move}) {
     EXPECT_EQ(Run(t, "f/sub/a.txt", "f/sub"), FileCode::IntoItself);
     EXPECT_EQ(Run(t, "f", "f/sub"), FileCode::IntoItself);
     EXPECT_EQ(Run(t, "f", "f"), FileCode::IntoItself);
+    // The same places reached through links.
+    EXPECT_EQ(Run(t, "f", "to-sub"), FileCode::IntoItself);
+    EXPECT_EQ(Run(t, "f", "to-f"), FileCode::IntoItself);
+    EXPECT_EQ(Run(t, "to-f/sub", "to-f/sub"), FileCode::IntoItself);
   }
   EXPECT_EQ(QDir(dir.Path("f/sub")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"a.txt"});
   EXPECT_TRUE(answers.asked.isEmpty());
+  // A link to the folder is no folder: it may go into the folder it points at.
+  EXPECT_EQ(Run(Transfer::Copy, "to-f", "f/sub"), FileCode::Done);
+  EXPECT_EQ(QFileInfo(dir.Path("f/sub/to-f")).symLinkTarget(), dir.Path("f"));
 }
 
 TEST_F(FileTransferTest, MissingSourceOrDestinationFolder) {
@@ -118,6 +127,21 @@ TEST_F(FileTransferTest, MissingSourceOrDestinationFolder) {
   Make("a.txt");
   EXPECT_EQ(Run(Transfer::Move, "a.txt", "no-such"), FileCode::FolderMissing);
   EXPECT_TRUE(dir.Exists("a.txt"));
+  QFile::link(dir.Path("a.txt"), dir.Path("to-file"));
+  EXPECT_EQ(Run(Transfer::Copy, "a.txt", "to-file"), FileCode::FolderMissing);
+}
+
+// A folder entered through a link takes what is dropped in it like any folder.
+TEST_F(FileTransferTest, IntoAFolderReachedThroughALink) {
+  Make("src/a.txt", "a");
+  Make("src/f/b.txt", "b");
+  Folder("dst");
+  QFile::link(dir.Path("dst"), dir.Path("to-dst"));
+  EXPECT_EQ(Run(Transfer::Copy, "src/a.txt", "to-dst"), FileCode::Done);
+  EXPECT_EQ(Run(Transfer::Move, "src/f", "to-dst"), FileCode::Done);
+  EXPECT_EQ(dir.Read("dst/a.txt"), "a");
+  EXPECT_EQ(dir.Read("dst/f/b.txt"), "b");
+  EXPECT_FALSE(dir.Exists("src/f"));
 }
 
 TEST_F(FileTransferTest, AMoveWithSkipsLeavesTheSkippedAtTheSource) {

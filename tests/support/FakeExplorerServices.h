@@ -45,23 +45,26 @@ class FakeDocumentOpener : public DocumentOpener {
 };
 
 // Notes each operation as "copy SOURCE -> FOLDER", "move ...", "link ..." or "trash PATH" and
-// answers `code`; no file is touched.
+// answers `code`, a failure on the source (the first path to trash); no file is touched.
 class FakeFileOperations : public FileOperations {
  public:
-  int TransferFile(Transfer transfer, const QString& source, const QString& destinationFolder) override {
+  FileResult TransferFile(Transfer transfer, const QString& source, const QString& destinationFolder) override {
     calls << QStringLiteral("%1 %2 -> %3").arg(transfer == Transfer::Copy ? "copy" : "move", source, destinationFolder);
-    return code;
+    return Answer(source);
   }
-  int LinkFile(const QString& source, const QString& destinationFolder) override {
+  FileResult LinkFile(const QString& source, const QString& destinationFolder) override {
     calls << QStringLiteral("link %1 -> %2").arg(source, destinationFolder);
-    return code;
+    return Answer(source);
   }
-  int Trash(const QStringList& paths) override {
+  FileResult Trash(const QStringList& paths) override {
     for (const QString& p : paths) calls << QStringLiteral("trash ") + p;
-    return code;
+    return Answer(paths.value(0));
   }
   int code = FileCode::Done;
   QStringList calls;
+
+ private:
+  FileResult Answer(const QString& path) const { return {code, code == FileCode::Done ? QString() : path}; }
 };
 
 }  // namespace orvax::testing

@@ -28,6 +28,8 @@ QVariant FileModel::data(const QModelIndex& index, int role) const {
           return icons_.Folder();
         case Row::File:
           return icons_.File(row.name);
+        case Row::Launcher:
+          return icons_.Launcher(row.name);
       }
   }
   return {};

@@ -12,9 +12,9 @@ namespace orvax {
 class FileModel : public QAbstractListModel {
  public:
   struct Row {
-    enum Icon { Parent, Folder, File } icon;
+    enum Icon { Parent, Folder, File, Launcher } icon;
     QString text;     // as shown
-    QString name;     // what the file icon is chosen by
+    QString name;     // what the file icon is chosen by; a launcher's own icon
     QString tooltip;  // "" for none
   };
 

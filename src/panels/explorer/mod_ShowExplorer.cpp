@@ -8,6 +8,7 @@
 #include "dialogs/frmRequester.h"
 #include "panels/explorer/ExplorerKeys.h"
 #include "panels/explorer/frmDragDrop.h"
+#include "platform/DesktopLauncher.h"
 #include "platform/DocumentOpener.h"
 #include "platform/DriveService.h"
 #include "platform/FileOperations.h"
@@ -33,6 +34,18 @@ QMimeData* PathDragData(const QString& path) {
   data->setText(path);
   data->setUrls({QUrl::fromLocalFile(path)});
   return data;
+}
+
+// A file's row: a launcher the desktop would run by its own name and icon, as a shortcut is shown
+// by its name, with its file name in the tooltip unless `tooltip` says more; any other file by its
+// name. A launcher that would not run keeps its file name: its name could pose as anything.
+FileModel::Row FileRow(const QString& path, const QString& name, const QString& tooltip) {
+  if (IsTrustedLauncher(path)) {
+    if (const std::optional<LauncherLook> look = ReadLauncherLook(path))
+      return {FileModel::Row::Launcher, ShownName(look->name), look->icon,
+              tooltip.isEmpty() ? ShownName(name) : tooltip};
+  }
+  return {FileModel::Row::File, ShownName(name), name, tooltip};
 }
 
 }  // namespace
@@ -157,6 +170,7 @@ void ExplorerPanel::ListLastDirectory() {
 }
 
 void ExplorerPanel::ListDirectory(const QString& path) {
+  const QString previous = listing_.folder;
   listing_ = ListExplorerFolder({path, QDir::currentPath(), QDir::homePath()}, shell_.ExplorerRoot);
   shell_.ExplorerDir = listing_.folder;
   const QString lastDir = QLatin1String(explorer_keys::kLastDir);
@@ -176,11 +190,14 @@ void ExplorerPanel::ListDirectory(const QString& path) {
         rows.push_back({FileModel::Row::Folder, ShownName(item.entry.name), item.entry.name, {}});
         break;
       case ListedItem::File:
-        rows.push_back({FileModel::Row::File, ShownName(item.entry.name), item.entry.name, {}});
+        rows.push_back(FileRow(ChildPath(listing_.folder, item.entry.name), item.entry.name, {}));
         break;
     }
   }
   files_.SetRows(std::move(rows));
+  // The view keeps its offset over a new model: a folder entered far down would hide its first
+  // entries and the way back. The same folder listed again stays where the user left it.
+  if (listing_.folder != previous) area_.ListView1->scrollToTop();
   area_.ParkFocus();
 }
 
@@ -236,7 +253,7 @@ void ExplorerPanel::RunDocument(const QString& path) {
     if (shell_.services.folders) shell_.services.folders->RememberDocument(path);
     return;
   }
-  Tell(QString::number(code));
+  ShowRequester(shell_, commands_, QStringLiteral("1\r\n") + FileFailureMessage(FileTask::Open, {code, path}), 10);
   ListDirectory(shell_.ExplorerDir);
 }
 
@@ -262,7 +279,8 @@ void ExplorerPanel::RefreshCargoBay() {
   for (const QString& path : List1) {
     const QFileInfo info(path);
     const QString name = info.fileName().isEmpty() ? path : info.fileName();
-    rows.push_back({info.isDir() ? FileModel::Row::Folder : FileModel::Row::File, ShownName(name), name, path});
+    rows.push_back(info.isDir() ? FileModel::Row{FileModel::Row::Folder, ShownName(name), name, path}
+                                : FileRow(path, name, path));
   }
   cargo_.SetRows(std::move(rows));
   area_.ParkFocus();
@@ -288,32 +306,31 @@ void ExplorerPanel::DropOnFileList(const QString& path) {
   ListDirectory(shell_.ExplorerDir);
 }
 
-void ExplorerPanel::TellFailure(int code) {
-  if (code == FileCode::Done) return;
-  Tell(code == FileCode::IntoItself ? QStringLiteral("A folder cannot go onto itself or into a folder inside it.")
-                                    : QString::number(code));
-  if (code == FileCode::Cancelled) Tell(QStringLiteral("Operation Failed"));
+void ExplorerPanel::TellFailure(FileTask task, const FileResult& result) {
+  if (result.code == FileCode::Done) return;
+  Tell(FileFailureMessage(task, result));
+  if (result.code == FileCode::Cancelled) Tell(QStringLiteral("Operation Failed"));
 }
 
-void ExplorerPanel::FinishDrop(int code) {
-  TellFailure(code);
+void ExplorerPanel::FinishDrop(FileTask task, const FileResult& result) {
+  TellFailure(task, result);
   List1.removeOne(dropSource_);
   if (dragDialog_) dragDialog_->accept();
 }
 
 void ExplorerPanel::CopyDroppedFile() {
   if (!dragDialog_ || !shell_.services.files) return;
-  FinishDrop(shell_.services.files->TransferFile(Transfer::Copy, dropSource_, shell_.ExplorerDir));
+  FinishDrop(FileTask::Copy, shell_.services.files->TransferFile(Transfer::Copy, dropSource_, shell_.ExplorerDir));
 }
 
 void ExplorerPanel::MoveDroppedFile() {
   if (!dragDialog_ || !shell_.services.files) return;
-  FinishDrop(shell_.services.files->TransferFile(Transfer::Move, dropSource_, shell_.ExplorerDir));
+  FinishDrop(FileTask::Move, shell_.services.files->TransferFile(Transfer::Move, dropSource_, shell_.ExplorerDir));
 }
 
 void ExplorerPanel::LinkDroppedFile() {
   if (!dragDialog_ || !shell_.services.files) return;
-  FinishDrop(shell_.services.files->LinkFile(dropSource_, shell_.ExplorerDir));
+  FinishDrop(FileTask::Link, shell_.services.files->LinkFile(dropSource_, shell_.ExplorerDir));
 }
 
 void ExplorerPanel::EmptyCargoBay() {
@@ -321,7 +338,7 @@ void ExplorerPanel::EmptyCargoBay() {
   const int answer =
       ShowRequester(shell_, commands_, QStringLiteral("1\r\nAre you sure to Delete the files in the CargoBay?"), 0);
   if (answer == 1 && shell_.services.files) {
-    TellFailure(shell_.services.files->Trash(List1));
+    TellFailure(FileTask::Trash, shell_.services.files->Trash(List1));
   }
   List1.clear();
   RefreshCargoBay();

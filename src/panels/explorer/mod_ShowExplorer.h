@@ -9,6 +9,7 @@
 #include "panels/explorer/ExplorerData.h"
 #include "panels/explorer/FileModel.h"
 #include "platform/FileIcons.h"
+#include "platform/FileOperations.h"
 
 namespace orvax {
 
@@ -63,9 +64,10 @@ class ExplorerPanel : public Panel {
   void ListLastDirectory();
   void RefreshCargoBay();
   void OnFileListDrop(const QList<QUrl>& urls, const QString& text);
-  // A failed copy, move, link or trash: its code, and after a cancel that the operation failed.
-  void TellFailure(int code);
-  void FinishDrop(int code);
+  // A failed copy, move, link or trash: what went wrong with which file, and after a cancel that
+  // the operation failed.
+  void TellFailure(FileTask task, const FileResult& result);
+  void FinishDrop(FileTask task, const FileResult& result);
   QMimeData* FileDragData(int row);
   void Tell(const QString& text);
 

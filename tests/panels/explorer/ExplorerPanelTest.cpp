@@ -2,8 +2,12 @@
 // drives, opening files, the cargo bay and drops on the file list.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QScrollBar>
 #include <fstream>
 
 #include "commands/ProgramArea.h"
@@ -11,6 +15,7 @@
 #include "panels/explorer/mod_ShowExplorer.h"
 #include "support/DialogDriver.h"
 #include "support/FakeExplorerServices.h"
+#include "support/ScopedEnv.h"
 #include "support/StartedShell.h"
 
 namespace orvax {
@@ -97,20 +102,80 @@ TEST_F(ExplorerPanelTest, NavigatesDownAndBackToTheRootByRealNames) {
   EXPECT_EQ(folders.remembered, opener.opened);
 }
 
+// Far down a long folder, a folder entered starts at its top, with the way back in sight; the same
+// folder listed again keeps its place.
+TEST_F(ExplorerPanelTest, ANewlyListedFolderStartsAtItsTop) {
+  for (int i = 0; i < 60; ++i) QDir().mkpath(dir.Path(QStringLiteral("root/zz%1").arg(i, 2, 10, QChar('0'))));
+  for (int i = 0; i < 60; ++i) dir.Write(QStringLiteral("root/zz59/f%1.txt").arg(i), "x");
+  Show(dir.Local("root"));
+  QScrollBar* bar = form->Area().ListView1->verticalScrollBar();
+  const auto scrollToBottom = [&] {
+    QCoreApplication::processEvents();
+    bar->setValue(bar->maximum());
+    return bar->value();
+  };
+  ASSERT_GT(scrollToBottom(), 0);
+  Explorer().ListDirectory(shell.ExplorerDir);
+  EXPECT_EQ(bar->value(), bar->maximum());
+
+  Explorer().OpenExplorerItem(RowOf("zz59"));
+  ASSERT_EQ(shell.ExplorerDir, dir.Path("root/zz59"));
+  EXPECT_EQ(bar->value(), 0);
+  ASSERT_GT(scrollToBottom(), 0);
+  Explorer().OpenExplorerItem(0);  // back up
+  EXPECT_EQ(bar->value(), 0);
+}
+
 TEST_F(ExplorerPanelTest, AFolderThatCannotBeListedFallsBackToTheCurrentDirectory) {
   Show(dir.Local("gone"));
   EXPECT_EQ(shell.ExplorerDir, QDir::currentPath());
 }
 
-TEST_F(ExplorerPanelTest, AFailedOpeningShowsItsCodeAndListsAgain) {
+TEST_F(ExplorerPanelTest, AFailedOpeningIsToldNamingTheFileAndListsAgain) {
   Show(dir.Local("root"));
-  opener.code = OpenCode::FileMissing;
   dir.Write("root/late.txt", "x");
-  Explorer().OpenExplorerItem(RowOf("notes.txt"));
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "2");
+  const struct {
+    int code;
+    const char* told;
+  } cases[] = {
+      {OpenCode::NoOpener, "1\r\nNo program is set to open \"notes.txt\" (31)"},
+      {OpenCode::FileMissing, "1\r\n\"notes.txt\" cannot be found (2)"},
+  };
+  for (const auto& c : cases) {
+    opener.code = c.code;
+    driver.opened.clear();
+    Explorer().OpenExplorerItem(RowOf("notes.txt"));
+    EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::frmRequester"})) << c.code;
+    EXPECT_EQ(shell.RequesterText, c.told);
+  }
   EXPECT_TRUE(Shown().contains("late.txt"));
   EXPECT_TRUE(folders.remembered.isEmpty());
+}
+
+// A launcher the desktop would run shows by its name and icon, in the list and in the cargo bay;
+// one that would not run keeps its file name.
+TEST_F(ExplorerPanelTest, TrustedLaunchersShowByTheirOwnName) {
+  const std::string entry =
+      "[Desktop Entry]\nType=Application\nName=Hello\nName[de]=Hallo\nIcon=" + dir.Local("hello.png") +
+      "\nExec=hello\n";
+  dir.Write("root/hello.desktop", entry);
+  ::chmod(dir.Local("root/hello.desktop").c_str(), 0755);
+  dir.Write("root/stranger.desktop", entry);
+  ::chmod(dir.Local("root/stranger.desktop").c_str(), 0644);
+  QImage picture(16, 16, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  picture.save(dir.Path("hello.png"));
+  testing::ScopedEnv language("LANGUAGE", "de");
+  Show(dir.Local("root"));
+  EXPECT_EQ(Shown(),
+            (QStringList{"alpha", "Beta", "Hallo", "notes.txt", "Report.txt", "report.txt", "stranger.desktop"}));
+  const QModelIndex hello = form->Area().ListView1->model()->index(RowOf("Hallo"), 0);
+  EXPECT_EQ(hello.data(Qt::ToolTipRole).toString(), "hello.desktop");
+  const QImage icon = hello.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
+  EXPECT_EQ(icon.pixelColor(8, 8), QColor(Qt::red));
+
+  Explorer().AddToCargoBay(dir.Path("root/hello.desktop"));
+  EXPECT_EQ(form->Area().ListView2->model()->index(0, 0).data().toString(), "Hallo");
 }
 
 TEST_F(ExplorerPanelTest, NamesThatAreNoTextAreNeitherOpenedNorDragged) {
@@ -200,13 +265,21 @@ TEST_F(ExplorerPanelTest, ADropAsksWhatToDoUnlessItComesFromTheFolderShown) {
   EXPECT_EQ(files.calls, (QStringList{"copy " + dir.Path("other/moved.txt") + " -> " + dir.Path("root")}));
   EXPECT_TRUE(Explorer().Cargo().isEmpty());
 
-  // A failure is told by its code; the bay forgets the path all the same.
+  // A failure is told in words, naming the file; the bay forgets the path all the same.
   files.code = FileCode::IntoItself;
   driver.Then([](DialogFrame& d) { d.HandleButton(1); });  // MOVE
   Explorer().DropOnFileList(dir.Path("other"));
   EXPECT_EQ(files.calls.last(), "move " + dir.Path("other") + " -> " + dir.Path("root"));
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_TRUE(dialogs.messages[0].text.contains("itself"));
+  EXPECT_EQ(dialogs.messages[0].text, "A folder cannot go onto itself or into a folder inside it: \"other\" (113)");
+
+  // A cancel is told, then that the operation failed.
+  files.code = FileCode::Cancelled;
+  driver.Then([](DialogFrame& d) { d.HandleButton(0); });  // COPY
+  Explorer().DropOnFileList(dir.Path("other/moved.txt"));
+  ASSERT_EQ(dialogs.messages.size(), 3u);
+  EXPECT_EQ(dialogs.messages[1].text, "The copy was cancelled (1223)");
+  EXPECT_EQ(dialogs.messages[2].text, "Operation Failed");
 }
 
 TEST_F(ExplorerPanelTest, EmptyingTheBayTrashesOnlyAfterYesAndEmptiesItEitherWay) {
