@@ -318,7 +318,7 @@ struct ViewDesign {
   // The calendar's day cell, from its day box's corner: the number and the outline come and go
   // with the box, so a month shows only its own days. None for the other views, whose texts sit
   // in wells of the background.
-  QRect dayCell;
+  QRect dayCell = {};
 };
 
 const QSize kSmallKey(66, 24);
