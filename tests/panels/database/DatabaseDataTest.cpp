@@ -40,7 +40,10 @@ TEST_F(DatabaseDataTest, EveryLineEndingEndsALineAndEveryLineEndsInCrLf) {
   };
   for (const auto& c : cases) {
     files.Write("federation/entry.txt", c.bytes);
-    EXPECT_EQ(ReadTextFile(files.Path("federation/entry.txt")), QString::fromUtf8(c.text)) << c.bytes;
+    const std::optional<EntryText> read = ReadTextFile(files.Path("federation/entry.txt"));
+    ASSERT_TRUE(read) << c.bytes;
+    EXPECT_EQ(read->text, QString::fromUtf8(c.text)) << c.bytes;
+    EXPECT_FALSE(read->cut);
   }
   EXPECT_FALSE(ReadTextFile(files.Path("federation/missing.txt")));
 }
