@@ -17,7 +17,7 @@ inline constexpr qint64 kMiB = 1024 * 1024;
 // An INI file is refused beyond this: a write would lose what was not read.
 inline constexpr qint64 kIniFile = 64 * kMiB;
 // Only the first part of a longer database entry is read, searched and shown.
-inline constexpr qint64 kDatabaseEntry = 4 * kMiB;
+inline constexpr qint64 kDatabaseEntry = 16 * kMiB;
 // Only the first part of a longer shortcut is read: the address is in its first lines.
 inline constexpr qint64 kShortcut = 1 * kMiB;
 // Larger movies, pictures and sounds are refused: they are played from memory as a whole.

@@ -68,7 +68,8 @@ void ExpectOneLineRefusal(const QStringList& args, const QString& cause) {
   const std::string call = args.join(' ').left(200).toStdString();
   EXPECT_EQ(r.exitCode, 2) << call;
   EXPECT_EQ(r.err.count(u'\n'), 1) << call << ": " << r.err.toStdString();
-  EXPECT_TRUE(r.err.startsWith("orvax-ini: cannot " + args[0] + ' ' + args[1] + ": ")) << r.err.toStdString();
+  const QString verb = args[0] == "set" ? "write" : "read";
+  EXPECT_TRUE(r.err.startsWith("orvax-ini: cannot " + verb + ' ' + args[1] + ": ")) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains(cause)) << call << ": " << r.err.toStdString();
 }
 

@@ -222,7 +222,7 @@ QString ShownEntryText(const OpenedEntry& entry) {
     lineStart = lineEnd + 2;
   }
   if (entry.cut)
-    shown.append(QStringLiteral("\n\n[Only the first %1 MB of this entry are shown.]")
+    shown.append(QStringLiteral("\n[Only the first %1 MB of this entry are shown.]")
                      .arg(read_limits::kDatabaseEntry / read_limits::kMiB));
   return shown;
 }
