@@ -233,7 +233,8 @@ TEST(ShownEntryText, BreaksLongLinesIntoPiecesAndNotesACutEntry) {
       {"a line without spaces breaks where the piece ends",
        {solid + QStringLiteral("\r\n")},
        solid.first(kShownLineLength) + u'\n' + solid.last(10) + u'\n'},
-      {"a cut entry", {QStringLiteral("start\r\n"), true},
+      {"a cut entry",
+       {QStringLiteral("start\r\n"), true},
        QStringLiteral("start\n\n[Only the first 16 MB of this entry are shown.]")},
   };
   for (const auto& c : cases) EXPECT_EQ(ShownEntryText(c.entry), c.shown) << c.name;
