@@ -42,9 +42,9 @@ struct FileContents {
   int error = 0;  // errno, for Unreadable
   QByteArray bytes;
   qint64 limit = 0;
-  bool cut = false;     // KeepStart: the file went on past the limit
-  struct stat status {  // of the file read, when it was opened
-  };
+  bool cut = false;  // KeepStart: the file went on past the limit
+  // Of the file read, once it was opened.
+  struct stat status = {};
 
   bool Read() const { return fault == ReadFault::None; }
 };
