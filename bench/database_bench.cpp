@@ -3,6 +3,8 @@
 // grow about tenfold. SearchDatabase runs end to end, from the search word to the filled list
 // and the full meter, beside grep -F -i -l -r of the same words over the same folder, started
 // from here in the same run; the search should take at most one and a half times grep's time.
+// OpenOneLineEntry opens an entry that is a single line of 100 KB, 1 MB and 64 MB (past the entry's
+// read limit) until it is painted; each should take well under a second.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QWidget>
 #include <cstdlib>
 #include <random>
@@ -19,6 +22,7 @@
 #include "panels/database/DatabaseData.h"
 #include "panels/database/DatabaseKeys.h"
 #include "panels/database/mod_ShowDatabase.h"
+#include "platform/ListBox.h"
 #include "platform/Sound.h"
 #include "platform/StockDialogs.h"
 #include "shell/Shell.h"
@@ -89,11 +93,11 @@ void BM_LoadCategories(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadCategories)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// The panel shown on a small theme over the large database, as the shell shows it.
+// The panel shown on a small theme over a database, as the shell shows it.
 struct ShownPanel {
-  ShownPanel() : shell(orvax::ShellServices{dialogs, &sound}), area(shell, window), panel(shell, area) {
-    const GeneratedDatabase& database = Database(kPerCategory);
-    shell.ProgramDir = database.ProgramDir();
+  explicit ShownPanel(const QString& programDir)
+      : shell(orvax::ShellServices{dialogs, &sound}), area(shell, window), panel(shell, area) {
+    shell.ProgramDir = programDir;
     shell.ThemeIni = QStringLiteral("Themes/Bench");
     shell.ThemeDir = QStringLiteral("Themes/Bench");
     QDir().mkpath(shell.ProgramDir + "Themes");
@@ -123,7 +127,7 @@ struct ShownPanel {
 };
 
 ShownPanel& Panel() {
-  static ShownPanel panel;
+  static ShownPanel panel(Database(kPerCategory).ProgramDir());
   return panel;
 }
 
@@ -160,5 +164,47 @@ void BM_Grep(benchmark::State& state) {
   state.SetLabel(Term(which));
 }
 BENCHMARK(BM_Grep)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A database of one entry in the first category: words without a single line break, `bytes` long.
+struct OneLineDatabase {
+  explicit OneLineDatabase(qint64 bytes) {
+    const QString folder =
+        dir.path() + "/" + orvax::database_keys::kFolder + "/" + orvax::database_keys::kCategories[0];
+    QDir().mkpath(folder);
+    QByteArray line;
+    line.reserve(bytes);
+    for (int word = 0; line.size() < bytes; ++word)
+      line += kVocabulary[word % std::size(kVocabulary)] + QByteArray(" ");
+    QFile file(folder + QStringLiteral("/long.txt"));
+    file.open(QIODevice::WriteOnly);
+    file.write(line.left(bytes));
+  }
+  QString ProgramDir() const { return dir.path() + "/"; }
+  QTemporaryDir dir;
+};
+
+// Opening the entry from the list until the text box has painted it: a text box lays a long line
+// out in time that grows with the square of its length, so the panel shows it in pieces, and of an
+// entry larger than the read limit only its first part.
+void BM_OpenOneLineEntry(benchmark::State& state) {
+  const OneLineDatabase database(state.range(0));
+  ShownPanel shown(database.ProgramDir());
+  shown.panel.Run(*orvax::FindCommand(QStringLiteral("DATABASECATEGORY1")));
+  orvax::ListBox& list = *(*shown.area.lstBox)[0];
+  for (auto _ : state) {
+    list.SetSelectedIndex(0);
+    shown.panel.Run(*orvax::FindCommand(QStringLiteral("DATABASELOADITEM")));
+    QCoreApplication::processEvents();
+    shown.area.txtBox1->repaint();
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+  state.counters["shown characters"] = double(shown.area.txtBox1->document()->characterCount());
+}
+BENCHMARK(BM_OpenOneLineEntry)
+    ->Arg(100 << 10)
+    ->Arg(1 << 20)
+    ->Arg(64 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

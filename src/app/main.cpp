@@ -32,7 +32,10 @@ namespace {
 constexpr char kUsage[] =
     "usage: orvax-terminal [--fit | --window WIDTHxHEIGHT] [PROGRAM_FOLDER]\n"
     "       orvax-terminal --register-components | --help | --version\n"
-    "Starts the themed desktop shell on the program folder (the current folder when none is given).\n"
+    "Starts the themed desktop shell on the program folder. Without one, an installed shell uses the\n"
+    "per-user folder $XDG_DATA_HOME/orvax-terminal/ (by default ~/.local/share/orvax-terminal/), made\n"
+    "when missing; one run from its build folder, or whose per-user folder cannot be made, the current\n"
+    "folder.\n"
     "  --fit                   fill a screen of any size with the largest layout that fits, scaled\n"
     "  --window WIDTHxHEIGHT   run in a window of that size, as on a screen of that size\n"
     "  --register-components   enter the mixer library in the component registry and end\n"
@@ -40,7 +43,7 @@ constexpr char kUsage[] =
     "  --version               show the version and end\n";
 
 // The folder named on the command line; else, for an installed program, the user's own; else ""
-// (the current folder).
+// (the current folder). The usage text above says the same.
 QString ProgramDir(const orvax::ShellCommandLine& options) {
   if (!options.programDir.isEmpty()) return options.programDir;
   // No application object yet: the program's folder comes from the kernel.

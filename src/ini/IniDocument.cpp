@@ -288,11 +288,19 @@ size_t IniDocument::InsertAfter(size_t at, std::string text) {
   return index;
 }
 
-bool IniDocument::IsStorable(const QString& section, const QString& key, const QString& value) {
+std::optional<QString> IniDocument::StorableFault(const QString& section, const QString& key, const QString& value) {
   const QStringView keyName = TrimmedView(key);
-  const bool nameReadsAsOtherLine = !keyName.isEmpty() && (keyName.front() == u'[' || keyName.front() == u';');
-  return !HasLineBreak(section) && !Holds(section, u']') && !HasLineBreak(keyName) && !Holds(keyName, u'=') &&
-         !nameReadsAsOtherLine && !HasLineBreak(value);
+  if (HasLineBreak(section) || HasLineBreak(keyName) || HasLineBreak(value)) return QStringLiteral("a line break");
+  if (Holds(section, u']')) return QStringLiteral("a \"]\" in the section name");
+  if (Holds(keyName, u'=')) return QStringLiteral("a \"=\" in the key name");
+  if (!keyName.isEmpty() && (keyName.front() == u'[' || keyName.front() == u';'))
+    return QStringLiteral("a key name that reads as a section or a comment");
+  if (value.size() > kMaxValueLength) return QStringLiteral("a value longer than %1 characters").arg(kMaxValueLength);
+  return std::nullopt;
+}
+
+bool IniDocument::IsStorable(const QString& section, const QString& key, const QString& value) {
+  return !StorableFault(section, key, value);
 }
 
 void IniDocument::Set(const QString& section, const QString& key, const QString& value) {

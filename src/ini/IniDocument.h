@@ -60,9 +60,11 @@ class IniDocument {
   std::optional<int> KeyLine(const QString& section, const QString& key) const;
 
   // Whether the names and the value can be written as one line of INI syntax that reads back as
-  // the same key: no line breaks, no "]" in a section name, no "=" in a key name, and no key name
-  // that would read as a section or a comment.
+  // the same key: no line breaks, no "]" in a section name, no "=" in a key name, no key name
+  // that would read as a section or a comment, and no value longer than a read gives back.
   static bool IsStorable(const QString& section, const QString& key, const QString& value);
+  // What keeps them from it, in a few words ("a line break"); nothing when they are storable.
+  static std::optional<QString> StorableFault(const QString& section, const QString& key, const QString& value);
 
   // Sets a key, adding the key or the section where missing. The text must be storable.
   void Set(const QString& section, const QString& key, const QString& value);

@@ -1,14 +1,14 @@
 #include "ini/IniStore.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QFile>
 #include <cerrno>
+#include <cstring>
 
 #include "ini/AtomicFile.h"
 #include "platform/PathResolver.h"
+#include "platform/RegularFile.h"
 
 namespace orvax {
 namespace {
@@ -27,20 +27,6 @@ Identity IdentityOf(const struct stat& st) {
   id.mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
   id.ctimeNs = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
   return id;
-}
-
-bool ReadWhole(int fd, size_t size, std::string& bytes) {
-  bytes.resize(size);
-  size_t done = 0;
-  while (done < size) {
-    ssize_t n = read(fd, bytes.data() + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) break;  // shrank while we read: take what is there
-    done += static_cast<size_t>(n);
-  }
-  bytes.resize(done);
-  return true;
 }
 
 }  // namespace
@@ -74,6 +60,7 @@ IniDocument* IniStore::LoadPath(const std::string& path, Status& status) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) {
     status = IsMissing(errno) ? Status::NotFound : Status::Failed;
+    fault_ = QString::fromLocal8Bit(std::strerror(errno));
     cache_.erase(path);
     return nullptr;
   }
@@ -83,21 +70,18 @@ IniDocument* IniStore::LoadPath(const std::string& path, Status& status) {
     return hit->second.document.get();
   }
 
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  std::string bytes;
   // The identity comes from the open file, so it always describes the bytes that were parsed.
-  bool ok =
-      fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadWhole(fd, static_cast<size_t>(st.st_size), bytes);
-  int error = errno;
-  if (fd >= 0) close(fd);
-  if (!ok) {
-    status = fd < 0 && IsMissing(error) ? Status::NotFound : Status::Failed;
+  const FileContents file = ReadRegularFile(QByteArray(path.data(), qsizetype(path.size())), read_limits::kIniFile);
+  if (!file.Read()) {
+    status = file.fault == ReadFault::Missing ? Status::NotFound : Status::Failed;
+    if (status == Status::Failed) fault_ = ReadFaultText(file);
     cache_.erase(path);
     return nullptr;
   }
-  auto document = std::make_unique<IniDocument>(IniDocument::Parse(bytes));
+  auto document = std::make_unique<IniDocument>(
+      IniDocument::Parse(std::string_view(file.bytes.constData(), size_t(file.bytes.size()))));
   IniDocument* parsed = document.get();
-  Remember(path, IdentityOf<Identity>(st), std::move(document));
+  Remember(path, IdentityOf<Identity>(file.status), std::move(document));
   status = Status::Ok;
   return parsed;
 }
@@ -141,6 +125,8 @@ IniStore::Status IniStore::Write(const QString& file, const std::vector<IniEdit>
   const ReplaceResult replaced = ReplaceFileAtomically(path, document->Serialize());
   struct stat st {};
   if (replaced != ReplaceResult::Replaced || stat(path.c_str(), &st) != 0) {
+    fault_ =
+        replaced == ReplaceResult::Denied ? QStringLiteral("read-only") : QString::fromLocal8Bit(std::strerror(errno));
     cache_.erase(path);  // an edited copy no longer matches the file
     return replaced == ReplaceResult::Denied ? Status::Denied : Status::Failed;
   }

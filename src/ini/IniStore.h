@@ -1,7 +1,8 @@
 #pragma once
 // The file side of the INI store: finds files without regard to letter case, keeps a parsed copy
 // of each file that is checked against the file on every call (so changes by anyone are seen at
-// once and reads stay cheap), and replaces files atomically.
+// once and reads stay cheap), and replaces files atomically. Only regular files are read, up to
+// the INI file's read limit: anything else fails without being opened.
 
 #include <sys/types.h>
 
@@ -40,6 +41,10 @@ class IniStore {
   // result is the same as writing them one by one.
   Status Write(const QString& file, const std::vector<IniEdit>& edits);
 
+  // Why the last call that returned Failed or Denied did, in a few words for a message: "not a
+  // regular file", "larger than 64 MB", "read-only", or the system's own words.
+  const QString& FaultText() const { return fault_; }
+
  private:
   struct Identity {
     dev_t device = 0;
@@ -61,6 +66,7 @@ class IniStore {
   const std::string& ExactPath(const QString& file);
 
   std::unordered_map<std::string, Cached> cache_;
+  QString fault_;
   // The same few files are asked for over and over: keep the last name's conversion.
   QString lastFile_;
   std::string lastPath_;

@@ -3,6 +3,7 @@
 #include <alsa/asoundlib.h>
 #include <poll.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "MixerLines.h"
@@ -15,6 +16,22 @@ namespace {
 const char* const kDevice = "default";
 constexpr std::chrono::seconds kOpenRetry{1};
 
+void Quiet(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints every failed step of opening a card that is not there; on a machine without one
+// that is ordinary, and the library says so once itself. The handler that was set comes back
+// afterwards, so none of ours is left behind once the library is unloaded.
+class QuietAlsa {
+ public:
+  QuietAlsa() : previous_(snd_lib_error) { snd_lib_error_set_handler(&Quiet); }
+  ~QuietAlsa() { snd_lib_error_set_handler(previous_); }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+ private:
+  snd_lib_error_handler_t previous_;
+};
+
 bool HasVolume(snd_mixer_elem_t* element) { return snd_mixer_selem_has_playback_volume(element); }
 bool HasSwitch(snd_mixer_elem_t* element) { return snd_mixer_selem_has_playback_switch(element); }
 
@@ -26,16 +43,19 @@ AlsaMixer::~AlsaMixer() { Close(); }
 
 void AlsaMixer::Open() {
   lastOpenTry_ = std::chrono::steady_clock::now();
-  if (snd_mixer_open(&mixer_, 0) < 0) {
-    mixer_ = nullptr;
-    return;
-  }
+  const QuietAlsa quiet;
+  int error = snd_mixer_open(&mixer_, 0);
+  if (error < 0) mixer_ = nullptr;
   snd_hctl_t* hctl = nullptr;
   // Events are taken without waiting, so the control device must not block a read.
-  if (snd_mixer_attach(mixer_, kDevice) < 0 || snd_mixer_get_hctl(mixer_, kDevice, &hctl) < 0 ||
-      snd_hctl_nonblock(hctl, 1) < 0 || snd_mixer_selem_register(mixer_, nullptr, nullptr) < 0 ||
-      snd_mixer_load(mixer_) < 0)
+  if (error >= 0 &&
+      ((error = snd_mixer_attach(mixer_, kDevice)) < 0 || (error = snd_mixer_get_hctl(mixer_, kDevice, &hctl)) < 0 ||
+       (error = snd_hctl_nonblock(hctl, 1)) < 0 || (error = snd_mixer_selem_register(mixer_, nullptr, nullptr)) < 0 ||
+       (error = snd_mixer_load(mixer_)) < 0))
     Close();
+  if (error >= 0 || toldMissing_) return;
+  toldMissing_ = true;
+  std::fprintf(stderr, "Bexo: no mixer (ALSA \"%s\": %s); every line reads as missing\n", kDevice, snd_strerror(error));
 }
 
 void AlsaMixer::Close() {

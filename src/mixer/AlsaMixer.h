@@ -22,7 +22,8 @@ struct LevelReading {
 
 class AlsaMixer {
  public:
-  // Opens the mixer of the "default" control device; when that fails every line is missing.
+  // Opens the mixer of the "default" control device; when that fails every line is missing, and
+  // the first failure says so on stderr in one line.
   AlsaMixer();
   ~AlsaMixer();
 
@@ -48,6 +49,7 @@ class AlsaMixer {
 
   _snd_mixer* mixer_ = nullptr;
   std::chrono::steady_clock::time_point lastOpenTry_;
+  bool toldMissing_ = false;
 };
 
 }  // namespace bexo

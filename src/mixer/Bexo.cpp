@@ -36,7 +36,8 @@ bool BoolOf(const std::string& text) { return text == "True" || text == "-1" || 
 }  // namespace
 
 Bexo::Bexo() {
-  names_.fill(kNone);
+  capturedNames_.fill(kNone);
+  storedNames_.fill(kNone);
   ++alive;
 }
 
@@ -67,7 +68,7 @@ void Bexo::SetMuted(Line line, bool muted) {
   Changed(MuteProperty(line));
 }
 
-std::string Bexo::DeviceName(Line line) const { return names_[Index(line)]; }
+std::string Bexo::DeviceName(Line line) const { return capturedNames_[Index(line)]; }
 
 void Bexo::SetDeviceName(Line line, const std::string&) {
   if (container_)
@@ -80,12 +81,13 @@ void Bexo::CaptureLines() {
   const AlsaMixer& mixer = Mixer();
   for (Line line : kLines) {
     if (const std::optional<LevelReading> reading = mixer.ReadLevel(line))
-      names_[Index(line)] = reading->name.empty() ? kNone : reading->name;
+      capturedNames_[Index(line)] = reading->name.empty() ? kNone : reading->name;
   }
 }
 
 void Bexo::InitProperties() {
   CaptureLines();
+  storedNames_ = capturedNames_;
   for (Line line : kLines) {
     levels_[Index(line)] = Level(line);
     muted_[Index(line)] = Muted(line);
@@ -98,14 +100,14 @@ void Bexo::ReadProperties(const PropertyBag& bag) {
   enabled_ = BoolOf(bag.Read("Enabled").value_or("True"));
   for (Line line : BagLevelOrder()) levels_[Index(line)] = FloatOf(bag.Read(LevelProperty(line)).value_or(""), 0.0f);
   for (Line line : BagMuteOrder()) muted_[Index(line)] = BoolOf(bag.Read(MuteProperty(line)).value_or("False"));
-  for (Line line : BagDeviceNameOrder()) names_[Index(line)] = bag.Read(DeviceNameProperty(line)).value_or(kNone);
+  for (Line line : BagDeviceNameOrder()) storedNames_[Index(line)] = bag.Read(DeviceNameProperty(line)).value_or(kNone);
 }
 
 void Bexo::WriteProperties(PropertyBag& bag) const {
   bag.Write("Enabled", BoolText(enabled_));
   for (Line line : BagLevelOrder()) bag.Write(LevelProperty(line), FloatText(levels_[Index(line)]));
   for (Line line : BagMuteOrder()) bag.Write(MuteProperty(line), BoolText(muted_[Index(line)]));
-  for (Line line : BagDeviceNameOrder()) bag.Write(DeviceNameProperty(line), names_[Index(line)]);
+  for (Line line : BagDeviceNameOrder()) bag.Write(DeviceNameProperty(line), storedNames_[Index(line)]);
 }
 
 AlsaMixer& Bexo::Mixer() const {

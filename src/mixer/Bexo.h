@@ -2,7 +2,8 @@
 // The control over the sound card's mixer. It keeps one mixer session open and takes in the card's
 // announced changes at every read, so reads are live without reopening the mixer each time; every
 // write goes to the mixer at once. What a container saves are the stored values, which change
-// only through the setters and InitProperties.
+// only through the setters and InitProperties; the device names a container reads are always those
+// the mixer reported at the last line capture, whatever was saved.
 
 #include <array>
 #include <string>
@@ -50,7 +51,8 @@ class Bexo final : public Control {
   Container* container_ = nullptr;
   std::array<float, kLineCount> levels_{};
   std::array<bool, kLineCount> muted_{};
-  std::array<std::string, kLineCount> names_;
+  std::array<std::string, kLineCount> capturedNames_;  // what the mixer calls each line
+  std::array<std::string, kLineCount> storedNames_;
   bool enabled_ = true;
 };
 

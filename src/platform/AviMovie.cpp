@@ -1,18 +1,16 @@
 #include "platform/AviMovie.h"
 
-#include <QFile>
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
 #include <exception>
 
+#include "platform/RegularFile.h"
+
 namespace orvax {
 
 namespace {
 
-// Dialog and meter movies are small clips; a file this large is not one of them, and reading it
-// whole would hold that much memory for as long as it plays.
-constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 constexpr int kMaxSide = 4096;
 constexpr qsizetype kMaxFrames = 65535;  // frame numbers are 16-bit in the control's interface
 constexpr int kPaletteSize = 256;
@@ -197,9 +195,9 @@ QRgb From555(quint16 pixel) {
 }  // namespace
 
 std::optional<AviMovie> AviMovie::Read(const QString& file) {
-  QFile input(file);
-  if (!input.open(QIODevice::ReadOnly) || input.size() > kMaxFileBytes) return std::nullopt;
-  return FromBytes(input.readAll());
+  FileContents contents = ReadRegularFile(file, read_limits::kMovie);
+  if (!contents.Read()) return std::nullopt;
+  return FromBytes(std::move(contents.bytes));
 }
 
 bool AviMovie::CollectFrames(QByteArrayView bytes, qsizetype begin, qsizetype end, int stream,

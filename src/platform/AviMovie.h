@@ -25,7 +25,7 @@ struct AviVideoFormat {
 class AviMovie {
  public:
   // The movie in a file, or nothing when the file is missing, unreadable, damaged or holds no
-  // supported video. Never throws; files beyond a few tens of megabytes are refused unread.
+  // supported video. Never throws; only a regular file within the movie read limit is read.
   static std::optional<AviMovie> Read(const QString& file);
   // The same for the bytes of a file.
   static std::optional<AviMovie> FromBytes(QByteArray bytes);

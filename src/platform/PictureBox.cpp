@@ -1,6 +1,7 @@
 #include "platform/PictureBox.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
@@ -11,6 +12,8 @@
 #include <QPixmapCache>
 #include <algorithm>
 #include <limits>
+
+#include "platform/RegularFile.h"
 
 namespace orvax {
 
@@ -27,11 +30,21 @@ QPixmap CachedPicture(const QString& file) {
   const QString key =
       file + u'|' + QString::number(info.size()) + u'|' + QString::number(info.lastModified().toMSecsSinceEpoch());
   QPixmap picture;
-  if (!QPixmapCache::find(key, &picture) && picture.load(file)) QPixmapCache::insert(key, picture);
+  if (!QPixmapCache::find(key, &picture)) {
+    picture = ReadPicture(file);
+    if (!picture.isNull()) QPixmapCache::insert(key, picture);
+  }
   return picture;
 }
 
 }  // namespace
+
+QPixmap ReadPicture(const QString& file) {
+  const FileContents contents = ReadRegularFile(file, read_limits::kPicture);
+  QPixmap picture;
+  if (contents.Read()) picture.loadFromData(contents.bytes);
+  return picture;
+}
 
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent), backColor_(kDesignedColour) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -137,8 +150,10 @@ namespace {
 constexpr qint64 kCachedAnimationBytes = 16 << 20;
 
 // The memory all frames of the animation take decoded; unknown counts as too much.
-qint64 DecodedBytes(const QString& file) {
-  const QImageReader reader(file);
+qint64 DecodedBytes(const QByteArray& bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  const QImageReader reader(&buffer);
   const QSize size = reader.size();
   if (!size.isValid()) return std::numeric_limits<qint64>::max();
   return qint64(size.width()) * size.height() * 4 * std::max(1, reader.imageCount());
@@ -150,15 +165,19 @@ AnimatedPicture::AnimatedPicture(QWidget* parent) : QWidget(parent) {}
 
 void AnimatedPicture::LoadAnimation(const QString& file) {
   update();  // the new animation replaces the old one whole
-  movie_ = std::make_unique<QMovie>(file);
-  if (!movie_->isValid()) {
+  movie_.reset();
+  FileContents contents = ReadRegularFile(file, read_limits::kPicture);
+  animation_.close();
+  animation_.setData(std::move(contents.bytes));
+  if (contents.Read()) movie_ = std::make_unique<QMovie>(&animation_);
+  if (!movie_ || !movie_->isValid()) {
     movie_.reset();
     FrameChanged();
     return;
   }
   // An animation that fits in a few megabytes (the theme's own do) is decoded once and replayed from
   // memory, so an idle desktop does not decode; a large one from the user's files decodes as it plays.
-  if (DecodedBytes(file) <= kCachedAnimationBytes) movie_->setCacheMode(QMovie::CacheAll);
+  if (DecodedBytes(animation_.data()) <= kCachedAnimationBytes) movie_->setCacheMode(QMovie::CacheAll);
   connect(movie_.get(), &QMovie::updated, this, qOverload<const QRect&>(&QWidget::update));
   connect(movie_.get(), &QMovie::frameChanged, this, &AnimatedPicture::FrameChanged);
   movie_->start();

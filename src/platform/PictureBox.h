@@ -1,12 +1,16 @@
 #pragma once
 // The picture controls of the forms: a still picture from a file, or an animated GIF.
 
+#include <QBuffer>
 #include <QLabel>
 #include <QMovie>
 #include <QTimer>
 #include <memory>
 
 namespace orvax {
+
+// The picture in a regular file within the picture read limit; a null pixmap otherwise.
+QPixmap ReadPicture(const QString& file);
 
 // Shows a picture at its own size from the top-left corner, on its background colour. Buttons
 // keep their lit or normal state in that colour. A box that takes the focus is a button: it shows
@@ -53,7 +57,8 @@ class PictureBox : public QLabel {
   QTimer repeat_;
 };
 
-// Plays a GIF animation in a loop from the top-left corner; a missing file shows nothing. The idle
+// Plays a GIF animation in a loop from the top-left corner; a missing file, or anything but a
+// regular file within the picture read limit, shows nothing. The idle
 // desktop does little else, so a frame costs one picture drawn: a frame that covers the control
 // with no transparent pixel is painted alone, without the pictures beneath it.
 class AnimatedPicture : public QWidget {
@@ -70,6 +75,7 @@ class AnimatedPicture : public QWidget {
  private:
   void FrameChanged();
 
+  QBuffer animation_;  // the file's bytes, read once: the movie replays them
   std::unique_ptr<QMovie> movie_;
 };
 

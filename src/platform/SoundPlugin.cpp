@@ -1,11 +1,17 @@
 #include "platform/SoundPlugin.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include "platform/PluginLibrary.h"
+#include "platform/RegularFile.h"
 
 namespace orvax {
+namespace {
+
+// The format chunk comes first in every wave file we know of; one further on is not looked for.
+constexpr qint64 kWaveHeadBytes = 64 * 1024;
+
+}  // namespace
 
 std::unique_ptr<SoundOutput> PluginSoundLibrary::Open(int frequency) {
   if (!looked_) {
@@ -17,21 +23,19 @@ std::unique_ptr<SoundOutput> PluginSoundLibrary::Open(int frequency) {
 }
 
 int WaveFrequency(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return 0;
-  const QByteArray head = file.read(12);
-  if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return 0;
+  const FileContents head = ReadRegularFile(path, kWaveHeadBytes, OverLimit::KeepStart);
+  const QByteArrayView bytes = head.bytes;
+  if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.sliced(8, 4) != "WAVE") return 0;
   // Chunks follow one another, each padded to an even length, until "fmt ".
-  for (;;) {
-    const QByteArray chunk = file.read(8);
-    if (chunk.size() < 8) return 0;
-    const quint32 size = qFromLittleEndian<quint32>(chunk.constData() + 4);
-    if (chunk.startsWith("fmt ")) {
-      const QByteArray format = file.read(8);
-      return size < 8 || format.size() < 8 ? 0 : static_cast<int>(qFromLittleEndian<quint32>(format.constData() + 4));
+  for (qint64 at = 12; at + 8 <= bytes.size();) {
+    const quint32 size = qFromLittleEndian<quint32>(bytes.data() + at + 4);
+    if (bytes.sliced(at, 4) == "fmt ") {
+      return size < 8 || at + 16 > bytes.size() ? 0
+                                                : static_cast<int>(qFromLittleEndian<quint32>(bytes.data() + at + 12));
     }
-    if (!file.seek(file.pos() + size + (size & 1))) return 0;
+    at += 8 + qint64(size) + (size & 1);
   }
+  return 0;
 }
 
 }  // namespace orvax

@@ -23,7 +23,8 @@ class PluginSoundLibrary : public SoundLibrary {
   OpenSoundOutputFunction* open_ = nullptr;
 };
 
-// The sample rate of a RIFF wave file, from its format chunk; 0 when the file is no readable wave.
+// The sample rate of a RIFF wave file, from its format chunk within its first 64 KiB; 0 when the
+// file is no readable wave.
 int WaveFrequency(const QString& path);
 
 }  // namespace orvax

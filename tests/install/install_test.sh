@@ -46,6 +46,10 @@ for command in orvax-terminal orvax-ini orvax-theme; do
     fail "$command --no-such-option says: $errors"
 done
 
+# Its help names the folder the installed program takes when none is given.
+"$prefix/bin/orvax-terminal" --help | grep -q 'XDG_DATA_HOME/orvax-terminal/' ||
+  fail "orvax-terminal --help does not name the per-user folder"
+
 # The installed checker finds nothing to tell of the installed Default theme.
 report=$("$prefix/bin/orvax-theme" check "$prefix/share/orvax-terminal/Themes")
 status=$?

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
 #include "mixer/Bexo.h"
 #include "mixer/TestMixer.h"
+#include "support/StderrCapture.h"
 
 namespace bexo {
 namespace {
@@ -126,8 +128,8 @@ TEST_F(BexoTest, InitPropertiesStoresLiveValuesAndNamesThenRaisesItsEvent) {
 
 TEST_F(BexoTest, PropertyBagRoundTripLeavesTheMixerAlone) {
   RecordingBag saved;
-  saved.values = {
-      {"Enabled", "False"}, {"VolumeMaster", "12.5"}, {"Bass", "3"}, {"MutedCd", "True"}, {"DeviceNameTreble", "Tone"}};
+  saved.values = {{"Enabled", "False"}, {"VolumeMaster", "12.5"},     {"Bass", "3"},
+                  {"MutedCd", "True"},  {"DeviceNameTreble", "Tone"}, {"DeviceNameWaveOut", ""}};
   const std::string before = mixer.StateBytes();
   bexo->ReadProperties(saved);
   RecordingBag written;
@@ -142,6 +144,11 @@ TEST_F(BexoTest, PropertyBagRoundTripLeavesTheMixerAlone) {
   EXPECT_EQ(written.values["MutedMaster"], "False");
   EXPECT_EQ(written.values["DeviceNameTreble"], "Tone");
   EXPECT_EQ(written.values["DeviceNameMaster"], "(None)");
+  // The saved names are kept for the next save; what the mixer calls its lines is read from it.
+  EXPECT_EQ(bexo->DeviceName(Line::Treble), "Treble");
+  EXPECT_EQ(bexo->DeviceName(Line::Master), "Master");
+  EXPECT_EQ(bexo->DeviceName(Line::WaveOut), "PCM");
+  EXPECT_EQ(written.values["DeviceNameWaveOut"], "");
   EXPECT_EQ(written.order, (std::vector<std::string>{"Enabled",
                                                      "Bass",
                                                      "Treble",
@@ -200,8 +207,9 @@ TEST_F(SparseCardTest, AMissingLineReadsNoneAndDropsWrites) {
   EXPECT_EQ(mixer.StateBytes(), before);
 }
 
-TEST(BexoWithoutMixer, ReadsNothingAndWritesNothing) {
+TEST(BexoWithoutMixer, ReadsNothingWritesNothingAndSaysSoOnce) {
   setenv("ALSA_CONFIG_PATH", "/nonexistent/asound.conf", 1);
+  orvax::testing::StderrCapture stderrText;
   Bexo* bexo = new Bexo;
   bexo->InitProperties();
   EXPECT_EQ(bexo->Level(Line::Master), 0.0f);
@@ -210,6 +218,9 @@ TEST(BexoWithoutMixer, ReadsNothingAndWritesNothing) {
   bexo->SetLevel(Line::Master, 50.0f);
   bexo->Release();
   unsetenv("ALSA_CONFIG_PATH");
+  const std::string said = stderrText.Text();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("Bexo: no mixer"), std::string::npos) << said;
 }
 
 }  // namespace

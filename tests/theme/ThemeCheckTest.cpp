@@ -210,6 +210,21 @@ TEST(ThemeCheck, MissingLayoutFileAndThemeFolderAreErrorsOfTheirFiles) {
   EXPECT_TRUE(theme_check::HasError(findings));
 }
 
+TEST(ThemeCheck, AThemesFolderThatIsNoFolderIsOneErrorSayingWhich) {
+  testing::TempDir dir;
+  dir.Write(QStringLiteral("file"), "");
+  const struct {
+    QString themes;
+    const char* text;
+  } cases[] = {{dir.Path(QStringLiteral("missing")), "no such folder"},
+               {dir.Path(QStringLiteral("file")), "not a folder"}};
+  for (const auto& c : cases) {
+    const std::vector<Finding> findings = theme_check::CheckTheme(c.themes, QStringLiteral("Default"));
+    ASSERT_EQ(findings.size(), 1u) << Listed(findings);
+    EXPECT_EQ(findings[0].text, QLatin1String(c.text));
+  }
+}
+
 TEST(ThemeCheck, ChosenThemeIsTheOneStartupIniNames) {
   struct Case {
     const char* startup;  // nullptr: no startup.ini

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ini/DigitCode.h"
+#include "ini/IniDocument.h"
 #include "platform/CommandLine.h"
 #include "platform/PathResolver.h"
 #include "platform/StockDialogs.h"
@@ -43,19 +44,42 @@ int Fail(const QString& message) {
 
 void Print(const QString& text) { QTextStream(stdout) << text << '\n'; }
 
+int CannotRead(const QString& file, const QString& why) {
+  return Fail(QStringLiteral("cannot read %1: %2").arg(file, why));
+}
+
+int CannotWrite(const QString& file, const QString& why) {
+  return Fail(QStringLiteral("cannot write %1: %2").arg(file, why));
+}
+
 int Get(orvax::Shell& shell, const QStringList& args) {
-  const QFileInfo file(orvax::ResolvePath(args[0]));
-  if (!file.exists()) return Fail(QStringLiteral("cannot read %1: no such file").arg(args[0]));
-  if (!file.isFile() || !file.isReadable()) return Fail(QStringLiteral("cannot read %1").arg(args[0]));
-  if (!orvax::ReadIni(shell, args[1], args[2], args[0])) return kNotFound;
+  const QString& file = args[0];
+  QString value;
+  if (shell.ini.Read(file, args[1], args[2], value) == orvax::IniStore::Status::Failed)
+    return CannotRead(file, shell.ini.FaultText());
+  if (!QFileInfo::exists(orvax::ResolvePath(file))) return CannotRead(file, QStringLiteral("no such file"));
+  if (!orvax::ReadIni(shell, args[1], args[2], file)) return kNotFound;
   Print(shell.IniValue);
   return 0;
 }
 
+// A script gets back exactly what it stored, or is told why not.
+std::optional<QString> WhyNotStored(const QString& section, const QString& key, const QString& value) {
+  if (std::optional<QString> fault = orvax::IniDocument::StorableFault(section, key, value))
+    return QStringLiteral("cannot store %1").arg(*fault);
+  orvax::IniDocument probe;
+  probe.Set(section, key, value);
+  if (probe.Value(section, key) != value)
+    return QStringLiteral("the value would read back as \"%1\": blanks and one pair of quotes around it are dropped")
+        .arg(probe.Value(section, key).value_or(QString()));
+  return std::nullopt;
+}
+
 int Set(orvax::Shell& shell, const QStringList& args) {
-  if (!orvax::WriteIni(shell, args[1], args[2], args[3], args[0])) {
-    return Fail(QStringLiteral("cannot write %1").arg(args[0]));
-  }
+  const QString& file = args[0];
+  if (const std::optional<QString> why = WhyNotStored(args[1], args[2], args[3])) return CannotWrite(file, *why);
+  if (shell.ini.Write(file, {{args[1], args[2], args[3]}}) != orvax::IniStore::Status::Ok)
+    return CannotWrite(file, shell.ini.FaultText());
   return 0;
 }
 

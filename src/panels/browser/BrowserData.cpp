@@ -6,13 +6,12 @@
 
 #include "ini/TextDecoding.h"
 #include "panels/browser/BrowserKeys.h"
+#include "platform/RegularFile.h"
 
 namespace orvax {
 namespace {
 
 constexpr int kLongestEntryName = 255;  // bytes
-// A shortcut is a few short lines: a larger file is read only this far.
-constexpr qint64 kShortcutReadLimit = 1 << 20;
 
 QString HistoryKey(int number) { return QLatin1String(browser_keys::kHistory) + QString::number(number); }
 
@@ -50,9 +49,8 @@ bool IsShortcutFile(const FolderEntry& entry) {
 }
 
 QString ReadShortcutUrl(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.read(kShortcutReadLimit);
+  const FileContents contents = ReadRegularFile(path, read_limits::kShortcut, OverLimit::KeepStart);
+  const QByteArray& bytes = contents.bytes;
   const QString text = DecodeStoredText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
   static const QRegularExpression kLineEnd(QStringLiteral("\r\n|\n|\r"));
   for (const QString& line : text.split(kLineEnd)) {

@@ -35,7 +35,8 @@ bool IsShortcutFile(const FolderEntry& entry);
 
 // The address in the Internet shortcut at `path`: the rest of the first line that starts with
 // "URL=" in any case; lines end in CR LF, LF or CR; the bytes decode as the INI store's do. ""
-// when there is none or the file cannot be read. Only the file's first megabyte is read.
+// when there is none or the file cannot be read. Only a regular file is read, and only its first
+// megabyte.
 QString ReadShortcutUrl(const QString& path);
 
 // The text of a shortcut file that holds `address`.

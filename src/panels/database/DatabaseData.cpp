@@ -1,14 +1,14 @@
 #include "panels/database/DatabaseData.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QImage>
 #include <algorithm>
 
 #include "ini/ListOrder.h"
 #include "ini/TextDecoding.h"
 #include "platform/PathResolver.h"
+#include "platform/RegularFile.h"
 
 namespace orvax {
 namespace {
@@ -32,6 +32,18 @@ QString WithCrLfLines(QStringView text) {
   return out;
 }
 
+// The bytes without a character that the read limit cut in two, so a UTF-8 entry stays UTF-8.
+std::string_view WholeCharacters(std::string_view bytes) {
+  size_t continuation = 0;
+  while (continuation < 3 && continuation < bytes.size() &&
+         (uchar(bytes[bytes.size() - 1 - continuation]) & 0xC0) == 0x80)
+    ++continuation;
+  if (continuation == bytes.size()) return bytes;
+  const uchar lead = uchar(bytes[bytes.size() - 1 - continuation]);
+  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return length > continuation + 1 ? bytes.substr(0, bytes.size() - 1 - continuation) : bytes;
+}
+
 QString Companion(const QString& folder, const QString& base, const char* extension) {
   return ResolvePath(folder + u'/' + base + QLatin1String(extension));
 }
@@ -42,8 +54,20 @@ bool IsNonEmptyFile(const QString& path) {
 }
 
 bool Decodes(const QString& path, const char* format) {
-  QImageReader reader(path, format);
-  return !reader.read().isNull();
+  const FileContents contents = ReadRegularFile(path, read_limits::kPicture);
+  return contents.Read() && !QImage::fromData(contents.bytes, format).isNull();
+}
+
+// A line longer than a text box lays out in reasonable time is shown in pieces, broken after the
+// last space of each piece where there is one.
+void AppendInPieces(QString& shown, QStringView line) {
+  while (line.size() > kShownLineLength) {
+    qsizetype end = line.first(kShownLineLength).lastIndexOf(u' ') + 1;
+    if (end <= 0) end = kShownLineLength;
+    shown.append(line.first(end)).append(u'\n');
+    line = line.sliced(end);
+  }
+  shown.append(line);
 }
 
 qint64 EntryCount(const DatabaseCaches& caches) {
@@ -67,14 +91,13 @@ std::vector<ListRow> SortedRows(const DatabaseCaches& caches, const std::vector<
 
 }  // namespace
 
-std::optional<QString> ReadTextFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  std::string_view view(bytes.constData(), static_cast<size_t>(bytes.size()));
+std::optional<EntryText> ReadTextFile(const QString& path) {
+  const FileContents contents = ReadRegularFile(path, read_limits::kDatabaseEntry, OverLimit::KeepStart);
+  if (!contents.Read()) return std::nullopt;
+  std::string_view view(contents.bytes.constData(), static_cast<size_t>(contents.bytes.size()));
   if (view.starts_with(kByteOrderMark)) view.remove_prefix(kByteOrderMark.size());
-  return WithCrLfLines(DecodeStoredText(view));
+  if (contents.cut) view = WholeCharacters(view);
+  return EntryText{WithCrLfLines(DecodeStoredText(view)), contents.cut};
 }
 
 QString FlattenText(QStringView text) {
@@ -100,10 +123,10 @@ CategoryCache LoadCategory(const QString& folder, const QString& category) {
   CategoryCache cache;
   cache.reserve(static_cast<size_t>(names.size()));
   for (const QString& name : names) {
-    std::optional<QString> text = ReadTextFile(folder + u'/' + name);
-    if (!text) continue;
-    QString form = SearchForm(*text);
-    cache.push_back({category + u'/' + name, *std::move(text), std::move(form)});
+    std::optional<EntryText> entry = ReadTextFile(folder + u'/' + name);
+    if (!entry) continue;
+    QString form = SearchForm(entry->text);
+    cache.push_back({category + u'/' + name, std::move(entry->text), std::move(form), entry->cut});
   }
   return cache;
 }
@@ -183,8 +206,25 @@ OpenedEntry OpenEntry(const QString& programDir, const DatabaseEntry& entry) {
   const QString file = entry.name.section(u'/', 1);
   const QString folder = CategoryFolder(programDir, category);
   const QString base = BaseName(file);
-  return {ReadTextFile(folder + u'/' + file).value_or(entry.text), ChooseEntryPicture(folder, base),
-          EntrySound(folder, base)};
+  const EntryText text = ReadTextFile(folder + u'/' + file).value_or(EntryText{entry.text, entry.cut});
+  return {text.text, text.cut, ChooseEntryPicture(folder, base), EntrySound(folder, base)};
+}
+
+QString ShownEntryText(const OpenedEntry& entry) {
+  QString shown;
+  const QStringView text = entry.text;
+  shown.reserve(text.size() + text.size() / kShownLineLength + 64);
+  for (qsizetype lineStart = 0;;) {
+    const qsizetype lineEnd = text.indexOf(u"\r\n", lineStart);
+    AppendInPieces(shown, text.sliced(lineStart, (lineEnd < 0 ? text.size() : lineEnd) - lineStart));
+    if (lineEnd < 0) break;
+    shown.append(u'\n');
+    lineStart = lineEnd + 2;
+  }
+  if (entry.cut)
+    shown.append(QStringLiteral("\n[Only the first %1 MB of this entry are shown.]")
+                     .arg(read_limits::kDatabaseEntry / read_limits::kMiB));
+  return shown;
 }
 
 QSize FitInside(const QSize& picture, const QSize& box) {

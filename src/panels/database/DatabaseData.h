@@ -22,10 +22,20 @@ inline constexpr int kRowLength = 1000;
 // Words of a search term beyond these are dropped.
 inline constexpr int kMaxSearchWords = 10;
 
+// A line of an entry longer than this is shown in pieces: a text box lays out one long line in time
+// that grows with the square of its length.
+inline constexpr qsizetype kShownLineLength = 2000;
+
+struct EntryText {
+  QString text;
+  bool cut = false;  // the file went on past the database entry's read limit
+};
+
 // The file's text, each of its lines followed by CR LF: CR LF, LF and CR each end a line, and a
 // last line without an ending is a line too. A UTF-8 byte-order mark is skipped; the bytes are
-// UTF-8 when valid, else Windows-1252. Nothing when the file cannot be read.
-std::optional<QString> ReadTextFile(const QString& path);
+// UTF-8 when valid, else Windows-1252. Only a regular file is read, and only up to the database
+// entry's read limit. Nothing when the file cannot be read.
+std::optional<EntryText> ReadTextFile(const QString& path);
 
 // Each CR and each LF becomes one space.
 QString FlattenText(QStringView text);
@@ -38,6 +48,7 @@ struct DatabaseEntry {
   QString name;  // category + "/" + file name
   QString text;
   QString searchForm;
+  bool cut = false;  // only the start of the file was read
 };
 using CategoryCache = std::vector<DatabaseEntry>;
 using DatabaseCaches = std::array<CategoryCache, database_keys::kCategoryCount>;
@@ -107,10 +118,15 @@ QString EntrySound(const QString& folder, const QString& base);
 // What opening an entry shows and plays.
 struct OpenedEntry {
   QString text;  // read again; the text from the load when the file can no longer be read
+  bool cut = false;
   EntryPicture picture;
   QString sound;
 };
 OpenedEntry OpenEntry(const QString& programDir, const DatabaseEntry& entry);
+
+// What the text box shows of an opened entry: one line break for each CR LF, lines longer than
+// kShownLineLength in pieces, and a note under an entry that was read only in part.
+QString ShownEntryText(const OpenedEntry& entry);
 
 // A picture larger than the box is scaled down to fit it, keeping its proportions.
 QSize FitInside(const QSize& picture, const QSize& box);

@@ -1,11 +1,11 @@
 #include "panels/database/mod_ShowDatabase.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QMovie>
 
 #include "commands/ProgramArea.h"
 #include "panels/database/DatabaseKeys.h"
+#include "platform/PictureBox.h"
 #include "platform/Sound.h"
 #include "shell/Shell.h"
 #include "skin/mod_Sound.h"
@@ -19,9 +19,6 @@ const QString kDatabase = QLatin1String(database_keys::kSection);
 constexpr const char* kCategoryWords[database_keys::kCategoryCount] = {
     "DATABASECATEGORY1", "DATABASECATEGORY2", "DATABASECATEGORY3", "DATABASECATEGORY4",
     "DATABASECATEGORY5", "DATABASECATEGORY6", "DATABASECATEGORY7", "DATABASECATEGORY8"};
-
-// The text box shows CR LF line ends as one break each.
-QString ShownText(const QString& text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 // Paints the box at once, since the panel's work that follows keeps the event loop waiting. A box
 // shown a moment ago lays its text out through events posted to it and its viewport: they go first.
@@ -144,7 +141,7 @@ void DatabasePanel::LoadDatabaseItem() {
   const int shown = list.ItemData(row);
   if (shown < 0 || shown >= static_cast<int>(shown_.size())) return;
   const OpenedEntry opened = OpenEntry(shell_.ProgramDir, EntryAt(caches_, shown_[static_cast<size_t>(shown)]));
-  area_.txtBox1->setPlainText(ShownText(opened.text));
+  area_.txtBox1->setPlainText(ShownEntryText(opened));
   ShowPicture(opened.picture);
   if (shell_.PlaySounds && shell_.services.sound != nullptr && !opened.sound.isEmpty())
     shell_.services.sound->Play(opened.sound, SoundService::kAsync);
@@ -153,9 +150,11 @@ void DatabasePanel::LoadDatabaseItem() {
 void DatabasePanel::ShowPicture(const EntryPicture& picture) {
   if (picture.kind == PictureKind::Animation) {
     area_.gifProg1->LoadAnimation(picture.file);
-    const QRect shown = CentredInside(QImageReader(picture.file).size(), moviePlace_);
-    area_.gifProg1->setGeometry(shown);
-    if (QMovie* movie = area_.gifProg1->Movie()) movie->setScaledSize(shown.size());
+    if (QMovie* movie = area_.gifProg1->Movie()) {
+      const QRect shown = CentredInside(movie->currentImage().size(), moviePlace_);
+      area_.gifProg1->setGeometry(shown);
+      movie->setScaledSize(shown.size());
+    }
     area_.gifProg1->show();
     area_.imgProg1->hide();
     return;
@@ -163,7 +162,7 @@ void DatabasePanel::ShowPicture(const EntryPicture& picture) {
   if (QMovie* movie = area_.gifProg1->Movie()) movie->stop();
   area_.gifProg1->hide();
   const QString file = picture.kind == PictureKind::Still ? picture.file : startPicture_;
-  const QPixmap pixmap(file);
+  const QPixmap pixmap = ReadPicture(file);
   // A theme without a start picture leaves the place empty.
   if (pixmap.isNull()) {
     area_.imgProg1->clear();

@@ -1,6 +1,5 @@
 #include "panels/security/mod_ShowSecurity.h"
 
-#include <QFile>
 #include <QMovie>
 #include <QUtf8StringView>
 
@@ -11,6 +10,7 @@
 #include "dialogs/mod_Password.h"
 #include "ini/Windows1252.h"
 #include "platform/PathResolver.h"
+#include "platform/RegularFile.h"
 #include "shell/Shell.h"
 #include "shell/mod_Ini.h"
 #include "skin/mod_Theme.h"
@@ -24,9 +24,8 @@ constexpr qint16 kWarningLevel = 10;  // the red light with one acknowledging bu
 
 // The theme file as the INI store reads it: UTF-8 when it is valid UTF-8, else the ANSI code page.
 QString ThemeText(const Shell& shell) {
-  QFile file(ResolvePath(shell.ThemeFile()));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
+  const FileContents file = ReadRegularFile(ResolvePath(shell.ThemeFile()), read_limits::kIniFile);
+  const QByteArray& bytes = file.bytes;
   if (QUtf8StringView(bytes).isValidUtf8()) return QString::fromUtf8(bytes);
   return DecodeWindows1252(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }

@@ -4,8 +4,9 @@
 #include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
 
-#include <QFile>
 #include <algorithm>
+
+#include "platform/RegularFile.h"
 
 namespace orvax {
 namespace {
@@ -20,7 +21,13 @@ SdlAudio* openAudio = nullptr;
 // Without a sound card ALSA prints its failed look-ups to stderr; for us that is ordinary silence.
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-Mix_Chunk* LoadWave(const QString& path) { return Mix_LoadWAV(QFile::encodeName(path).constData()); }
+// The wave is decoded whole from memory: SDL would open a pipe and wait for it, or read a device
+// without end.
+Mix_Chunk* LoadWave(const QString& path) {
+  const FileContents wave = ReadRegularFile(path, read_limits::kSound);
+  if (!wave.Read()) return nullptr;
+  return Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.bytes.constData(), int(wave.bytes.size())), 1);
+}
 
 }  // namespace
 

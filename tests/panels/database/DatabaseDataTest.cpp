@@ -40,7 +40,10 @@ TEST_F(DatabaseDataTest, EveryLineEndingEndsALineAndEveryLineEndsInCrLf) {
   };
   for (const auto& c : cases) {
     files.Write("federation/entry.txt", c.bytes);
-    EXPECT_EQ(ReadTextFile(files.Path("federation/entry.txt")), QString::fromUtf8(c.text)) << c.bytes;
+    const std::optional<EntryText> read = ReadTextFile(files.Path("federation/entry.txt"));
+    ASSERT_TRUE(read) << c.bytes;
+    EXPECT_EQ(read->text, QString::fromUtf8(c.text)) << c.bytes;
+    EXPECT_FALSE(read->cut);
   }
   EXPECT_FALSE(ReadTextFile(files.Path("federation/missing.txt")));
 }
@@ -211,6 +214,30 @@ TEST_F(DatabaseDataTest, LongEntryIsSearchedWholeAndShownCut) {
   ASSERT_EQ(listing.rows.size(), 1u);
   EXPECT_EQ(listing.rows[0].text.size(), kRowLength);
   EXPECT_TRUE(OpenEntry(ProgramDir(), caches[5][0]).text.endsWith(" needle\r\n"));
+}
+
+TEST(ShownEntryText, BreaksLongLinesIntoPiecesAndNotesACutEntry) {
+  const QString word = QStringLiteral("word ");  // a piece holds a whole number of these
+  const QString wordLine = word.repeated(kShownLineLength / word.size() * 2 + 1);
+  const QString piece = word.repeated(kShownLineLength / word.size());
+  const QString solid(kShownLineLength + 10, u'x');
+  const struct {
+    const char* name;
+    OpenedEntry entry;
+    QString shown;
+  } cases[] = {
+      {"short lines", {QStringLiteral("one\r\ntwo\r\n")}, QStringLiteral("one\ntwo\n")},
+      {"a long line breaks after the last space of each piece",
+       {wordLine + QStringLiteral("\r\n")},
+       piece + u'\n' + piece + u'\n' + word + u'\n'},
+      {"a line without spaces breaks where the piece ends",
+       {solid + QStringLiteral("\r\n")},
+       solid.first(kShownLineLength) + u'\n' + solid.last(10) + u'\n'},
+      {"a cut entry",
+       {QStringLiteral("start\r\n"), true},
+       QStringLiteral("start\n\n[Only the first 16 MB of this entry are shown.]")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShownEntryText(c.entry), c.shown) << c.name;
 }
 
 TEST_F(DatabaseDataTest, MeterGrowsWithProgressAndEndsFull) {

@@ -1,7 +1,6 @@
 #include "ThemeCheck.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "ini/IniDocument.h"
 #include "ini/TextRules.h"
 #include "platform/PathResolver.h"
+#include "platform/RegularFile.h"
 #include "skin/ElementRecord.h"
 #include "skin/mod_Theme.h"
 
@@ -22,11 +22,14 @@ namespace {
 
 const QString kGeneral = QStringLiteral("GENERAL");
 
-std::optional<IniDocument> ReadIniFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  return IniDocument::Parse(std::string_view(bytes.constData(), size_t(bytes.size())));
+// The document of an INI file; nothing, with `fault` saying why, when it cannot be read.
+std::optional<IniDocument> ReadIniFile(const QString& path, FileContents* fault = nullptr) {
+  FileContents contents = ReadRegularFile(path, read_limits::kIniFile);
+  if (!contents.Read()) {
+    if (fault) *fault = std::move(contents);
+    return std::nullopt;
+  }
+  return IniDocument::Parse(std::string_view(contents.bytes.constData(), size_t(contents.bytes.size())));
 }
 
 std::optional<QString> ColourFault(const QString& text) {
@@ -276,7 +279,9 @@ QString ChosenTheme(const QString& themesFolder) {
 
 std::vector<Finding> CheckTheme(const QString& themesFolder, const QString& name) {
   const QString themes = QDir::cleanPath(themesFolder);
-  if (!QFileInfo(themes).isDir()) return {{themes, 0, Level::Error, QStringLiteral("no such folder")}};
+  if (const QFileInfo info(themes); !info.isDir())
+    return {
+        {themes, 0, Level::Error, info.exists() ? QStringLiteral("not a folder") : QStringLiteral("no such folder")}};
   std::vector<Finding> findings;
   const ThemeFolder folder = FindThemeFolder(themes, name);
   const QString folderPath = themes + u'/' + folder.name;
@@ -288,13 +293,15 @@ std::vector<Finding> CheckTheme(const QString& themesFolder, const QString& name
   ThemeMedia media(folderPath);
   for (const QSize& screen : kLayoutScreens) {
     const QString layout = ResolvePath(themes + u'/' + name + QString::number(screen.width()) + QStringLiteral(".ini"));
-    const std::optional<IniDocument> ini = ReadIniFile(layout);
+    FileContents unread;
+    const std::optional<IniDocument> ini = ReadIniFile(layout, &unread);
     if (!ini) {
-      const QString fault = QFileInfo::exists(layout)
-                                ? QStringLiteral("the layout file for %1x%2 screens cannot be read")
-                                : QStringLiteral("no layout file for %1x%2 screens");
+      const QString fault = unread.fault == ReadFault::Missing
+                                ? QStringLiteral("no layout file for %1x%2 screens")
+                                : QStringLiteral("the layout file for %1x%2 screens cannot be read (%3)");
       findings.push_back({layout, 0, Level::Error,
-                          fault.arg(screen.width()).arg(screen.height()) + QStringLiteral(": the shell ends on them")});
+                          fault.arg(screen.width()).arg(screen.height()).arg(ReadFaultText(unread)) +
+                              QStringLiteral(": the shell ends on them")});
       continue;
     }
     std::ranges::move(LayoutCheck(layout, *ini, screen, media).Run(), std::back_inserter(findings));

@@ -1,9 +1,10 @@
 #include "ThemeMedia.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImageReader>
 
 #include "platform/AviMovie.h"
+#include "platform/RegularFile.h"
 #include "platform/StockDialogs.h"
 #include "plugins/sound/SdlSound.h"
 #include "shell/Shell.h"
@@ -42,6 +43,18 @@ const char* Extension(Field kind) {
       return ".avi";
     default:
       return ".wav";
+  }
+}
+
+qint64 ReadLimit(Field kind) {
+  switch (kind) {
+    case Field::Picture:
+    case Field::Animation:
+      return read_limits::kPicture;
+    case Field::Movie:
+      return read_limits::kMovie;
+    default:
+      return read_limits::kSound;
   }
 }
 
@@ -88,20 +101,26 @@ ThemeMedia::Opened& ThemeMedia::Open(Field kind, const QString& name) {
   if (known != opened_.end()) return known->second;
   Opened opened;
   const QString file = name + QLatin1String(Extension(kind));
-  if (path.isEmpty() || !QFileInfo(path).isFile()) {
-    opened.fault = path.isEmpty() ? QStringLiteral("%1 \"%2\" is no plain file name").arg(KindName(kind), name)
-                                  : QStringLiteral("%1 %2 is not in the theme folder").arg(KindName(kind), file);
+  const FileContents contents = path.isEmpty() ? FileContents{} : ReadRegularFile(path, ReadLimit(kind));
+  if (path.isEmpty()) {
+    opened.fault = QStringLiteral("%1 \"%2\" is no plain file name").arg(KindName(kind), name);
+  } else if (contents.fault == ReadFault::Missing) {
+    opened.fault = QStringLiteral("%1 %2 is not in the theme folder").arg(KindName(kind), file);
+  } else if (!contents.Read()) {
+    opened.fault = QStringLiteral("%1 %2 cannot be read: %3").arg(KindName(kind), file, ReadFaultText(contents));
   } else {
-    opened = Read(kind, path);
+    opened = Decode(kind, path, contents.bytes);
     if (opened.fault) opened.fault = QStringLiteral("%1 %2 %3").arg(KindName(kind), file, *opened.fault);
   }
   return opened_.emplace(key, opened).first->second;
 }
 
-ThemeMedia::Opened ThemeMedia::Read(Field kind, const QString& path) {
+ThemeMedia::Opened ThemeMedia::Decode(Field kind, const QString& path, const QByteArray& bytes) {
   Opened opened;
   if (kind == Field::Picture || kind == Field::Animation) {
-    QImageReader reader(path);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
     const QImage image = reader.read();
     if (image.isNull()) {
       opened.fault = QStringLiteral("does not decode: %1").arg(reader.errorString());
@@ -109,7 +128,7 @@ ThemeMedia::Opened ThemeMedia::Read(Field kind, const QString& path) {
       opened.size = image.size();
     }
   } else if (kind == Field::Movie) {
-    if (!AviMovie::Read(path)) {
+    if (!AviMovie::FromBytes(bytes)) {
       opened.fault = QStringLiteral("does not decode: not an AVI of uncompressed or RLE8 frames");
     }
   } else {

@@ -47,7 +47,8 @@ class ThemeMedia {
     bool told = false;
   };
   Opened& Open(Field kind, const QString& name);
-  Opened Read(Field kind, const QString& path);
+  // What the shell's reader of `kind` makes of the file's bytes.
+  Opened Decode(Field kind, const QString& path, const QByteArray& bytes);
   std::optional<QString> SoundFault(const QString& path);
 
   // A shell that is only its theme folder, for the shell's own file finders.
