@@ -119,8 +119,8 @@ QString EntrySound(const QString& folder, const QString& base);
 struct OpenedEntry {
   QString text;  // read again; the text from the load when the file can no longer be read
   bool cut = false;
-  EntryPicture picture;
-  QString sound;
+  EntryPicture picture = {};
+  QString sound = {};
 };
 OpenedEntry OpenEntry(const QString& programDir, const DatabaseEntry& entry);
 
