@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 #include "commands/ProgramArea.h"
@@ -22,6 +23,15 @@ namespace orvax {
 namespace {
 
 namespace keys = engineering_keys;
+
+// Without a sound card the mixer finds none of its lines, and its meters would stay empty as if all
+// were silent.
+bool FindsAnyLine(const bexo::Control& mixer) {
+  return std::any_of(kMeterLines.begin(), kMeterLines.end(), [&mixer](bexo::Line line) {
+    const std::string name = mixer.DeviceName(line);
+    return !name.empty() && name != "(None)";
+  });
+}
 
 const QString kEngineering = QLatin1String(keys::kSection);
 constexpr int kRefreshMs = 100;
@@ -159,11 +169,9 @@ void EngineeringPanel::PlaceMovies() {
 
 // A meter's place in the theme without a movie that opens stays hidden.
 void EngineeringPanel::ShowMetersOfPresentLines() {
-  PlaceNoMixerNote();
-  if (!shell_.Bexo1) {
-    area_.txtLabel[0]->setVisible(noMixerNotePlaced_);
-    return;
-  }
+  const bool placed = PlaceNoMixerNote();
+  area_.txtLabel[0]->setVisible(placed && (!shell_.Bexo1 || !FindsAnyLine(*shell_.Bexo1)));
+  if (!shell_.Bexo1) return;
   for (int m = 0; m < kMeterCount; ++m) {
     if (shell_.Bexo1->DeviceName(kMeterLines[size_t(m)]).empty()) continue;
     if (area_.aniMeter[size_t(m)]->FrameCount() > 0) area_.aniMeter[size_t(m)]->show();
@@ -173,14 +181,13 @@ void EngineeringPanel::ShowMetersOfPresentLines() {
 
 // Empty meters would look like silence: the place of the meters says why they stay empty, in the
 // report's font and colour, on a label of the area, which the area clears with the panel. Hidden
-// until a refresh finds the mixer silent.
-void EngineeringPanel::PlaceNoMixerNote() {
+// until the meters are shown; false when the theme has no meters to stand over.
+bool EngineeringPanel::PlaceNoMixerNote() {
   QRect place;
   for (int m = 1; m <= kMeterCount; ++m) {
     if (const auto record = Numbered(shell_, keys::kMeter, m)) place |= record->Rect();
   }
-  noMixerNotePlaced_ = !place.isEmpty();
-  if (!noMixerNotePlaced_) return;
+  if (place.isEmpty()) return false;
   QLabel& note = *area_.txtLabel[0];
   if (const std::optional<ElementRecord> text = ThemeElement(shell_, kEngineering, QLatin1String(keys::kText))) {
     StyleControl(note, *text);
@@ -192,20 +199,17 @@ void EngineeringPanel::PlaceNoMixerNote() {
   note.setText(QStringLiteral("No mixer"));
   note.raise();
   note.hide();
+  return true;
 }
 
-// A mixer control without a sound card reads every line at 0 and drops every write; the note
-// stands over the meters while no line reads more.
 void EngineeringPanel::RefreshMeters() {
   if (!shell_.Bexo1) return;
   const bexo::Control& mixer = *shell_.Bexo1;
-  bool sounding = false;
   for (int m = 0; m < kMeterCount; ++m) {
     MovieControl& meter = *area_.aniMeter[size_t(m)];
     if (meter.isHidden()) continue;
     const bexo::Line line = kMeterLines[size_t(m)];
     const float level = mixer.Level(line);
-    sounding |= level > 0;
     const int frame = MeterFrame(m, level);
     if (frame != shownFrame_[size_t(m)]) {
       shownFrame_[size_t(m)] = frame;
@@ -219,7 +223,6 @@ void EngineeringPanel::RefreshMeters() {
     state = wanted;
     ShowStill(*area_.aniButton[size_t(m)], wanted);
   }
-  if (noMixerNotePlaced_) area_.txtLabel[0]->setVisible(!sounding);
 }
 
 void EngineeringPanel::MeterMouse(Qt::MouseButtons buttons, int meter, QPoint at) {

@@ -42,7 +42,7 @@ class EngineeringPanel : public Panel {
   bool Shown() const;
   void PlaceMovies();
   void ShowMetersOfPresentLines();
-  void PlaceNoMixerNote();
+  bool PlaceNoMixerNote();
   void Tell(const QString& text);
   void WriteSystemReport();
 
@@ -50,7 +50,6 @@ class EngineeringPanel : public Panel {
   ProgramArea& area_;
   // The frame each meter shows; -1 forces the next refresh to draw it.
   std::array<int, kMeterCount> shownFrame_{};
-  bool noMixerNotePlaced_ = false;  // the theme has meters, over which the note stands
   std::unique_ptr<QObject> mouseFilter_;
 };
 

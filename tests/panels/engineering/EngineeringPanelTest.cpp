@@ -208,25 +208,23 @@ TEST_F(EngineeringPanelTest, HideStopsTheRefreshAndHidesTheMeters) {
 }
 
 // Without a sound card the mixer control reads every line at 0; without the control no meter shows.
-TEST_F(EngineeringPanelTest, ThePanelSaysNoMixerWhileTheMixerGivesNothing) {
+TEST_F(EngineeringPanelTest, ThePanelSaysNoMixerWhenTheMixerFindsNoLine) {
   const auto note = [this]() -> QLabel* {
     for (QLabel* label : Area().picProg->findChildren<QLabel*>())
       if (label->text() == "No mixer" && label->isVisibleTo(Area().picProg)) return label;
     return nullptr;
   };
-  mixer->levels[int(Line::Master)] = 40;
+  mixer->names[Line::WaveOut] = "PCM";
   Run("ENGINEERINGSHOW");
   Panel().RefreshMeters();
-  EXPECT_EQ(note(), nullptr) << "a mixer that answers";
+  EXPECT_EQ(note(), nullptr) << "a mixer with a line, every level at 0";
+  Run("EXPLORERHIDE");
 
-  mixer->levels[int(Line::Master)] = 0;
-  Panel().RefreshMeters();
-  ASSERT_NE(note(), nullptr) << "every line silent";
+  mixer->names.clear();
+  Run("ENGINEERINGSHOW");
+  ASSERT_NE(note(), nullptr) << "no line found";
   EXPECT_EQ(note()->geometry(), QRect(450, 10, 140, 98)) << "over the meters' places";
-  EXPECT_FALSE(Meter(0).isHidden()) << "the meters stay, to be raised";
-  mixer->levels[int(Line::WaveOut)] = 10;
-  Panel().RefreshMeters();
-  EXPECT_EQ(note(), nullptr);
+  EXPECT_FALSE(Meter(0).isHidden()) << "the meters stay, as the lines' names say";
   Run("EXPLORERHIDE");
 
   shell.Bexo1.reset();
