@@ -2,8 +2,6 @@
 // calendar, the list order and the texts that must survive a round trip.
 
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
-#include <unistd.h>
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -14,6 +12,7 @@
 #include "panels/organizer/mod_PaddStore.h"
 #include "panels/organizer/mod_PaddViews.h"
 #include "shell/mod_Ini.h"
+#include "support/CommitWatch.h"
 #include "support/ShellFixture.h"
 
 namespace orvax {
@@ -128,23 +127,10 @@ TEST_F(PaddStoreTest, WritingASectionCommitsOnce) {
   for (int i = 0; i < 200; ++i) agenda.Add(QStringLiteral("20240101%1").arg(i, 4, 10, QChar('0')), -1);
   ASSERT_TRUE(WriteSection(shell, "AGENDA", agenda));  // the file exists, so each commit is a rename over it
 
-  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  ASSERT_GE(watch, 0);
-  ASSERT_GE(inotify_add_watch(watch, dir.Local("").c_str(), IN_MOVED_TO), 0);
+  testing::CommitWatch padd(dir.Local(""), "padd.ini");
   agenda.RemoveAt(0);
   ASSERT_TRUE(WriteSection(shell, "AGENDA", agenda));
-
-  alignas(inotify_event) char buffer[8192];
-  int commits = 0;
-  for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;) {
-    for (char* at = buffer; at < buffer + length;) {
-      const auto* event = reinterpret_cast<const inotify_event*>(at);
-      if (event->len > 0 && std::string(event->name) == "padd.ini") ++commits;
-      at += sizeof(inotify_event) + event->len;
-    }
-  }
-  close(watch);
-  EXPECT_EQ(commits, 1);
+  EXPECT_EQ(padd.Commits(), 1);
   EXPECT_EQ(Stored("AGENDA", "ID"), "199");
 }
 

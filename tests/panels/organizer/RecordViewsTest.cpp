@@ -2,7 +2,6 @@
 // words, keys and list clicks store, show and refuse.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QClipboard>
 #include <QDir>
@@ -16,6 +15,7 @@
 #include "panels/organizer/mod_ShowPadd.h"
 #include "platform/MultiLineList.h"
 #include "shell/mod_Ini.h"
+#include "support/CommitWatch.h"
 #include "support/DialogDriver.h"
 #include "support/Permissions.h"
 #include "support/StartedShell.h"
@@ -106,10 +106,6 @@ class RecordViewsTest : public testing::StartedShell {
       text += std::to_string(i + 1) + "=" + EncodeDigits(records[i]).toStdString() + "\n";
     WriteFile("padd.ini", text);
   }
-  ino_t StoredInode() {
-    struct stat st {};
-    return stat(QFile::encodeName(dir.Path("padd.ini")).constData(), &st) == 0 ? st.st_ino : 0;
-  }
   bool DoneShown() { return (*Padd().paddBut)[0]->isVisible(); }
 
   testing::DialogDriver driver;
@@ -145,11 +141,11 @@ TEST_F(RecordViewsTest, EveryChangeToADayIsStoredAtOnce) {
   EXPECT_TRUE(Overview().contains("  200105.03 abc"));
 
   // Keys that change nothing leave the file alone: each write would rewrite all of it.
-  const ino_t before = StoredInode();  // every write replaces the file
+  testing::CommitWatch padd(dir.Local(""), "padd.ini");
   for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Shift, Qt::Key_Home, Qt::Key_End, Qt::Key_Return, Qt::Key_Escape}) {
     QTest::keyClick(third, key);
   }
-  EXPECT_EQ(StoredInode(), before);
+  EXPECT_EQ(padd.Commits(), 0);
 
   third->clear();
   QTest::keyClick(third, Qt::Key_Left);  // a change made without a key is stored at the next one
