@@ -6,6 +6,8 @@
 namespace orvax {
 namespace {
 
+const QString kWriteError = QStringLiteral("Error Writing Key");
+
 // One read fault of a file is one message, naming the file, until the file reads again.
 void TellReadFault(Shell& shell, const QString& file) {
   if (shell.ReadFaultsTold.contains(file)) return;
@@ -68,9 +70,12 @@ bool WriteIniBatch(Shell& shell, const std::vector<IniEdit>& edits, const QStrin
   }
   if (failure == WriteFailure::ToldByCaller) return false;
   if (status == IniStore::Status::Invalid) {  // the text, not the file: every refusal is told
-    shell.services.dialogs.Message(QStringLiteral("Error Writing Key"), QString(), MessageIcon::None);
-  } else {  // a read-only file or folder, a full disk: nothing stored
-    TellWriteFaultOnce(shell, file, QStringLiteral("Error Writing Key"));
+    shell.services.dialogs.Message(kWriteError, QString(), MessageIcon::None);
+  } else if (!shell.ReadFaultsTold.contains(file)) {  // a read-only file or folder, a full disk
+    TellWriteFaultOnce(shell, file, kWriteError);
+    // A file that neither reads nor writes (a folder in its place) is one fault: told once,
+    // whichever comes first, until the file reads again.
+    shell.ReadFaultsTold.insert(file);
   }
   return false;
 }
