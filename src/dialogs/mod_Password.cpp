@@ -41,7 +41,8 @@ void ChangePassword(Shell& shell, Dispatcher& commands) {
     return;
   }
   // The password in use and the stored one change together or not at all.
-  if (!WriteIni(shell, QStringLiteral("GENERAL"), QStringLiteral("password"), EncodeDigits(first), shell.UserFile())) {
+  if (!WriteIni(shell, QStringLiteral("GENERAL"), QStringLiteral("password"), EncodeDigits(first), shell.UserFile(),
+                WriteFailure::ToldByCaller)) {
     ShowRequester(shell, commands, QStringLiteral("1\r\nPassword NOT Saved"), 10);
     return;
   }

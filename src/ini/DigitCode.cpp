@@ -76,12 +76,16 @@ QString DecodeDigits(std::string_view asciiDigits) {
   return DecodeDigitsOf(asciiDigits.data(), static_cast<qsizetype>(asciiDigits.size()));
 }
 
-QString UnencodableCharacters(const QString& text) {
+QString UnencodableCharacters(const QString& text, int atMost) {
   QString found;
   for (const char32_t ch : text.toUcs4()) {
+    if (atMost == 0) break;
     if (UnicodeToWindows1252(ch) >= 0) continue;
-    const QString character = QString::fromUcs4(&ch, 1);
-    if (!found.contains(character)) found += character;
+    // Not QString::fromUcs4: it drops a byte-order mark, which would then go unnamed.
+    const QString character = QStringView(QChar::fromUcs4(ch)).toString();
+    if (found.contains(character)) continue;
+    found += character;
+    --atMost;
   }
   return found;
 }

@@ -13,7 +13,8 @@ QString DecodeDigits(const QString& digits);
 QString DecodeDigits(std::string_view asciiDigits);
 
 // The characters of `text` that the code page lacks, which EncodeDigits stores as "?": each once,
-// in the order they first appear. Empty when the text decodes back as it was.
-QString UnencodableCharacters(const QString& text);
+// in the order they first appear, the first `atMost` of them (all when negative). Empty when the
+// text decodes back as it was.
+QString UnencodableCharacters(const QString& text, int atMost = -1);
 
 }  // namespace orvax

@@ -10,6 +10,7 @@
 #include "ini/IniStore.h"
 #include "platform/ComponentLoader.h"
 #include "shell/ButtonTable.h"
+#include "shell/WriteFaultMemory.h"
 
 namespace orvax {
 
@@ -110,8 +111,10 @@ class Shell {
   MixerControl Bexo1;
 
   IniStore ini;
-  // The files whose read or write error the user has been told of, until they work again.
-  QSet<QString> IniFaultsTold;
+  // The files whose read error the user has been told of, until they read again.
+  QSet<QString> ReadFaultsTold;
+  // The write faults the user has been told of, until the file is written again.
+  WriteFaultMemory WriteFaultsTold;
 
   // Now, by the shell's clock.
   QDateTime Now() const;

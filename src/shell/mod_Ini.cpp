@@ -6,30 +6,32 @@
 namespace orvax {
 namespace {
 
-// One fault of a file is one message, naming the file, until the file reads or writes again.
-void TellFault(Shell& shell, const QString& what, const QString& file) {
-  if (shell.IniFaultsTold.contains(file)) return;
-  shell.IniFaultsTold.insert(file);
-  shell.services.dialogs.Message(what + u'\n' + file, QString(), MessageIcon::None);
+const QString kWriteError = QStringLiteral("Error Writing Key");
+
+// One read fault of a file is one message, naming the file, until the file reads again.
+void TellReadFault(Shell& shell, const QString& file) {
+  if (shell.ReadFaultsTold.contains(file)) return;
+  shell.ReadFaultsTold.insert(file);
+  shell.services.dialogs.Message(QStringLiteral("Error Retrieving Key\n") + file, QString(), MessageIcon::None);
 }
 
-void FileWorks(Shell& shell, const QString& file) {
-  if (!shell.IniFaultsTold.isEmpty()) shell.IniFaultsTold.remove(file);
+void FileReads(Shell& shell, const QString& file) {
+  if (!shell.ReadFaultsTold.isEmpty()) shell.ReadFaultsTold.remove(file);
 }
 
 // Tells a file's fault once, or forgets a told one once the file reads again; true when found.
 bool Found(Shell& shell, IniStore::Status status, const QString& file) {
   switch (status) {
     case IniStore::Status::Ok:
-      FileWorks(shell, file);
+      FileReads(shell, file);
       return true;
     case IniStore::Status::Failed:
     case IniStore::Status::Invalid:
     case IniStore::Status::Denied:
-      TellFault(shell, QStringLiteral("Error Retrieving Key"), file);
+      TellReadFault(shell, file);
       return false;
     case IniStore::Status::NotFound:
-      FileWorks(shell, file);
+      FileReads(shell, file);
       break;
   }
   return false;
@@ -59,27 +61,34 @@ void ReadIniSection(Shell& shell, const QString& section, const QString& file, c
         file);
 }
 
-bool WriteIniBatch(Shell& shell, const std::vector<IniEdit>& edits, const QString& file) {
+bool WriteIniBatch(Shell& shell, const std::vector<IniEdit>& edits, const QString& file, WriteFailure failure) {
   shell.IniValue.clear();
-  switch (shell.ini.Write(file, edits)) {
-    case IniStore::Status::Ok:
-      FileWorks(shell, file);
-      return true;
-    case IniStore::Status::Invalid:  // the text, not the file: every refusal is told
-      shell.services.dialogs.Message(QStringLiteral("Error Writing Key"), QString(), MessageIcon::None);
-      return false;
-    case IniStore::Status::Denied:  // a read-only file is the user's wish: say why nothing changed
-      TellFault(shell, QStringLiteral("Error Writing Key"), file);
-      return false;
-    case IniStore::Status::Failed:  // a read-only folder or a full disk: nothing stored, nothing said
-    case IniStore::Status::NotFound:
-      break;
+  const IniStore::Status status = shell.ini.Write(file, edits);
+  if (status == IniStore::Status::Ok) {
+    shell.WriteFaultsTold.Worked(file);
+    return true;
+  }
+  if (failure == WriteFailure::ToldByCaller) return false;
+  if (status == IniStore::Status::Invalid) {  // the text, not the file: every refusal is told
+    shell.services.dialogs.Message(kWriteError, QString(), MessageIcon::None);
+  } else if (!shell.ReadFaultsTold.contains(file)) {  // a read-only file or folder, a full disk
+    TellWriteFaultOnce(shell, file, kWriteError);
+    // A file that neither reads nor writes (a folder in its place) is one fault: told once,
+    // whichever comes first, until the file reads again.
+    shell.ReadFaultsTold.insert(file);
   }
   return false;
 }
 
-bool WriteIni(Shell& shell, const QString& section, const QString& key, const QString& value, const QString& file) {
-  return WriteIniBatch(shell, {IniEdit{section, key, value}}, file);
+bool WriteIni(Shell& shell, const QString& section, const QString& key, const QString& value, const QString& file,
+              WriteFailure failure) {
+  return WriteIniBatch(shell, {IniEdit{section, key, value}}, file, failure);
+}
+
+void TellWriteFaultOnce(Shell& shell, const QString& file, const QString& message) {
+  if (shell.WriteFaultsTold.FirstTime(file, message)) {
+    shell.services.dialogs.Message(message + u'\n' + file, QString(), MessageIcon::None);
+  }
 }
 
 }  // namespace orvax

@@ -1,6 +1,7 @@
 // The organizer's sections in padd.ini: any file gives a week list and record lists; every loaded
-// entry goes through its view's editor and back unchanged; a saved entry is in the list and in the
-// file, and a deleted one is gone from both.
+// entry goes through its view's editor and back unchanged; an entry is saved exactly when the file
+// can give it back as it is, and then it is in the list and in the file, as typed; a deleted one is
+// gone from both.
 //
 // Input: padd.ini, then NUL-separated texts: a to-do, a note's title and text, a log entry, an
 // agenda entry and the seventeen address inputs, for the entries saved.
@@ -9,7 +10,7 @@
 #include <fstream>
 
 #include "FuzzInput.h"
-#include "ini/Windows1252.h"
+#include "ini/DigitCode.h"
 #include "panels/organizer/mod_Agenda.h"
 #include "panels/organizer/mod_PaddStore.h"
 #include "panels/organizer/mod_PaddViews.h"
@@ -45,8 +46,20 @@ int IndexOf(const RecordList& list, const QString& text) {
   return -1;
 }
 
-// The entry as it reads back: the file stores Windows-1252 characters only.
-QString AsStored(const QString& entry) { return DecodeWindows1252(EncodeWindows1252(entry)); }
+// A save is refused for a limit of the store, or for a character the file cannot hold, and then
+// only when the entry has one.
+void RequireRefusalHolds(SaveOutcome saved, const QString& record) {
+  switch (saved) {
+    case SaveOutcome::TooLong:
+    case SaveOutcome::TooMany:
+      return;
+    case SaveOutcome::Unstorable:
+      Require(!UnencodableCharacters(record).isEmpty(), "an entry is refused for its characters only when it has one");
+      return;
+    default:
+      Require(false, "a save is refused only for what the store cannot hold");
+  }
+}
 
 void RequireEditorsKeepEntries(const QString& section, const QString& entry) {
   if (section == kBookSection) {
@@ -73,13 +86,14 @@ void RequireSaveAndDelete(Shell& shell, const QString& section, const QString& e
   const int before = records.Count();
   const SaveOutcome saved = SaveRecord(shell, section, records, std::nullopt, entry, false);
   if (saved != SaveOutcome::Written) {
-    Require(saved == SaveOutcome::TooLong || saved == SaveOutcome::TooMany, "a save is refused only for its limits");
+    RequireRefusalHolds(saved, entry);
     return;
   }
+  Require(UnencodableCharacters(entry).isEmpty(), "only what the file can give back is saved");
   Require(records.Count() == before + 1 && SameTexts(records, Reloaded(shell, section)),
           "a saved entry is one more in the list, as the file reads");
-  const int index = IndexOf(records, AsStored(entry));
-  Require(index >= 0, "the saved entry is listed as stored");
+  const int index = IndexOf(records, entry);
+  Require(index >= 0, "the saved entry is listed as typed");
   Require(DeleteRecord(shell, section, records, index), "a delete writes");
   Require(records.Count() == before && SameTexts(records, Reloaded(shell, section)),
           "a deleted entry is gone from the list and the file");
@@ -94,15 +108,18 @@ void RequireAgendaSaveAndDelete(Shell& shell, const QString& text) {
   editor.text = StripSeparators(text);
   const QString record = BuildAgendaRecord(editor);
   const SaveOutcome saved = SaveAgendaEntry(shell, records, std::nullopt, record);
-  if (saved != SaveOutcome::Written) return;
+  if (saved != SaveOutcome::Written) {
+    RequireRefusalHolds(saved, record);
+    return;
+  }
   RebuildWeek(shell, week);
   FillAgendaList(shell, week, true, records);
-  const int index = IndexOf(records, AsStored(record));
-  Require(index >= 0, "a saved agenda entry of the coming hour is listed");
+  const int index = IndexOf(records, record);
+  Require(index >= 0, "a saved agenda entry of the coming hour is listed as typed");
   DeleteAgendaEntry(shell, records, records.At(index));
   RebuildWeek(shell, week);
   FillAgendaList(shell, week, true, records);
-  Require(IndexOf(records, AsStored(record)) < 0, "a deleted agenda entry is gone");
+  Require(IndexOf(records, record) < 0, "a deleted agenda entry is gone");
 }
 
 void RequireAgendaEditorKeepsRecords(Shell& shell) {

@@ -18,6 +18,27 @@ TEST(DigitCode, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_EQ(EncodeDigits(QString::fromUtf8("\xF0\x9F\x98\x80")), "063");  // one emoji, two UTF-16 units
 }
 
+// What a save names when it refuses a text: exactly the characters EncodeDigits turns into "?".
+TEST(DigitCode, UnencodableCharactersAreTheOnesStoredAsQuestionMarks) {
+  const struct {
+    const char* name;
+    QString text;
+    int atMost;
+    QString found;
+  } cases[] = {
+      {"NoneInThePage", QString::fromUtf8("caf\u00E9 \u20AC5 ?"), -1, ""},
+      {"EachOnceInOrder", QString::fromUtf8("\u0141d\u017A \u0141 \u0151"), -1,
+       QString::fromUtf8("\u0141\u017A\u0151")},
+      {"TheFirstOnly", QString::fromUtf8("\u0141d\u017A"), 1, QString::fromUtf8("\u0141")},
+      {"AWholeSurrogatePair", QString::fromUtf8("a\U0001F600"), 1, QString::fromUtf8("\U0001F600")},
+      {"TheByteOrderMarkCharacter", QString::fromUtf8("80\n\uFEFF"), -1, QString(QChar(0xFEFF))},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UnencodableCharacters(c.text, c.atMost), c.found) << c.name;
+    EXPECT_EQ(DecodeDigits(EncodeDigits(c.text)) == c.text, c.found.isEmpty()) << c.name;
+  }
+}
+
 TEST(DigitCode, EveryCodeRoundTrips) {
   QString all;
   for (int code = 0; code < 256; ++code) all.append(QChar(static_cast<char16_t>(Windows1252ToUnicode(code))));

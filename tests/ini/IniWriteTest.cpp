@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
+
 #include "shell/Shell.h"
 #include "shell/mod_Ini.h"
 #include "support/FakeDialogs.h"
@@ -175,9 +177,30 @@ TEST_F(IniWriteFiles, LeftoversOfWritersThatAreGoneAreRemoved) {
   EXPECT_TRUE(dir.Exists(QString::fromStdString(live)));
 }
 
-TEST_F(IniWriteFiles, UnwritableFolderFailsSilentlyAndLeavesNothing) {
-  EXPECT_FALSE(WriteIni(shell, "A", "k", "v", dir.Path("no/such/folder/t.ini")));
+// Writes the program makes on its own fail again at every key or page: each file's fault is one
+// message, naming the file, and reads in between do not bring it back; once a write of the file
+// works, its next fault is news again. A caller that tells the failure itself gets no box.
+TEST_F(IniWriteFiles, AFailedWriteIsToldOnceUntilAWriteOfTheFileWorks) {
+  const QString file = dir.Path("folder/t.ini");  // a folder that refuses, as a full disk does
+  const QString other = dir.Path("folder/u.ini");
+  EXPECT_FALSE(WriteIni(shell, "A", "k", "v", file, WriteFailure::ToldByCaller));
   EXPECT_TRUE(dialogs.messages.empty());
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(WriteIni(shell, "A", "k", "v", file));
+    EXPECT_FALSE(ReadIni(shell, "A", "k", file));
+  }
+  EXPECT_FALSE(WriteIniBatch(shell, {{"A", "k", "v"}}, other));
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[0].text, "Error Writing Key\n" + file);
+  EXPECT_EQ(dialogs.messages[1].text, "Error Writing Key\n" + other);
+
+  ASSERT_TRUE(QDir().mkpath(dir.Path("folder")));
+  EXPECT_TRUE(WriteIni(shell, "A", "k", "v", file));
+  ASSERT_TRUE(QDir(dir.Path("folder")).removeRecursively());
+  EXPECT_FALSE(WriteIni(shell, "A", "k", "v", file));
+  EXPECT_FALSE(WriteIni(shell, "A", "k", "v", other));
+  EXPECT_EQ(dialogs.messages.size(), 3u);
+  EXPECT_FALSE(dir.Exists("folder"));
 }
 
 TEST_F(IniWriteFiles, TextThatWouldBreakTheFileIsRefusedWithErrorWritingKey) {

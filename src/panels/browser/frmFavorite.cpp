@@ -11,6 +11,7 @@
 #include "panels/browser/BrowserKeys.h"
 #include "platform/StockDialogs.h"
 #include "shell/Shell.h"
+#include "shell/mod_Ini.h"
 #include "skin/mod_Theme.h"
 
 namespace orvax {
@@ -77,25 +78,31 @@ void frmFavorite::NewFavoriteFolder() {
   const std::optional<QString> name = shell_.services.dialogs.Input(
       QStringLiteral("Create New Directory in: ") + Label1->text(), shell_.AppTitle, QStringLiteral("new"));
   if (!name || !UsableEntryName(*name, {}) || FindEntry(current_, *name)) return;
-  QDir(current_).mkdir(*name);
+  if (!QDir(current_).mkdir(*name)) {
+    TellWriteFaultOnce(shell_, ChildPath(current_, *name), QStringLiteral("Directory NOT Created"));
+  }
 }
 
-void frmFavorite::SaveFavorite() {
+bool frmFavorite::SaveFavorite() {
   const QString name = Text1->text() + kShortcutExtension;
-  if (!UsableEntryName(Text1->text(), kShortcutExtension)) return;
+  if (!UsableEntryName(Text1->text(), kShortcutExtension)) return true;
   const std::optional<FolderEntry> existing = FindEntry(current_, name);
-  if (existing && existing->folder) return;
+  if (existing && existing->folder) return true;
   const QString path = ChildPath(current_, existing ? existing->name : name);
   if (existing && QFileInfo(path).size() > 0 &&
       !shell_.services.dialogs.AskYesNo(QStringLiteral("Favorite already exists, overwrite?"), shell_.AppTitle))
-    return;
-  ReplaceFileAtomically(QFile::encodeName(path).toStdString(), ShortcutText(address_));
+    return true;
+  if (ReplaceFileAtomically(QFile::encodeName(path).toStdString(), ShortcutText(address_)) != ReplaceResult::Replaced) {
+    TellWriteFaultOnce(shell_, path, QStringLiteral("Favorite NOT Saved"));
+    return false;
+  }
+  shell_.WriteFaultsTold.Worked(path);
+  return true;
 }
 
 void frmFavorite::OnCommand(const QString& word) {
   if (word == u"FAVORITEOK") {
-    SaveFavorite();
-    accept();
+    if (SaveFavorite()) accept();
   } else if (word == u"FAVORITENEW") {
     RunCommand(commands_, word);
     ShowFolder(current_);

@@ -27,7 +27,8 @@ class frmFavorite : public DialogFrame {
   // cannot be read shows the root.
   void ShowFolder(const QString& path);
   // Asks for a name and makes that sub-folder of the current folder; a cancelled question, an
-  // unusable name or one taken in any case makes nothing.
+  // unusable name or one taken in any case makes nothing. A folder that cannot be made is told
+  // once (as TellWriteFaultOnce tells).
   void NewFavoriteFolder();
 
  protected:
@@ -37,8 +38,9 @@ class frmFavorite : public DialogFrame {
  private:
   void OpenFolderLine(int row);
   // Writes the shortcut named by Text1 into the current folder; a name taken in any case is
-  // replaced only when the user agrees. An unusable name writes nothing.
-  void SaveFavorite();
+  // replaced only when the user agrees. An unusable name writes nothing. False when the write
+  // failed: told once, and the dialog stays open with the name and folder the user chose.
+  bool SaveFavorite();
 
   QString root_;
   QString current_;

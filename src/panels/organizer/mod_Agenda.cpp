@@ -243,7 +243,7 @@ RecordList Distinct(std::vector<RecordEntry> entries) {
 // are carried over from the section: one with no weekday ticked would otherwise be lost. A
 // section past the list's limit is not written.
 SaveOutcome RewriteAgenda(Shell& shell, const RecordList& records, const QString& dropped,
-                          const std::optional<QString>& added) {
+                          const std::optional<QString>& added, WriteFailure failure) {
   std::vector<RecordEntry> kept;
   kept.reserve(records.Count() + 1);
   if (added) kept.push_back({*added, -1});
@@ -256,7 +256,7 @@ SaveOutcome RewriteAgenda(Shell& shell, const RecordList& records, const QString
   }
   const RecordList section = Distinct(std::move(kept));
   if (section.Count() > kMaxRecords) return SaveOutcome::TooMany;
-  return WriteSection(shell, kAgendaSection, section) ? SaveOutcome::Written : SaveOutcome::WriteFailed;
+  return WriteSection(shell, kAgendaSection, section, failure) ? SaveOutcome::Written : SaveOutcome::WriteFailed;
 }
 
 // The editor's time steps.
@@ -418,16 +418,16 @@ QString StoredForm(const QString& entry) {
 SaveOutcome SaveAgendaEntry(Shell& shell, const RecordList& records, const std::optional<QString>& oldEntry,
                             const QString& newRecord) {
   if (IsSet(FieldOf(newRecord, kKindField)) && !HasTickedWeekday(newRecord)) return SaveOutcome::NoWeekday;
-  if (!RecordFits(newRecord)) return SaveOutcome::TooLong;
+  if (const std::optional<SaveOutcome> refusal = RecordRefusal(newRecord)) return *refusal;
   const QString dropped = oldEntry ? StoredForm(*oldEntry) : QString();
   // An occurrence compares in stored form, so saving an unchanged weekly entry writes nothing.
   if (oldEntry && dropped == newRecord) return SaveOutcome::Unchanged;
-  return RewriteAgenda(shell, records, dropped, newRecord);
+  return RewriteAgenda(shell, records, dropped, newRecord, WriteFailure::ToldByCaller);
 }
 
 void DeleteAgendaEntry(Shell& shell, const RecordList& records, const QString& oldEntry) {
   if (oldEntry.isEmpty()) return;
-  RewriteAgenda(shell, records, StoredForm(oldEntry), std::nullopt);
+  RewriteAgenda(shell, records, StoredForm(oldEntry), std::nullopt, WriteFailure::ToldOnce);
 }
 
 std::optional<int> AlarmLevel(int priority) {

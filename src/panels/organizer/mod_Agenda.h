@@ -111,11 +111,13 @@ inline constexpr int kMaxAgendaText = kMaxRecordLength - 45;
 // Rewrites the section with `newRecord` in place of `oldEntry` (an entry of `records`, the view's
 // record list; none for a new entry). An old entry that already is the new record writes nothing;
 // a record that could not be read back as it is, or one past the list's limit, is refused, and
-// nothing is written; a failed write changes nothing either.
+// nothing is written; a failed write changes nothing either. Refusals and failures are the
+// caller's to tell.
 SaveOutcome SaveAgendaEntry(Shell& shell, const RecordList& records, const std::optional<QString>& oldEntry,
                             const QString& newRecord);
 
-// Rewrites the section without `oldEntry`; a weekly occurrence takes its whole record with it.
+// Rewrites the section without `oldEntry`; a weekly occurrence takes its whole record with it. A
+// failed write is told as WriteIni tells it.
 void DeleteAgendaEntry(Shell& shell, const RecordList& records, const QString& oldEntry);
 
 struct AgendaAlarm {

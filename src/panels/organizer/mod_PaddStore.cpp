@@ -17,12 +17,14 @@ const QString kCalendarSection = QStringLiteral("CALENDER");
 
 bool IsBook(const QString& section) { return section.trimmed().compare(u"BOOK", Qt::CaseInsensitive) == 0; }
 
-// A count that is missing, negative or not a number is a damaged section: no records. One past
-// the list's limit could never have been written, so the rest is not looked for.
-int RecordCount(const QString& value) {
+// The count as stored when it is one a section can hold; none when it is damaged (negative, not
+// a number, or more than a list can address). A damaged count stands for the highest record key
+// there is: trusting it could hide records and let the next save write over them.
+std::optional<int> StoredCount(const QString& value) {
   bool isNumber = false;
   const int count = value.toInt(&isNumber);
-  return isNumber ? std::clamp(count, 0, kMaxRecords) : 0;
+  if (!isNumber || count < 0 || count > kMaxRecords) return std::nullopt;
+  return count;
 }
 
 // The record number a key name stands for, as the writer spells it ("7", never "07"); 0 for any
@@ -72,11 +74,11 @@ QString PaddFile(const Shell& shell) { return shell.ProgramDir + QStringLiteral(
 std::vector<RecordEntry> ReadStoredSection(Shell& shell, const QString& section) {
   // One read of the whole section: thousands of records cost one look at the file, not one each,
   // and each record is decoded where the file's index holds it.
-  int count = 0;
+  std::optional<QString> countValue;
   std::vector<std::optional<QString>> stored;  // by key number
   ReadIniSection(shell, section, PaddFile(shell), [&](std::string_view name, const IniDocument::SectionValue& value) {
     if (name == kFoldedCountKey) {
-      count = RecordCount(value.Text());
+      if (!countValue) countValue = value.Text();
     } else if (const int number = RecordNumber(name)) {
       if (number >= static_cast<int>(stored.size())) stored.resize(number + 1);
       // Records are digits as we write them; only a hand-damaged one needs decoding first.
@@ -84,6 +86,8 @@ std::vector<RecordEntry> ReadStoredSection(Shell& shell, const QString& section)
       stored[number] = digits ? DecodeDigits(*digits) : DecodeDigits(value.Text());
     }
   });
+  const int highestKey = std::max(static_cast<int>(stored.size()) - 1, 0);
+  const int count = countValue ? StoredCount(*countValue).value_or(highestKey) : 0;
   const bool book = IsBook(section);
   std::vector<RecordEntry> entries;
   entries.reserve(count);
@@ -94,12 +98,22 @@ std::vector<RecordEntry> ReadStoredSection(Shell& shell, const QString& section)
   return entries;
 }
 
+int SectionCount(Shell& shell, const QString& section) {
+  if (!ReadIni(shell, section, kCountKey, PaddFile(shell))) return 0;
+  if (const std::optional<int> count = StoredCount(shell.IniValue)) return *count;
+  int highestKey = 0;
+  ReadIniSection(shell, section, PaddFile(shell), [&](std::string_view name, const IniDocument::SectionValue&) {
+    highestKey = std::max(highestKey, RecordNumber(name));
+  });
+  return highestKey;
+}
+
 void LoadSection(Shell& shell, const QString& section, RecordList& list) {
   list.Clear();
   list.Assign(ReadStoredSection(shell, section));
 }
 
-bool WriteSection(Shell& shell, const QString& section, const RecordList& list) {
+bool WriteSection(Shell& shell, const QString& section, const RecordList& list, WriteFailure failure) {
   const bool book = IsBook(section);
   std::vector<IniEdit> edits;
   edits.reserve(list.Count() + 1);
@@ -108,7 +122,7 @@ bool WriteSection(Shell& shell, const QString& section, const RecordList& list) 
   for (const RecordEntry& entry : list) {
     edits.push_back({section, QString::number(++key), EncodeDigits(book ? BookRecord(entry.text) : entry.text)});
   }
-  return WriteIniBatch(shell, edits, PaddFile(shell));
+  return WriteIniBatch(shell, edits, PaddFile(shell), failure);
 }
 
 QString ReadCalendarDay(Shell& shell, int month, int day) {
@@ -127,15 +141,27 @@ QString BookEntry(const QString& record) {
 
 QString BookRecord(const QString& entry) { return entry.mid(entry.indexOf(kFieldSeparator) + 1); }
 
-bool RecordFits(const QString& record) { return EncodeDigits(record).size() <= IniDocument::kMaxValueLength; }
+std::optional<SaveOutcome> RecordRefusal(const QString& record) {
+  if (EncodeDigits(record).size() > IniDocument::kMaxValueLength) return SaveOutcome::TooLong;
+  if (!UnencodableCharacters(record, 1).isEmpty()) return SaveOutcome::Unstorable;
+  return std::nullopt;
+}
+
+SaveOutcome SaveCalendarDay(Shell& shell, int month, int day, const QString& note) {
+  if (note == ReadCalendarDay(shell, month, day)) return SaveOutcome::Unchanged;
+  if (const std::optional<SaveOutcome> refusal = RecordRefusal(note)) return *refusal;
+  return WriteCalendarDay(shell, month, day, note) ? SaveOutcome::Written : SaveOutcome::WriteFailed;
+}
 
 QString StripSeparators(const QString& text) {
   QString stripped = text;
   return stripped.remove(kFieldSeparator);
 }
 
-std::optional<QString> SaveRefusal(SaveOutcome outcome) {
+std::optional<QString> SaveRefusal(SaveOutcome outcome, const QString& record) {
   switch (outcome) {
+    case SaveOutcome::Unstorable:
+      return QStringLiteral("1\r\nEntry NOT Saved:\r\nit cannot hold ") + UnencodableCharacters(record, 1);
     case SaveOutcome::NoWeekday:
       return QStringLiteral("1\r\nTick at least one weekday");
     case SaveOutcome::TooLong:
@@ -152,12 +178,14 @@ std::optional<QString> SaveRefusal(SaveOutcome outcome) {
 SaveOutcome SaveRecord(Shell& shell, const QString& section, RecordList& records, std::optional<int> replaced,
                        const QString& entry, bool keepUnchanged) {
   if (replaced && keepUnchanged && records.At(*replaced) == entry) return SaveOutcome::Unchanged;
-  if (!RecordFits(IsBook(section) ? BookRecord(entry) : entry)) return SaveOutcome::TooLong;
+  if (const std::optional<SaveOutcome> refusal = RecordRefusal(IsBook(section) ? BookRecord(entry) : entry)) {
+    return *refusal;
+  }
   RecordList changed = records;
   if (replaced) changed.RemoveAt(*replaced);
   if (changed.Count() >= kMaxRecords) return SaveOutcome::TooMany;
   changed.Add(entry, changed.Count());
-  if (!WriteSection(shell, section, changed)) return SaveOutcome::WriteFailed;
+  if (!WriteSection(shell, section, changed, WriteFailure::ToldByCaller)) return SaveOutcome::WriteFailed;
   LoadSection(shell, section, records);
   return SaveOutcome::Written;
 }

@@ -10,6 +10,7 @@
 
 #include "ini/IniDocument.h"
 #include "ini/ListOrder.h"
+#include "shell/mod_Ini.h"
 
 namespace orvax {
 
@@ -23,9 +24,6 @@ inline constexpr int kMaxRecords = 32767;
 
 // A stored record takes three digits a character, and a read gives back at most a value's length.
 inline constexpr int kMaxRecordLength = static_cast<int>(IniDocument::kMaxValueLength / 3);
-
-// Whether `record` reads back whole once stored; a longer one would come back cut.
-bool RecordFits(const QString& record);
 
 // Address entries sort by name: the name padded or cut to this width leads the entry.
 inline constexpr int kBookSortKeyWidth = 80;
@@ -68,15 +66,22 @@ class RecordList {
 
 QString PaddFile(const Shell& shell);
 
+// The number of records the count of the numbered `section` of padd.ini stands for: the count as
+// stored when a section can hold it (keys above it are leftovers of a longer state); a damaged one
+// (negative, not a number, past the list's limit) counts up to the highest record key there is, so
+// no record that exists is hidden or written over. 0 without a count.
+int SectionCount(Shell& shell, const QString& section);
+
 // The records of the numbered `section` of padd.ini in the order of their keys, each with its key
-// less one; a missing or damaged count means no records, a missing key is skipped.
+// less one, up to SectionCount; a missing key is skipped.
 std::vector<RecordEntry> ReadStoredSection(Shell& shell, const QString& section);
 // Fills `list` from that section, in list order.
 void LoadSection(Shell& shell, const QString& section, RecordList& list);
 
 // Writes the count and every entry of `list` in order as keys 1 to N, in one commit. Keys above
 // N stay in the file; nothing reads them.
-bool WriteSection(Shell& shell, const QString& section, const RecordList& list);
+bool WriteSection(Shell& shell, const QString& section, const RecordList& list,
+                  WriteFailure failure = WriteFailure::ToldOnce);
 
 // The calendar note of a day of any year; a day without a note reads as "".
 QString ReadCalendarDay(Shell& shell, int month, int day);
@@ -94,18 +99,28 @@ enum class SaveOutcome {
   Written,
   NoWeekday,    // refused: a weekly entry on no day would never be listed again
   TooLong,      // refused: the record would read back cut
+  Unstorable,   // refused: a character would read back as "?"
   TooMany,      // refused: the list holds as many records as it can address
   WriteFailed,  // the file could not be written; it is as it was
 };
 
-// The requester's text (alignment code first) for a save that changed nothing it should have; none
-// for the others.
-std::optional<QString> SaveRefusal(SaveOutcome outcome);
+// Why `record` cannot be stored as it is: it would read back cut, or with "?" for a character the
+// stored-text code lacks; none when it reads back as it is.
+std::optional<SaveOutcome> RecordRefusal(const QString& record);
+
+// The requester's text (alignment code first) for a save of `record` that changed nothing it
+// should have; none for the others.
+std::optional<QString> SaveRefusal(SaveOutcome outcome, const QString& record);
+
+// A calendar day typed into: writes `note` unless the day holds it already, or it could not be
+// read back as it is. A failed write is told as WriteIni tells it.
+SaveOutcome SaveCalendarDay(Shell& shell, int month, int day, const QString& note);
 
 // The save cycle of the address, to-do, log and notes views: `entry` takes the place of the entry
 // at `replaced` (none: it is added). With `keepUnchanged`, an entry equal to the one it would
-// replace writes nothing. A record that would read back cut, one past the list's limit or a
-// failed write leaves file and list as they were; after a write `records` is the section reloaded.
+// replace writes nothing. A record refused by RecordRefusal, one past the list's limit or a
+// failed write leaves file and list as they were, and is left to the caller to tell; after a write
+// `records` is the section reloaded.
 SaveOutcome SaveRecord(Shell& shell, const QString& section, RecordList& records, std::optional<int> replaced,
                        const QString& entry, bool keepUnchanged);
 

@@ -8,7 +8,6 @@
 #include "panels/organizer/PaddKeys.h"
 #include "panels/organizer/PaddLayout.h"
 #include "panels/organizer/PaddText.h"
-#include "platform/TextLimit.h"
 #include "shell/Shell.h"
 #include "shell/mod_Ini.h"
 #include "skin/mod_Theme.h"
@@ -34,12 +33,6 @@ constexpr Heading kHeadings[] = {{"AGENDA", "PADDSHOWAGENDA"},    {"CALENDER", "
 
 QString HeadingLine(const char* word, int count) {
   return QStringLiteral("%1  (%2)").arg(QLatin1String(word)).arg(count);
-}
-
-// A count from the file drives a loop on the GUI thread: no more than a section can hold.
-int StoredCount(Shell& shell, const QString& section) {
-  if (!ReadIni(shell, section, QStringLiteral("ID"), PaddFile(shell))) return 0;
-  return std::clamp(shell.IniValue.toInt(), 0, kMaxRecords);
 }
 
 void AddLine(MultiLineList& list, const QString& text, const QColor& colour, int data = -1) {
@@ -253,9 +246,9 @@ void PaddPanel::BuildOverview() {
   }
   AddSection(list, "TODO", open);
 
-  AddLine(list, HeadingLine("ADDRESSES", StoredCount(shell_, QStringLiteral("BOOK"))), kHeadingColour);
-  AddLine(list, HeadingLine("LOG-BOOK", StoredCount(shell_, QStringLiteral("LOG"))), kHeadingColour);
-  AddLine(list, HeadingLine("NOTES", StoredCount(shell_, QStringLiteral("NOTES"))), kHeadingColour);
+  AddLine(list, HeadingLine("ADDRESSES", SectionCount(shell_, QStringLiteral("BOOK"))), kHeadingColour);
+  AddLine(list, HeadingLine("LOG-BOOK", SectionCount(shell_, QStringLiteral("LOG"))), kHeadingColour);
+  AddLine(list, HeadingLine("NOTES", SectionCount(shell_, QStringLiteral("NOTES"))), kHeadingColour);
 }
 
 void PaddPanel::ListClick() {
@@ -310,7 +303,6 @@ void PaddPanel::ShowAgendaView() {
   Dress(*txtPadd(0), layout.spareInput);
   txtPadd(0)->clear();
   Dress(*txtPaddMulti(), layout.text);
-  SetMaxLength(*txtPaddMulti(), kMaxAgendaText);
   txtPaddMulti()->clear();
   agendaPresent_ = true;
   FillAgendaList();
@@ -382,7 +374,7 @@ AgendaEditor PaddPanel::ReadEditor() {
 void PaddPanel::SaveAgendaEntry() {
   const QString record = BuildAgendaRecord(ReadEditor());
   const SaveOutcome outcome = orvax::SaveAgendaEntry(shell_, records_, SelectedAgendaEntry(), record);
-  if (const std::optional<QString> refusal = SaveRefusal(outcome)) {
+  if (const std::optional<QString> refusal = SaveRefusal(outcome, record)) {
     ShowRequester(shell_, commands_, *refusal, 10);
     return;
   }

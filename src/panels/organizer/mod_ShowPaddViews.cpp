@@ -11,7 +11,6 @@
 #include "panels/organizer/PaddText.h"
 #include "panels/organizer/mod_PaddViews.h"
 #include "panels/organizer/mod_ShowPadd.h"
-#include "platform/TextLimit.h"
 #include "shell/Shell.h"
 #include "skin/mod_Theme.h"
 
@@ -155,13 +154,11 @@ bool PaddPanel::LoadRecordView(const QString& section, int lineInputs, int multi
     QLineEdit& box = *txtPadd(i);
     const std::optional<ElementRecord>& record = layout.inputs[static_cast<size_t>(i)];
     box.clear();
-    box.setMaxLength(kMaxRecordLength);
     Place(box, record);
     linePlaced_[static_cast<size_t>(i)] = record.has_value();
   }
   if (multiInput > 0) {
     txtPaddMulti()->clear();
-    SetMaxLength(*txtPaddMulti(), kMaxRecordLength);
     Place(*txtPaddMulti(), layout.inputs[static_cast<size_t>(multiInput - 1)]);
   }
   if (section == QLatin1String(padd_keys::kLogSection)) Place(*lblPadd[1], layout.stamp);
@@ -171,7 +168,7 @@ bool PaddPanel::LoadRecordView(const QString& section, int lineInputs, int multi
 void PaddPanel::SaveRecordOf(const QString& section, const QString& entry, bool keepUnchanged,
                              void (PaddPanel::*fill)(), void (PaddPanel::*show)(int)) {
   const SaveOutcome outcome = SaveRecord(shell_, section, records_, SelectedRecord(), entry, keepUnchanged);
-  if (const std::optional<QString> refusal = SaveRefusal(outcome)) {
+  if (const std::optional<QString> refusal = SaveRefusal(outcome, entry)) {
     ShowRequester(shell_, commands_, *refusal, 10);
     return;
   }
@@ -272,9 +269,15 @@ void PaddPanel::ShowMonth(int month) {
 void PaddPanel::CalendarDayEdited(int box) {
   if (shell_.PaddMode != kCalendarMode || box >= MonthLength(CalendarMonth)) return;
   const QString note = StripSeparators(txtPadd(box)->text());
-  // A failed write leaves the box as typed: the next key writes it again.
-  WriteCalendarDay(shell_, CalendarMonth, box + 1, note);
-  BuildOverview();
+  // A refused or failed write leaves the box as typed, and the next key tries again. Each fault is
+  // told once (WriteIni tells a failed write), so no key brings another message: not even Return
+  // or Escape closing the last one.
+  const SaveOutcome outcome = SaveCalendarDay(shell_, CalendarMonth, box + 1, note);
+  if (outcome == SaveOutcome::Written) BuildOverview();
+  if (outcome == SaveOutcome::TooLong || outcome == SaveOutcome::Unstorable) {
+    const QString refusal = SaveRefusal(outcome, note).value_or(QString());
+    if (shell_.WriteFaultsTold.FirstTime(PaddFile(shell_), refusal)) ShowRequester(shell_, commands_, refusal, 10);
+  }
 }
 
 // ---- To-do list

@@ -207,7 +207,7 @@ void SecurityPanel::Save() {
     ShowRequester(shell_, commands_, QStringLiteral("1\r\n") + *result.refused, kWarningLevel);
     return;
   }
-  if (!WriteIniBatch(shell_, result.edits, shell_.UserFile())) {
+  if (!WriteIniBatch(shell_, result.edits, shell_.UserFile(), WriteFailure::ToldByCaller)) {
     ShowRequester(shell_, commands_, QStringLiteral("1\r\nSettings NOT saved"), kWarningLevel);
     return;
   }

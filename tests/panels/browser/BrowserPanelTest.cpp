@@ -12,6 +12,7 @@
 #include "support/DialogDriver.h"
 #include "support/FakeExplorerServices.h"
 #include "support/FakeWebBrowser.h"
+#include "support/Permissions.h"
 #include "support/StartedShell.h"
 
 namespace orvax {
@@ -279,6 +280,18 @@ TEST_F(BrowserLinksTest, TheBoxesTakeTurns) {
   EXPECT_EQ(Control().view->geometry(), QRect(10, 60, 580, 380));
 }
 
+// A user.ini the user may not write: the history of every page would fail again; one message
+// tells it, and the reads of every page load do not bring it back.
+TEST_F(BrowserPanelTest, PermissionAReadOnlyUserIniIsToldOnce) {
+  ORVAX_SKIP_UNLESS_PERMISSIONS_HOLD();
+  Run("BROWSERSHOW");
+  ASSERT_TRUE(QFile::setPermissions(shell.UserFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  for (const char* page : {"http://a.test/", "http://b.test/", "http://c.test/"}) Visit(page);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "Error Writing Key\n" + shell.UserFile());
+  EXPECT_EQ(History(1), "-");
+}
+
 class FavoriteDialogTest : public BrowserPanelTest {
  protected:
   void SetUp() override {
@@ -386,6 +399,33 @@ TEST_F(FavoriteDialogTest, SavesInTheFolderShown) {
     f.HandleButton(0);
   });
   EXPECT_EQ(dir.Read("fav/News/Inner.url"), "[InternetShortcut]\nURL=http://page.test/a\n");
+}
+
+// A folder that takes no new file: the user is told, once a file, and the dialog stays open with
+// the name and folder chosen, so a second try after mending it saves.
+TEST_F(FavoriteDialogTest, PermissionAReadOnlyFolderKeepsTheDialogAndSaysSo) {
+  ORVAX_SKIP_UNLESS_PERMISSIONS_HOLD();
+  const QString folder = dir.Path("fav/News");
+  const QFile::Permissions open = QFile::permissions(folder);
+  WithDialog([&](frmFavorite& f) {
+    Open(f, "NEWS");
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    f.Text1->setText("Kept");
+    f.HandleButton(0);
+    f.HandleButton(0);
+    dialogs.answers.push_back(QString("Sub"));
+    f.HandleButton(1);  // NEW FOLDER
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Text1->text(), "Kept");
+    EXPECT_EQ(f.CurrentFolder(), folder);
+    ASSERT_TRUE(QFile::setPermissions(folder, open));
+    f.HandleButton(0);
+    EXPECT_FALSE(f.isVisible());
+  });
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[0].text, "Favorite NOT Saved\n" + dir.Path("fav/News/Kept.url"));
+  EXPECT_EQ(dialogs.messages[1].text, "Directory NOT Created\n" + dir.Path("fav/News/Sub"));
+  EXPECT_EQ(dir.Read("fav/News/Kept.url"), "[InternetShortcut]\nURL=http://page.test/a\n");
 }
 
 }  // namespace

@@ -510,13 +510,15 @@ TEST_F(AgendaSaveTest, RecordsThatWouldNotReadBackAreRefused) {
       {"WeeklyOnNoDay", Weekly("0600", "0700", "paused", "0000000"), SaveOutcome::NoWeekday},
       {"TextPastTheLongest", Dated("202612091100", "202612091200", longest + "x", 7), SaveOutcome::TooLong},
       {"LongestText", Dated("202612091100", "202612091200", longest, 7), SaveOutcome::Written},
+      {"ACharacterTheCodeLacks", Dated("202612091100", "202612091200", QString::fromUtf8("\u20AC5 \u0151"), 7),
+       SaveOutcome::Unstorable},
   };
   for (const auto& c : cases) {
     Store({});
     RecordList none;
     EXPECT_EQ(SaveAgendaEntry(shell, none, std::nullopt, c.record), c.outcome) << c.name;
     EXPECT_EQ(Stored(), c.outcome == SaveOutcome::Written ? QStringList{c.record} : QStringList{}) << c.name;
-    EXPECT_EQ(SaveRefusal(c.outcome).has_value(), c.outcome != SaveOutcome::Written) << c.name;
+    EXPECT_EQ(SaveRefusal(c.outcome, c.record).has_value(), c.outcome != SaveOutcome::Written) << c.name;
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QSignalBlocker>
+#include <QClipboard>
 #include <functional>
 
 #include "commands/ProgramArea.h"
@@ -201,13 +201,21 @@ TEST_F(PaddPanelTest, UnchangedSaveLeavesNoLineSelected) {
   EXPECT_EQ(StoredAgenda(), (QStringList{Record("202612091030", "202612091130", "Call home", 0), lunch}));
 }
 
-// A stored value holds 31,999 digits, three per character: the text field stops where the whole
-// record still fits, so the record reads back with its kind, priority and weekdays.
-TEST_F(PaddPanelTest, TextStopsWhereTheWholeRecordFits) {
+// A stored value holds 31,999 digits, three per character: a text past what the record can hold
+// is kept in the editor and refused at the save, and the longest that fits reads back whole.
+TEST_F(PaddPanelTest, APastePastWhatARecordHoldsIsKeptAndRefused) {
   OpenAgenda();
-  Padd().txtPaddMulti()->setPlainText(QString(20000, 'x'));  // a paste far past the limit
+  QGuiApplication::clipboard()->setText(QString(20000, 'x'));
+  Padd().txtPaddMulti()->paste();
+  EXPECT_EQ(Padd().txtPaddMulti()->toPlainText(), QString(20000, 'x'));
+  driver.Then([](DialogFrame& d) { d.HandleButton(0); });
+  RunCommand(form->Commands(), "PADDAGENDASAVE");
+  EXPECT_EQ(shell.RequesterText, "1\r\nEntry NOT Saved");
+  EXPECT_EQ(Padd().txtPaddMulti()->toPlainText(), QString(20000, 'x'));
+  EXPECT_FALSE(dir.Exists("padd.ini"));
+
   // 10,666 characters of record, less the 45 of its other fields and separators
-  EXPECT_EQ(Padd().txtPaddMulti()->toPlainText(), QString(10621, 'x'));
+  Padd().txtPaddMulti()->setPlainText(QString(10621, 'x'));
   Padd().optPriority[3]->setChecked(true);
   RunCommand(form->Commands(), "PADDAGENDASAVE");
   EXPECT_EQ(StoredAgenda(), QStringList{Record("202612091030", "202612091130", QString(10621, 'x'), 3)});
@@ -227,12 +235,9 @@ TEST_F(PaddPanelTest, SavesThatCouldNotBeReadBackAreRefused) {
          padd.txtPaddMulti()->setPlainText("Standup");
        },
        "1\r\nTick at least one weekday"},
-      {"LongerThanAStoredValue",  // as a text that came past the field's limit
-       [](PaddPanel& padd) {
-         const QSignalBlocker unlimited(padd.txtPaddMulti());
-         padd.txtPaddMulti()->setPlainText(QString(20000, 'x'));
-       },
-       "1\r\nEntry NOT Saved"},
+      {"ACharacterTheCodeLacks",
+       [](PaddPanel& padd) { padd.txtPaddMulti()->setPlainText(QString::fromUtf8("\u20AC5 \u0151")); },
+       "1\r\nEntry NOT Saved:\r\nit cannot hold \u0151"},
   };
   OpenAgenda();
   for (const auto& c : cases) {

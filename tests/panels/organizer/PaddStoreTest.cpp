@@ -2,8 +2,6 @@
 // calendar, the list order and the texts that must survive a round trip.
 
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
-#include <unistd.h>
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -12,7 +10,9 @@
 
 #include "ini/DigitCode.h"
 #include "panels/organizer/mod_PaddStore.h"
+#include "panels/organizer/mod_PaddViews.h"
 #include "shell/mod_Ini.h"
+#include "support/CommitWatch.h"
 #include "support/ShellFixture.h"
 
 namespace orvax {
@@ -127,23 +127,10 @@ TEST_F(PaddStoreTest, WritingASectionCommitsOnce) {
   for (int i = 0; i < 200; ++i) agenda.Add(QStringLiteral("20240101%1").arg(i, 4, 10, QChar('0')), -1);
   ASSERT_TRUE(WriteSection(shell, "AGENDA", agenda));  // the file exists, so each commit is a rename over it
 
-  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  ASSERT_GE(watch, 0);
-  ASSERT_GE(inotify_add_watch(watch, dir.Local("").c_str(), IN_MOVED_TO), 0);
+  testing::CommitWatch padd(dir.Local(""), "padd.ini");
   agenda.RemoveAt(0);
   ASSERT_TRUE(WriteSection(shell, "AGENDA", agenda));
-
-  alignas(inotify_event) char buffer[8192];
-  int commits = 0;
-  for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;) {
-    for (char* at = buffer; at < buffer + length;) {
-      const auto* event = reinterpret_cast<const inotify_event*>(at);
-      if (event->len > 0 && std::string(event->name) == "padd.ini") ++commits;
-      at += sizeof(inotify_event) + event->len;
-    }
-  }
-  close(watch);
-  EXPECT_EQ(commits, 1);
+  EXPECT_EQ(padd.Commits(), 1);
   EXPECT_EQ(Stored("AGENDA", "ID"), "199");
 }
 
@@ -169,8 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
     Sections, PaddLoadTest,
     ::testing::Values(
         LoadCase{"NoCount", nullptr, {{1, "a"}}, {}},
-        LoadCase{"CountNotANumber", "3x", {{1, "a"}, {2, "b"}, {3, "c"}}, {}},
-        LoadCase{"NegativeCount", "-2", {{1, "a"}}, {}},
+        // A damaged count hides no record there is.
+        LoadCase{"CountNotANumber", "3x", {{1, "a"}, {2, "b"}, {3, "c"}}, {{"a", 0}, {"b", 1}, {"c", 2}}},
+        LoadCase{"NegativeCount", "-2", {{1, "a"}, {3, "c"}}, {{"a", 0}, {"c", 2}}},
+        LoadCase{"CountPastTheWidestInteger", "99999999999999999999", {{2, "b"}}, {{"b", 1}}},
+        LoadCase{"ZeroCountLeavesItsOldKeysUnread", "0", {{1, "a"}}, {}},
         LoadCase{"KeysAboveCountNeverRead", "2", {{1, "b"}, {2, "a"}, {3, "c"}}, {{"a", 1}, {"b", 0}}},
         LoadCase{"MissingKeySkipped", "3", {{1, "a"}, {3, "c"}}, {{"a", 0}, {"c", 2}}},
         LoadCase{"HandSortedKeysKeepTheirNumbers", "3", {{1, "c"}, {2, "a"}, {3, "b"}}, {{"a", 1}, {"b", 2}, {"c", 0}}},
@@ -178,6 +168,25 @@ INSTANTIATE_TEST_SUITE_P(
         // A count no list could have held is not walked key by key to its end.
         LoadCase{"CountPastTheLimit", "2000000000", {{1, "b"}, {2, "a"}}, {{"a", 1}, {"b", 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A count that is not one a section can hold stands for every record there is: a save neither
+// hides nor writes over one, and the overview counts them all.
+TEST_F(PaddStoreTest, ADamagedCountKeepsEveryRecordThroughASave) {
+  for (const char* count : {"-5", "2147483648", "99999999999999999999", "2147483647", "many"}) {
+    WritePadd("NOTES", count, {{1, NoteEntry("one", "1")}, {2, NoteEntry("two", "2")}});
+    EXPECT_EQ(SectionCount(shell, "NOTES"), 2) << count;
+    RecordList notes;
+    LoadSection(shell, "NOTES", notes);
+    EXPECT_EQ(SaveRecord(shell, "NOTES", notes, std::nullopt, NoteEntry("new", "3"), true), SaveOutcome::Written)
+        << count;
+    EXPECT_EQ(Stored("NOTES", "ID"), "3") << count;
+    EXPECT_EQ((QStringList{Stored("NOTES", "1"), Stored("NOTES", "2"), Stored("NOTES", "3")}),
+              (QStringList{NoteEntry("new", "3"), NoteEntry("one", "1"), NoteEntry("two", "2")}))
+        << count;
+  }
+  WritePadd("NOTES", "1", {{1, NoteEntry("one", "1")}, {2, NoteEntry("left over", "2")}});
+  EXPECT_EQ(SectionCount(shell, "NOTES"), 1);
+}
 
 // The same, as the file's own lines: key names are matched the way single reads match them, whole
 // sections are read at once. "<x>" stands for the text x as stored.

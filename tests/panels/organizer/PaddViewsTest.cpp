@@ -145,6 +145,9 @@ TEST_F(RecordSaveTest, RefusesWhatCouldNotBeStored) {
       {"LongerThanAValueHolds", one, std::nullopt, TodoEntry(false, QString(kMaxRecordLength - 1, 'x')),
        SaveOutcome::TooLong},
       {"TheLongestFits", one, 0, TodoEntry(false, QString(kMaxRecordLength - 2, 'x')), SaveOutcome::Written},
+      {"ACharacterTheCodeLacks", one, std::nullopt,
+       TodoEntry(false, QString::fromUtf8("\u0141d\u017A \u0418\u0432\u0430\u043D \u20AC5 \u0151")),
+       SaveOutcome::Unstorable},
       {"OnePastTheLimit", full, std::nullopt, TodoEntry(false, "more"), SaveOutcome::TooMany},
       {"ReplacingInAFullList", full, 5, TodoEntry(false, "other"), SaveOutcome::Written},
   };
@@ -153,7 +156,7 @@ TEST_F(RecordSaveTest, RefusesWhatCouldNotBeStored) {
     QFile::remove(dir.Path("padd.ini"));
     EXPECT_EQ(SaveRecord(shell, kTodoSection, records, c.replaced, c.entry, false), c.outcome) << c.name;
     EXPECT_EQ(dir.Exists("padd.ini"), c.outcome == SaveOutcome::Written) << c.name;
-    EXPECT_EQ(SaveRefusal(c.outcome).has_value(), c.outcome != SaveOutcome::Written) << c.name;
+    EXPECT_EQ(SaveRefusal(c.outcome, c.entry).has_value(), c.outcome != SaveOutcome::Written) << c.name;
     if (c.outcome != SaveOutcome::Written) {
       EXPECT_EQ(records.Count(), c.records.Count()) << c.name;
     }

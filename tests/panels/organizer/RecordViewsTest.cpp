@@ -17,7 +17,9 @@
 #include "panels/organizer/mod_ShowPadd.h"
 #include "platform/MultiLineList.h"
 #include "shell/mod_Ini.h"
+#include "support/CommitWatch.h"
 #include "support/DialogDriver.h"
+#include "support/Permissions.h"
 #include "support/StartedShell.h"
 
 namespace orvax {
@@ -157,7 +159,7 @@ TEST_F(RecordViewsTest, DayCellsComeAndGoWithTheirBoxes) {
   EXPECT_FALSE(cell(1)->isVisible()) << "the cells go with the calendar";
 }
 
-TEST_F(RecordViewsTest, EveryKeyReleaseInADayStoresIt) {
+TEST_F(RecordViewsTest, EveryChangeToADayIsStoredAtOnce) {
   Run("PADDSHOWCALENDER");
   QLineEdit* third = Padd().txtPadd(2);
   QStringList stored;
@@ -168,14 +170,98 @@ TEST_F(RecordViewsTest, EveryKeyReleaseInADayStoresIt) {
   EXPECT_EQ(stored, QStringList({"097", "097098", "097098099"}));
   EXPECT_TRUE(Overview().contains("  200105.03 abc"));
 
+  // Keys that change nothing leave the file alone: each write would rewrite all of it.
+  testing::CommitWatch padd(dir.Local(""), "padd.ini");
+  for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Shift, Qt::Key_Home, Qt::Key_End, Qt::Key_Return, Qt::Key_Escape}) {
+    QTest::keyClick(third, key);
+  }
+  EXPECT_EQ(padd.Commits(), 0);
+
   third->clear();
-  QTest::keyClick(third, Qt::Key_Left);  // an arrow key writes too
+  QTest::keyClick(third, Qt::Key_Left);  // a change made without a key is stored at the next one
   EXPECT_EQ(StoredDay("0503"), "");
   EXPECT_TRUE(Overview().contains("CALENDER  (0)"));
 
   QGuiApplication::clipboard()->setText("z");
   third->paste();  // as a paste with the mouse: no key
   EXPECT_EQ(StoredDay("0503"), "122");
+}
+
+// A note the file could not give back as typed is not stored: the requester says why once, and
+// the keys that follow (the one closing it among them) bring no other until a note is stored.
+TEST_F(RecordViewsTest, ADayThatCannotBeStoredIsToldOnce) {
+  const struct {
+    const char* name;
+    QString text;
+    QString message;
+  } cases[] = {
+      {"ACharacterTheCodeLacks", QString::fromUtf8("caf\u00E9 \u0141\u00F3d\u017A"),
+       QString::fromUtf8("1\r\nEntry NOT Saved:\r\nit cannot hold \u0141")},
+      {"LongerThanAValueHolds", QString(kMaxRecordLength + 1, 'x'), "1\r\nEntry NOT Saved"},
+  };
+  Run("PADDSHOWCALENDER");
+  QLineEdit* day = Padd().txtPadd(2);
+  for (const auto& c : cases) {
+    day->clear();
+    QTest::keyClick(day, 'a');
+    shell.RequesterText.clear();
+    driver.opened.clear();
+    driver.Then([](DialogFrame& d) { d.HandleButton(0); });
+    QGuiApplication::clipboard()->setText(c.text);
+    day->selectAll();
+    day->paste();
+    QTest::keyClick(day, Qt::Key_Return);
+    QTest::keyClick(day, Qt::Key_Escape);
+    QTest::keyClick(day, 'x');
+    QTest::keyClick(day, Qt::Key_Return);
+    EXPECT_EQ(driver.opened.size(), 1u) << c.name;
+    EXPECT_EQ(shell.RequesterText, c.message) << c.name;
+    EXPECT_EQ(day->text(), c.text + "x") << c.name;
+    EXPECT_EQ(StoredDay("0503"), "097") << c.name;
+  }
+}
+
+// A padd.ini the user may not write, or a folder that refuses a new file as a full disk does: the
+// first key gives one message naming the file, and no key after it (Return or Escape, as a
+// keyboard user closes the box) brings another until a key is stored again.
+TEST_F(RecordViewsTest, PermissionAnUnwritableDayIsToldOnceUntilItIsStored) {
+  ORVAX_SKIP_UNLESS_PERMISSIONS_HOLD();
+  const QString folder = dir.Path("");
+  const QString file = dir.Path("padd.ini");
+  const struct {
+    const char* name;
+    QString locked;
+    QFile::Permissions mode;
+  } cases[] = {
+      {"ReadOnlyFile", file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther},
+      {"ReadOnlyFolder", folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup},
+  };
+  WriteFile("padd.ini", "[CALENDER]\n");
+  Run("PADDSHOWCALENDER");
+  QLineEdit* day = Padd().txtPadd(2);
+  for (const auto& c : cases) {
+    const QFile::Permissions open = QFile::permissions(c.locked);
+    dialogs.messages.clear();
+    day->clear();
+    QTest::keyClick(day, 'a');
+    ASSERT_TRUE(QFile::setPermissions(c.locked, c.mode)) << c.name;
+    for (int round = 0; round < 2; ++round) {
+      for (int i = 0; i < 10; ++i) QTest::keyClick(day, i % 2 ? Qt::Key_Return : Qt::Key_Escape);
+      QTest::keyClick(day, 'b');
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u) << c.name;
+    EXPECT_EQ(dialogs.messages[0].text, "Error Writing Key\n" + file) << c.name;
+    EXPECT_EQ(day->text(), "abb") << c.name;
+    EXPECT_EQ(StoredDay("0503"), "097") << c.name;
+
+    ASSERT_TRUE(QFile::setPermissions(c.locked, open)) << c.name;
+    QTest::keyClick(day, 'c');
+    EXPECT_EQ(StoredDay("0503"), "097098098099") << c.name;
+    ASSERT_TRUE(QFile::setPermissions(c.locked, c.mode)) << c.name;
+    QTest::keyClick(day, 'd');
+    EXPECT_EQ(dialogs.messages.size(), 2u) << c.name;  // news again after a stored key
+    ASSERT_TRUE(QFile::setPermissions(c.locked, open)) << c.name;
+  }
 }
 
 // ---- Address book
@@ -331,26 +417,45 @@ TEST_F(RecordViewsTest, TextIsStoredAsTyped) {
   EXPECT_EQ(Stored("NOTES"), QStringList{"title" + SOH + "a" + QChar(0xA0) + "b\r\nc"});
 }
 
-// What could not be stored is refused with a message, and the editor keeps its text.
+// What could not be stored is refused with a message at the save, and the editor keeps all of
+// it: a paste past what a record holds, a character the stored-text code lacks, a failed write.
 TEST_F(RecordViewsTest, RefusedSavesKeepTheEditor) {
-  Run("PADDSHOWTODO");
-  {
-    const QSignalBlocker unlimited(Padd().txtPaddMulti());
-    Type(QString(kMaxRecordLength, 'x'));
+  const QString pasted(11000, 'x');
+  const QString foreign = QString::fromUtf8("\u0141d\u017A \u0418\u0432\u0430\u043D \u20AC5 \u0151");
+  const struct {
+    const char* view;
+    const char* save;
+    QString text;
+    const char* message;
+  } cases[] = {
+      {"PADDSHOWNOTES", "PADDNOTSAVE", pasted, "1\r\nEntry NOT Saved"},
+      {"PADDSHOWTODO", "PADDTODOSAVE", pasted, "1\r\nEntry NOT Saved"},
+      {"PADDSHOWLOGBOOK", "PADDLOGSAVE", pasted, "1\r\nEntry NOT Saved"},
+      {"PADDSHOWADDRESS", "PADDADDRESSSAVE", pasted, "1\r\nEntry NOT Saved"},
+      {"PADDSHOWNOTES", "PADDNOTSAVE", foreign, "1\r\nEntry NOT Saved:\r\nit cannot hold \u0141"},
+      {"PADDSHOWTODO", "PADDTODOSAVE", "short", "1\r\nEntry NOT Saved"},  // padd.ini is a folder here
+  };
+  WriteFile("padd.ini", "[NOTES]\nID=0\n");
+  for (const auto& c : cases) {
+    if (c.text == "short") ASSERT_TRUE(QFile::remove(dir.Path("padd.ini")) && QDir().mkpath(dir.Path("padd.ini")));
+    const std::string before = QFileInfo(dir.Path("padd.ini")).isFile() ? dir.Read("padd.ini") : "";
+    Run(c.view);
+    Padd().txtPadd(0)->setText("name");
+    Padd().txtPaddMulti()->clear();
+    QGuiApplication::clipboard()->setText(c.text);
+    Padd().txtPaddMulti()->paste();
+    EXPECT_EQ(RecordText(*Padd().txtPaddMulti()), c.text) << c.view;
+    shell.RequesterText.clear();
+    driver.Then([](DialogFrame& d) { d.HandleButton(0); });
+    Run(c.save);
+    EXPECT_EQ(shell.RequesterText, QString::fromUtf8(c.message)) << c.view;
+    EXPECT_EQ(shell.RequesterLevel, 10) << c.view;
+    EXPECT_EQ(RecordText(*Padd().txtPaddMulti()), c.text) << c.view;
+    if (QFileInfo(dir.Path("padd.ini")).isFile()) EXPECT_EQ(dir.Read("padd.ini"), before) << c.view;
+    for (const auto& message : dialogs.messages) {  // the requester alone tells it
+      EXPECT_FALSE(message.text.startsWith("Error Writing Key")) << c.view;
+    }
   }
-  driver.Then([](DialogFrame& d) { d.HandleButton(0); });
-  Run("PADDTODOSAVE");
-  EXPECT_EQ(shell.RequesterText, "1\r\nEntry NOT Saved");
-  EXPECT_EQ(shell.RequesterLevel, 10);
-  EXPECT_EQ(RecordText(*Padd().txtPaddMulti()).size(), kMaxRecordLength);
-  EXPECT_FALSE(dir.Exists("padd.ini"));
-
-  QDir().mkpath(dir.Path("padd.ini"));  // a write that fails
-  Type("short");
-  driver.Then([](DialogFrame& d) { d.HandleButton(0); });
-  Run("PADDTODOSAVE");
-  EXPECT_EQ(shell.RequesterText, "1\r\nEntry NOT Saved");
-  EXPECT_EQ(RecordText(*Padd().txtPaddMulti()), "short");
 }
 
 // A theme button of one view, pressed while another is open, must not write into its section.

@@ -12,6 +12,7 @@
 #include "panels/security/mod_ShowSecurity.h"
 #include "shell/mod_Ini.h"
 #include "support/DialogDriver.h"
+#include "support/Permissions.h"
 #include "support/StartedShell.h"
 
 namespace orvax {
@@ -218,6 +219,21 @@ TEST_F(SecurityPanelTest, RefusedNamesAndFailedWritesKeepTheEdits) {
   EXPECT_EQ(shell.RequesterText, "1\r\nSettings NOT saved");
   EXPECT_EQ(Label(1), "beep");
   EXPECT_EQ(Label(4), "1");
+}
+
+// A user.ini the user may not write: each save is answered by its own requester, with no box
+// about the file beside it.
+TEST_F(SecurityPanelTest, PermissionAReadOnlyUserIniGivesOneMessagePerSave) {
+  ORVAX_SKIP_UNLESS_PERMISSIONS_HOLD();
+  Click(Item("DESKTOP"));
+  Run("SECURITYCHANGEB");
+  ASSERT_TRUE(QFile::setPermissions(dir.Path("user.ini"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  driver.opened.clear();
+  Run("SECURITYSAVE");
+  Run("SECURITYSAVE");
+  EXPECT_EQ(shell.RequesterText, "1\r\nSettings NOT saved");
+  EXPECT_EQ(driver.opened.size(), 2u);
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(SecurityPanelTest, MissingBackgroundEndsTheProgram) {
