@@ -437,7 +437,9 @@ TEST_F(RecordViewsTest, RefusedSavesKeepTheEditor) {
   };
   WriteFile("padd.ini", "[NOTES]\nID=0\n");
   for (const auto& c : cases) {
-    if (c.text == "short") ASSERT_TRUE(QFile::remove(dir.Path("padd.ini")) && QDir().mkpath(dir.Path("padd.ini")));
+    if (c.text == "short") {
+      ASSERT_TRUE(QFile::remove(dir.Path("padd.ini")) && QDir().mkpath(dir.Path("padd.ini")));
+    }
     const std::string before = QFileInfo(dir.Path("padd.ini")).isFile() ? dir.Read("padd.ini") : "";
     Run(c.view);
     Padd().txtPadd(0)->setText("name");
@@ -451,7 +453,9 @@ TEST_F(RecordViewsTest, RefusedSavesKeepTheEditor) {
     EXPECT_EQ(shell.RequesterText, QString::fromUtf8(c.message)) << c.view;
     EXPECT_EQ(shell.RequesterLevel, 10) << c.view;
     EXPECT_EQ(RecordText(*Padd().txtPaddMulti()), c.text) << c.view;
-    if (QFileInfo(dir.Path("padd.ini")).isFile()) EXPECT_EQ(dir.Read("padd.ini"), before) << c.view;
+    if (QFileInfo(dir.Path("padd.ini")).isFile()) {
+      EXPECT_EQ(dir.Read("padd.ini"), before) << c.view;
+    }
     for (const auto& message : dialogs.messages) {  // the requester alone tells it
       EXPECT_FALSE(message.text.startsWith("Error Writing Key")) << c.view;
     }
