@@ -3,8 +3,9 @@
 #include <QHelpEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <QToolTip>
 #include <algorithm>
+
+#include "platform/WholeTextTip.h"
 
 namespace orvax {
 
@@ -85,12 +86,7 @@ QString ListBox::ToolTipAt(const QPoint& at) const {
 bool ListBox::viewportEvent(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QListView::viewportEvent(event);
   const auto* help = static_cast<QHelpEvent*>(event);
-  const QString text = ToolTipAt(help->pos());
-  if (text.isEmpty()) {
-    QToolTip::hideText();
-  } else {
-    QToolTip::showText(help->globalPos(), text, viewport());
-  }
+  ShowWholeTextTip(*help, ToolTipAt(help->pos()), viewport());
   return true;
 }
 

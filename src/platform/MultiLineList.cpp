@@ -5,8 +5,9 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QToolTip>
 #include <algorithm>
+
+#include "platform/WholeTextTip.h"
 
 namespace orvax {
 namespace {
@@ -152,12 +153,7 @@ QString MultiLineList::ToolTipAt(const QPoint& at) const {
 bool MultiLineList::viewportEvent(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
   const auto* help = static_cast<QHelpEvent*>(event);
-  const QString text = ToolTipAt(help->pos());
-  if (text.isEmpty()) {
-    QToolTip::hideText();
-  } else {
-    QToolTip::showText(help->globalPos(), text, viewport());
-  }
+  ShowWholeTextTip(*help, ToolTipAt(help->pos()), viewport());
   return true;
 }
 

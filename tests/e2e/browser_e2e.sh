@@ -59,15 +59,7 @@ wait_history "$first" || fail "the typed address was not recorded as $first"
 import -window root "$out/browser-page.png"
 
 click $(centre BROWSER "$(button_of BROWSER BROWSERADD)" "$px" "$py")
-dialog=""
-for _ in $(seq 60); do
-  for id in $(xdotool search --onlyvisible --name "ORVAX Terminal" 2>/dev/null); do
-    [ "$id" != "$main" ] && dialog=$id
-  done
-  [ -n "$dialog" ] && break
-  sleep 0.25
-done
-if [ -n "$dialog" ]; then
+if dialog=$(wait_dialog "$main"); then
   import -window root "$out/browser-favorite.png"
   eval "$(xdotool getwindowgeometry --shell "$dialog")"
   click $(centre FAVORITE "$(button_of FAVORITE FAVORITEOK)" "$X" "$Y")

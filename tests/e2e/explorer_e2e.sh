@@ -64,15 +64,7 @@ drag $(row listview1 2) $(row listview2 1)
 import -window root "$out/explorer-cargo.png"
 
 click $(centre EXPLORER "$(button_of EXPLORER EXPLOREREMPTY)" "$px" "$py")
-requester=""
-for _ in $(seq 60); do
-  for id in $(xdotool search --onlyvisible --name "ORVAX Terminal" 2>/dev/null); do
-    [ "$id" != "$main" ] && requester=$id
-  done
-  [ -n "$requester" ] && break
-  sleep 0.25
-done
-if [ -n "$requester" ]; then
+if requester=$(wait_dialog "$main"); then
   eval "$(xdotool getwindowgeometry --shell "$requester")"
   click $(centre REQUESTER "$(button_of REQUESTER ACTIONOK)" "$X" "$Y")
   wait_windows 1 || fail "YES did not close the requester"
@@ -99,15 +91,7 @@ echo "alpha notes" >"$work/alpha/notes.txt"
 drag $(row listview1 1) $(row listview2 0)
 double_click $(row listview1 0)
 drag $(row listview2 0) $(row listview1 3)
-dialog=""
-for _ in $(seq 40); do
-  for id in $(xdotool search --onlyvisible --name "ORVAX Terminal" 2>/dev/null); do
-    [ "$id" != "$main" ] && dialog=$id
-  done
-  [ -n "$dialog" ] && break
-  sleep 0.25
-done
-if [ -n "$dialog" ]; then
+if dialog=$(wait_dialog "$main"); then
   eval "$(xdotool getwindowgeometry --shell "$dialog")"
   layout_drag() { IFS=, read -r l t w h _ <<<"$(value EXPLORERDRAG "$1")"; echo "$((X + l + w / 2)) $((Y + t + h / 2))"; }
   shown() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }

@@ -30,6 +30,18 @@ wait_pixel() {
   return 1
 }
 
+# Waits for a window of the program other than the main window MAIN (a dialog), prints its id.
+wait_dialog() {
+  local id
+  for _ in $(seq 60); do
+    for id in $(xdotool search --onlyvisible --name "ORVAX Terminal" 2>/dev/null); do
+      [ "$id" != "$1" ] && { echo "$id"; return 0; }
+    done
+    sleep 0.25
+  done
+  return 1
+}
+
 # Waits for a window whose name matches, prints its id.
 wait_window() {
   for _ in $(seq 150); do

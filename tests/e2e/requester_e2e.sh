@@ -60,13 +60,7 @@ entry="$((ax + ox + 80)) $((ay + oy + 40))"
 ask_delete() {
   click $entry
   click $(centre PADDAGENDA "$(button_of PADDAGENDA PADDAGENDADEL)" "$ax" "$ay")
-  for _ in $(seq 60); do
-    for id in $(xdotool search --onlyvisible --name "ORVAX Terminal" 2>/dev/null); do
-      [ "$id" != "$main" ] && { echo "$id"; return 0; }
-    done
-    sleep 0.25
-  done
-  return 1
+  wait_dialog "$main"
 }
 
 if requester=$(ask_delete); then
