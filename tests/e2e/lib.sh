@@ -30,13 +30,15 @@ wait_pixel() {
   return 1
 }
 
-# Waits for a window of the program other than the main window MAIN (a dialog), prints its id.
+# Waits for a window of the program other than the main window MAIN (a dialog), prints its id. The
+# last one listed is the dialog: with the browser shown, the first may be another window of ours.
 wait_dialog() {
-  local id
+  local id dialog=""
   for _ in $(seq 60); do
     for id in $(xdotool search --onlyvisible --name "ORVAX Terminal" 2>/dev/null); do
-      [ "$id" != "$1" ] && { echo "$id"; return 0; }
+      [ "$id" != "$1" ] && dialog=$id
     done
+    [ -n "$dialog" ] && { echo "$dialog"; return 0; }
     sleep 0.25
   done
   return 1
