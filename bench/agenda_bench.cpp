@@ -5,9 +5,9 @@
 
 #include <QTemporaryDir>
 
-#include "panels/organizer/mod_Agenda.h"
+#include "panels/organizer/Agenda.h"
 #include "platform/Clock.h"
-#include "platform/StockDialogs.h"
+#include "widgets/StockDialogs.h"
 #include "shell/Shell.h"
 #include "support/ColdCache.h"
 #include "support/Silent.h"

@@ -21,10 +21,10 @@
 #include "commands/ProgramArea.h"
 #include "panels/database/DatabaseData.h"
 #include "panels/database/DatabaseKeys.h"
-#include "panels/database/mod_ShowDatabase.h"
-#include "platform/ListBox.h"
+#include "panels/database/DatabasePanel.h"
+#include "widgets/ListBox.h"
 #include "platform/Sound.h"
-#include "platform/StockDialogs.h"
+#include "widgets/StockDialogs.h"
 #include "shell/Shell.h"
 #include "support/Silent.h"
 
@@ -115,7 +115,7 @@ struct ShownPanel {
     panel.Run(*orvax::FindCommand(QStringLiteral("DATABASESHOW")));
   }
   void Search(const QString& term) {
-    (*area.txtInput)[0]->setText(term);
+    (*area.inputs)[0]->setText(term);
     panel.Run(*orvax::FindCommand(QStringLiteral("DATABASESEARCH")));
   }
   orvax::bench::SilentDialogs dialogs;
@@ -148,7 +148,7 @@ void BM_SearchDatabase(benchmark::State& state) {
   const QString term = QString::fromLatin1(Term(static_cast<int>(state.range(0))));
   for (auto _ : state) panel.Search(term);
   state.SetLabel(Term(static_cast<int>(state.range(0))));
-  state.counters["found"] = (*panel.area.lstBox)[0]->Count();
+  state.counters["found"] = (*panel.area.lists)[0]->Count();
 }
 BENCHMARK(BM_SearchDatabase)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -190,15 +190,15 @@ void BM_OpenOneLineEntry(benchmark::State& state) {
   const OneLineDatabase database(state.range(0));
   ShownPanel shown(database.ProgramDir());
   shown.panel.Run(*orvax::FindCommand(QStringLiteral("DATABASECATEGORY1")));
-  orvax::ListBox& list = *(*shown.area.lstBox)[0];
+  orvax::ListBox& list = *(*shown.area.lists)[0];
   for (auto _ : state) {
     list.SetSelectedIndex(0);
     shown.panel.Run(*orvax::FindCommand(QStringLiteral("DATABASELOADITEM")));
     QCoreApplication::processEvents();
-    shown.area.txtBox1->repaint();
+    shown.area.textView->repaint();
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
-  state.counters["shown characters"] = double(shown.area.txtBox1->document()->characterCount());
+  state.counters["shown characters"] = double(shown.area.textView->document()->characterCount());
 }
 BENCHMARK(BM_OpenOneLineEntry)
     ->Arg(100 << 10)

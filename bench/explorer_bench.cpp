@@ -12,9 +12,9 @@
 
 #include "commands/CommandTable.h"
 #include "commands/ProgramArea.h"
-#include "commands/mod_Actions.h"
-#include "panels/explorer/mod_ShowExplorer.h"
-#include "platform/StockDialogs.h"
+#include "commands/Dispatcher.h"
+#include "panels/explorer/ExplorerPanel.h"
+#include "widgets/StockDialogs.h"
 #include "shell/Shell.h"
 #include "support/Silent.h"
 
@@ -76,9 +76,9 @@ void BM_ListDirectory(benchmark::State& state) {
   const QString path = Folder().Path();
   for (auto _ : state) {
     shown.panel.ListDirectory(path);
-    shown.area.ListView1->viewport()->repaint();
+    shown.area.fileList->viewport()->repaint();
   }
-  state.counters["rows"] = shown.area.ListView1->model()->rowCount();
+  state.counters["rows"] = shown.area.fileList->model()->rowCount();
 }
 BENCHMARK(BM_ListDirectory)->Unit(benchmark::kMillisecond)->UseRealTime();
 

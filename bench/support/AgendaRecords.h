@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "panels/organizer/mod_PaddStore.h"
+#include "panels/organizer/OrganizerStore.h"
 
 namespace orvax::bench {
 

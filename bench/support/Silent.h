@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/Sound.h"
-#include "platform/StockDialogs.h"
+#include "widgets/StockDialogs.h"
 
 namespace orvax::bench {
 

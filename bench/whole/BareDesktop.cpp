@@ -7,7 +7,7 @@
 #include <QMovie>
 #include <QPixmap>
 
-#include "platform/FirstFrame.h"
+#include "widgets/FirstFrame.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

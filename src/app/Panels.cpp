@@ -1,17 +1,17 @@
 #include "app/Panels.h"
 
-#include "panels/browser/mod_Showbrowser.h"
-#include "panels/database/mod_ShowDatabase.h"
-#include "panels/engineering/mod_ShowEngineering.h"
-#include "panels/explorer/mod_ShowExplorer.h"
-#include "panels/organizer/mod_ShowPadd.h"
-#include "panels/security/mod_ShowSecurity.h"
+#include "panels/browser/BrowserPanel.h"
+#include "panels/database/DatabasePanel.h"
+#include "panels/engineering/EngineeringPanel.h"
+#include "panels/explorer/ExplorerPanel.h"
+#include "panels/organizer/OrganizerPanel.h"
+#include "panels/security/SecurityPanel.h"
 
 namespace orvax {
 
 std::vector<std::unique_ptr<Panel>> MakePanels(Shell& shell, ProgramArea& area, Dispatcher& commands) {
   std::vector<std::unique_ptr<Panel>> panels;
-  panels.push_back(std::make_unique<PaddPanel>(shell, area, commands));
+  panels.push_back(std::make_unique<OrganizerPanel>(shell, area, commands));
   panels.push_back(std::make_unique<SecurityPanel>(shell, area, commands));
   panels.push_back(std::make_unique<DatabasePanel>(shell, area));
   panels.push_back(std::make_unique<ExplorerPanel>(shell, area, commands));

@@ -6,21 +6,21 @@
 
 #include "app/ScreenFit.h"
 #include "app/ShellCommandLine.h"
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "ini/IniStore.h"
 #include "platform/Clock.h"
 #include "platform/ComponentLoader.h"
 #include "platform/DBusSessionService.h"
 #include "platform/DocumentOpener.h"
 #include "platform/DriveService.h"
-#include "platform/FirstFrame.h"
-#include "platform/GioFileOperations.h"
+#include "widgets/FirstFrame.h"
+#include "widgets/GioFileOperations.h"
 #include "platform/ProgramControl.h"
 #include "platform/ProgramStarter.h"
 #include "platform/ScreenService.h"
 #include "platform/ShellFolders.h"
 #include "platform/SoundPlugin.h"
-#include "platform/StockDialogs.h"
+#include "widgets/StockDialogs.h"
 #include "platform/SystemInfo.h"
 #include "platform/UserProgramDir.h"
 #include "platform/WebPlugin.h"
@@ -130,15 +130,15 @@ int main(int argc, char** argv) {
     backdrop.setGeometry(QRect(QPoint(), fit->screen));
     backdrop.show();
   }
-  orvax::frmMain form(shell, programDir);
+  orvax::MainWindow form(shell, programDir);
   orvax::ReportFirstFrameWhenAsked(form);
   // The mixer library brings the sound card's configuration with it, which the desktop's first
   // frame does not need; until it is made the engineering panel shows no meters.
   orvax::AfterFirstFrame(form, [&] {
-    shell.Bexo1 = components.CreateMixer(QString::fromLatin1(bexo::kProgId));
-    shell.Bexo1->SetContainer(&bexoHost);
+    shell.mixer = components.CreateMixer(QString::fromLatin1(bexo::kProgId));
+    shell.mixer->SetContainer(&bexoHost);
     // The control's saved values are in the program directory, known once the form has loaded.
-    orvax::ReadBexoProperties(shell, *shell.Bexo1);
+    orvax::ReadBexoProperties(shell, *shell.mixer);
   });
   if (!form.Load()) return 1;
   return app.exec();

@@ -6,7 +6,7 @@ namespace {
 Command Fwd(const char* word, Owner owner, int code = 0) { return {word, owner, Op::Forward, code}; }
 Command Show(const char* word, Owner owner, const char* panel) { return {word, owner, Op::ShowPanel, 0, panel}; }
 Command Hide(const char* word, Owner owner) { return {word, owner, Op::HidePanel}; }
-Command Mode(const char* word, const char* mode) { return {word, Owner::Organizer, Op::ShowPaddMode, 0, mode}; }
+Command Mode(const char* word, const char* mode) { return {word, Owner::Organizer, Op::ShowOrganizerMode, 0, mode}; }
 
 std::vector<Command> BuildTable() {
   const Owner B = Owner::Browser, D = Owner::Database, E = Owner::Explorer, O = Owner::Organizer, S = Owner::Security,

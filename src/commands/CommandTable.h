@@ -14,7 +14,7 @@ enum class Op {
   LockTerminal,  // start the screen saver
   ShowPanel,     // `target` is the panel's name
   HidePanel,     // the hide of the panel shown
-  ShowPaddMode,  // `target` is the organizer mode
+  ShowOrganizerMode,  // `target` is the organizer mode
   Forward,       // the owner's own operation, chosen by the word and `code`
 };
 

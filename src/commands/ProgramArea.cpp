@@ -15,103 +15,103 @@ constexpr int kParkedButtonLeft = -6667;  // -100000 twips
 
 ProgramArea::ProgramArea(Shell& shell, QWidget& window)
     : QObject(&window),
-      picProg(new PictureBox(&window)),
-      progBut(new ButtonFamily(shell, shell.PanelButtons, picProg, 21)),
-      driveBut(new ButtonFamily(shell, shell.DriveButtons, picProg, 26)),
-      picHiLi(new PictureBox(picProg)),
-      lstHiLi(new MultiLineList(picHiLi)),
-      txtInput(new InputFamily(picProg, 1)),
-      lstBox(new ListFamily(picProg, 1)),
-      gifProg1(new AnimatedPicture(picProg)),
-      gifProg2(new AnimatedPicture(picProg)),
-      imgProg1(new PictureBox(picProg)),
-      picMeter1(new PictureBox(picProg)),
-      txtBox1([this] { return MakeTextBox(); }),
-      ListView1(new FileListView(picProg)),
-      ListView2(new FileListView(picProg)),
-      cmdfake(new QPushButton(&window)),
+      panelBackground(new PictureBox(&window)),
+      panelButtons(new ButtonFamily(shell, shell.PanelButtons, panelBackground, 21)),
+      driveButtons(new ButtonFamily(shell, shell.DriveButtons, panelBackground, 26)),
+      highlightPicture(new PictureBox(panelBackground)),
+      highlightList(new MultiLineList(highlightPicture)),
+      inputs(new InputFamily(panelBackground, 1)),
+      lists(new ListFamily(panelBackground, 1)),
+      animation(new AnimatedPicture(panelBackground)),
+      secondAnimation(new AnimatedPicture(panelBackground)),
+      picture(new PictureBox(panelBackground)),
+      progressBar(new PictureBox(panelBackground)),
+      textView([this] { return MakeTextBox(); }),
+      fileList(new FileListView(panelBackground)),
+      cargoBay(new FileListView(panelBackground)),
+      focusParking(new QPushButton(&window)),
       shell_(shell),
       window_(window) {
-  for (MovieControl*& button : aniButton) {
-    button = new MovieControl(picProg);
+  for (MovieControl*& button : animatedButtons) {
+    button = new MovieControl(panelBackground);
     button->hide();
   }
-  for (MovieControl*& meter : aniMeter) {
-    meter = new MovieControl(picProg);
+  for (MovieControl*& meter : meters) {
+    meter = new MovieControl(panelBackground);
     meter->hide();
   }
-  for (QLabel*& label : txtLabel) {
-    label = new QLabel(picProg);
+  for (QLabel*& label : labels) {
+    label = new QLabel(panelBackground);
     label->hide();
   }
-  imgProg1->setAutoFillBackground(false);  // a still picture smaller than its place leaves the panel seen
+  picture->setAutoFillBackground(false);  // a still picture smaller than its place leaves the panel seen
   ClearSharedControls();
-  picHiLi->hide();
-  cmdfake->setFocusPolicy(Qt::NoFocus);  // it takes the focus only when a panel parks it there
+  highlightPicture->hide();
+  focusParking->setFocusPolicy(Qt::NoFocus);  // it takes the focus only when a panel parks it there
   // A size of its own, so that showing the window does not measure its (empty) caption: that
   // would load the font database before the first frame.
-  cmdfake->resize(1, 1);
-  picProg->SetBackColor(Qt::black);
-  picProg->hide();
-  picProg->raise();  // the area slides over the desktop
+  focusParking->resize(1, 1);
+  panelBackground->SetBackColor(Qt::black);
+  panelBackground->hide();
+  panelBackground->raise();  // the area slides over the desktop
 }
 
 QPlainTextEdit* ProgramArea::MakeTextBox() {
-  auto* box = new QPlainTextEdit(picProg);
+  auto* box = new QPlainTextEdit(panelBackground);
   box->hide();
-  box->stackUnder(ListView1);  // where it always lay: under the lists, labels and movies
+  box->stackUnder(fileList);  // where it always lay: under the lists, labels and movies
   box->setReadOnly(true);
   box->setFrameShape(QFrame::NoFrame);
   return box;
 }
 
 void ProgramArea::Park(const QRect& place) {
-  if (place.isValid()) picProg->setGeometry(place);
+  if (place.isValid()) panelBackground->setGeometry(place);
   const int steps = window_.width() / kSlideStep;
-  picProg->move(picProg->x() + kSlideStep * (steps + 1), picProg->y());
-  cmdfake->move(kParkedButtonLeft, cmdfake->y());
+  panelBackground->move(panelBackground->x() + kSlideStep * (steps + 1), panelBackground->y());
+  focusParking->move(kParkedButtonLeft, focusParking->y());
 }
 
-AnimatedButtons ProgramArea::AnimatedButtonFamily() { return {aniButton, &shell_.AniButtonState, picProg}; }
+AnimatedButtons ProgramArea::AnimatedButtonFamily() { return {animatedButtons, &shell_.AniButtonState, panelBackground}; }
 
 void ProgramArea::ClearProgramArea() {
-  TimerProgs.stop();
-  progBut->HideAll();
-  driveBut->HideAll();
-  for (MovieControl* button : aniButton) button->hide();
-  for (MovieControl* meter : aniMeter) meter->hide();
+  panelTimer.stop();
+  panelButtons->HideAll();
+  driveButtons->HideAll();
+  for (MovieControl* button : animatedButtons) button->hide();
+  for (MovieControl* meter : meters) meter->hide();
   // A panel may set its labels apart (the security editor's text runs down from the top); the
   // next panel's title is placed as on a fresh label.
-  for (QLabel* label : txtLabel) {
+  for (QLabel* label : labels) {
     label->clear();
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->hide();
   }
-  lstHiLi->Clear();
-  picHiLi->hide();
+  highlightList->Clear();
+  highlightPicture->hide();
   ClearSharedControls();
 }
 
 void ProgramArea::ClearSharedControls() {
-  for (AnimatedPicture* picture : {gifProg1, gifProg2}) {
+  for (AnimatedPicture* picture : {animation, secondAnimation}) {
     if (QMovie* movie = picture->Movie()) movie->stop();
     picture->hide();
   }
-  for (PictureBox* picture : {imgProg1, picMeter1}) {
-    picture->clear();
-    picture->hide();
+  for (PictureBox* still : {picture, progressBar}) {
+    still->clear();
+    still->hide();
   }
-  lstBox->HideAll();
-  txtInput->HideAll();
-  if (QPlainTextEdit* box = txtBox1.IfMade()) {
+  lists->HideAll();
+  inputs->HideAll();
+  if (QPlainTextEdit* box = textView.IfMade()) {
     box->clear();
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     box->hide();
   }
-  ListView1->hide();
-  ListView2->hide();
-  if (WebBrowser1) WebBrowser1->hide();
+  fileList->hide();
+  cargoBay->hide();
+  if (webView) webView->hide();
 }
 
 // One more step than fits in the window, so "out" is always beyond the right edge.
@@ -122,7 +122,7 @@ int SlidePause(int timeAnimations) { return std::clamp(timeAnimations, 0, kLonge
 void ProgramArea::Slide(int direction) {
   const int steps = window_.width() / kSlideStep + 1;
   for (int step = 0; step < steps; ++step) {
-    picProg->move(picProg->x() + direction * kSlideStep, picProg->y());
+    panelBackground->move(panelBackground->x() + direction * kSlideStep, panelBackground->y());
     if (shell_.PlayAnimations) {
       QEventLoop pause;
       QTimer::singleShot(SlidePause(shell_.TimeAnimations), &pause, &QEventLoop::quit);
@@ -132,16 +132,16 @@ void ProgramArea::Slide(int direction) {
 }
 
 void ProgramArea::SlideIn() {
-  if (shell_.PlayAnimations) picProg->show();
+  if (shell_.PlayAnimations) panelBackground->show();
   Slide(-1);
-  picProg->show();
-  picProg->repaint();
+  panelBackground->show();
+  panelBackground->repaint();
 }
 
 void ProgramArea::SlideOut() {
-  if (!shell_.PlayAnimations) picProg->hide();
+  if (!shell_.PlayAnimations) panelBackground->hide();
   Slide(+1);
-  picProg->hide();
+  panelBackground->hide();
 }
 
 void ProgramArea::HideGenericPanel() {

@@ -10,14 +10,14 @@
 #include <QTimer>
 #include <array>
 
-#include "platform/Deferred.h"
-#include "platform/FileListView.h"
-#include "platform/MovieControl.h"
-#include "platform/MultiLineList.h"
-#include "platform/PictureBox.h"
+#include "widgets/Deferred.h"
+#include "widgets/FileListView.h"
+#include "widgets/MovieControl.h"
+#include "widgets/MultiLineList.h"
+#include "widgets/PictureBox.h"
 #include "skin/ButtonFamily.h"
 #include "skin/TextFamilies.h"
-#include "skin/mod_Mouse.h"
+#include "skin/Hover.h"
 
 namespace orvax {
 
@@ -52,32 +52,32 @@ class ProgramArea : public QObject {
   void HideGenericPanel();
 
   // Takes the keyboard focus away from the panel's inputs and lists.
-  void ParkFocus() { cmdfake->setFocus(); }
+  void ParkFocus() { focusParking->setFocus(); }
 
   AnimatedButtons AnimatedButtonFamily();
 
-  PictureBox* picProg;
-  ButtonFamily* progBut;   // 21 panel buttons, entries in the shell's PanelButtons
-  ButtonFamily* driveBut;  // 26 buttons of the explorer's drives and the security editor, entries in DriveButtons
-  std::array<MovieControl*, 6> aniButton;
-  std::array<MovieControl*, 8> aniMeter;  // the engineering panel's level meters
-  std::array<QLabel*, 6> txtLabel;
-  PictureBox* picHiLi;
-  MultiLineList* lstHiLi;  // the highlight list, shared by the panels
+  PictureBox* panelBackground;
+  ButtonFamily* panelButtons;   // 21 panel buttons, entries in the shell's PanelButtons
+  ButtonFamily* driveButtons;  // 26 buttons of the explorer's drives and the security editor, entries in DriveButtons
+  std::array<MovieControl*, 6> animatedButtons;
+  std::array<MovieControl*, 8> meters;  // the engineering panel's level meters
+  std::array<QLabel*, 6> labels;
+  PictureBox* highlightPicture;
+  MultiLineList* highlightList;  // the highlight list, shared by the panels
   // The panels' shared inputs, lists, pictures, meter and text view.
-  InputFamily* txtInput;
-  ListFamily* lstBox;
-  AnimatedPicture* gifProg1;
-  AnimatedPicture* gifProg2;
-  PictureBox* imgProg1;
-  PictureBox* picMeter1;
-  Deferred<QPlainTextEdit> txtBox1;  // read-only, for texts of several megabytes
-  FileListView* ListView1;           // the explorer's files, over its model
-  FileListView* ListView2;           // the explorer's cargo bay
-  QPushButton* cmdfake;
+  InputFamily* inputs;
+  ListFamily* lists;
+  AnimatedPicture* animation;
+  AnimatedPicture* secondAnimation;
+  PictureBox* picture;
+  PictureBox* progressBar;
+  Deferred<QPlainTextEdit> textView;  // read-only, for texts of several megabytes
+  FileListView* fileList;           // the explorer's files, over its model
+  FileListView* cargoBay;           // the explorer's cargo bay
+  QPushButton* focusParking;
   // The browser's page view, once the browser has made it; ClearProgramArea hides it.
-  QWidget* WebBrowser1 = nullptr;
-  QTimer TimerProgs;
+  QWidget* webView = nullptr;
+  QTimer panelTimer;
 
  private:
   QPlainTextEdit* MakeTextBox();

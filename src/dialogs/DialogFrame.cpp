@@ -4,12 +4,12 @@
 #include <QRegion>
 
 #include "commands/ProgramArea.h"
-#include "commands/mod_Actions.h"
-#include "dialogs/mod_Password.h"
-#include "platform/ModalDialog.h"
+#include "commands/Dispatcher.h"
+#include "dialogs/PasswordPrompts.h"
+#include "widgets/ModalDialog.h"
 #include "shell/Shell.h"
-#include "skin/mod_Sound.h"
-#include "skin/mod_Theme.h"
+#include "skin/Sounds.h"
+#include "skin/Theme.h"
 
 namespace orvax {
 namespace {
@@ -48,34 +48,34 @@ QPolygon ParseOutline(const QString& text) {
 
 DialogFrame::DialogFrame(Shell& shell, Dispatcher& commands, QString section, int buttonSlots)
     : QDialog(&commands.Area().Window(), Qt::FramelessWindowHint | Qt::Dialog),
-      picBack(new PictureBox(this)),
+      background(new PictureBox(this)),
       buttons(buttonSlots),
-      picBut(new ButtonFamily(shell, buttons, this, buttonSlots)),
+      buttonFamily(new ButtonFamily(shell, buttons, this, buttonSlots)),
       shell_(shell),
       commands_(commands),
       section_(std::move(section)),
       mouse_(new MouseWatcher([this] { CheckHover(); }, this)) {
   setModal(true);
   WatchMouse(this);
-  WatchMouse(picBack);
-  picBut->SetBorderEnters(true);
-  for (PictureBox* button : picBut->Controls()) WatchMouse(button);
-  connect(picBut, &ButtonFamily::clicked, this, &DialogFrame::HandleButton);
-  tmrMouse.setInterval(100);
-  connect(&tmrMouse, &QTimer::timeout, this, &DialogFrame::HoverEnd);
+  WatchMouse(background);
+  buttonFamily->SetBorderEnters(true);
+  for (PictureBox* button : buttonFamily->Controls()) WatchMouse(button);
+  connect(buttonFamily, &ButtonFamily::clicked, this, &DialogFrame::HandleButton);
+  hoverTimer.setInterval(100);
+  connect(&hoverTimer, &QTimer::timeout, this, &DialogFrame::HoverEnd);
 }
 
 bool DialogFrame::ShowModal() {
   if (!Load()) return false;
-  tmrMouse.start();
+  hoverTimer.start();
   ExecModal(*this);
-  tmrMouse.stop();
+  hoverTimer.stop();
   return true;
 }
 
 bool DialogFrame::Load() {
   buttons.count = 0;
-  picBut->HideAll();
+  buttonFamily->HideAll();
   if (!LoadBackground()) {
     EndWithoutBackground(shell_, QStringLiteral("Background not available in ini file"));
     return false;
@@ -89,16 +89,16 @@ bool DialogFrame::Load() {
 }
 
 bool DialogFrame::LoadBackground() {
-  const std::optional<QString> background = ThemeValue(shell_, section_, QStringLiteral("background"));
-  if (!background) return false;
-  picBack->LoadPicture(ThemePicture(shell_, *background));
+  const std::optional<QString> picture = ThemeValue(shell_, section_, QStringLiteral("background"));
+  if (!picture) return false;
+  background->LoadPicture(ThemePicture(shell_, *picture));
   return true;
 }
 
 void DialogFrame::SizeToBackground() {
-  picBack->move(0, 0);
-  picBack->adjustSize();
-  setFixedSize(picBack->size());
+  background->move(0, 0);
+  background->adjustSize();
+  setFixedSize(background->size());
 }
 
 void DialogFrame::CentreOnMain() {
@@ -118,9 +118,9 @@ void DialogFrame::ApplyOutline() {
   }
 }
 
-void DialogFrame::CheckHover() { picBut->TrackHover(); }
+void DialogFrame::CheckHover() { buttonFamily->TrackHover(); }
 
-void DialogFrame::HoverEnd() { picBut->TrackLeave(); }
+void DialogFrame::HoverEnd() { buttonFamily->TrackLeave(); }
 
 void DialogFrame::HandleButton(int slot) {
   if (slot < 0 || slot >= buttons.count) return;
@@ -142,6 +142,14 @@ void DialogFrame::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+void DialogFrame::CloseOrRun(const QString& word) {
+  if (word == u"ACTIONCLOSE") {
+    accept();
+    return;
+  }
+  RunCommand(commands_, word);
 }
 
 }  // namespace orvax

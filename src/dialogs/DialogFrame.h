@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <vector>
 
-#include "platform/MouseWatcher.h"
-#include "platform/PictureBox.h"
+#include "widgets/MouseWatcher.h"
+#include "widgets/PictureBox.h"
 #include "shell/ButtonTable.h"
 #include "skin/ButtonFamily.h"
 #include "skin/ElementRecord.h"
@@ -38,25 +38,28 @@ class DialogFrame : public QDialog {
   void CheckHover();
   void HoverEnd();
 
-  PictureBox* picBack;
+  PictureBox* background;
   ButtonTable buttons;
-  ButtonFamily* picBut;
-  QTimer tmrMouse;
+  ButtonFamily* buttonFamily;
+  QTimer hoverTimer;
 
  protected:
   // The background; a form with its own picture overrides this.
   virtual bool LoadBackground();
   // What the form reads between the caption and the outline: its elements and its buttons.
-  virtual void LoadElements() { LoadButtonSlots(picBut->Slots()); }
+  virtual void LoadElements() { LoadButtonSlots(buttonFamily->Slots()); }
   // What the form does with a clicked button's word (upper case).
   virtual void OnCommand(const QString& word) = 0;
   // Escape: as the close button, without its sound.
   virtual void OnEscape() { OnCommand(QStringLiteral("ACTIONCLOSE")); }
   // Enter where no button has the focus (a focused button takes Enter itself): nothing by default.
   virtual void OnEnter() {}
+  // The word of a dialog whose buttons act while it stays open: the close button closes it, every
+  // other word runs.
+  void CloseOrRun(const QString& word);
 
   // Buttons "button"1 .. "button"last of the section with the user's overrides, packed from slot 0.
-  void LoadButtonSlots(int last) { picBut->Load(section_, QStringLiteral("button"), last); }
+  void LoadButtonSlots(int last) { buttonFamily->Load(section_, QStringLiteral("button"), last); }
   // Every mouse event over this control runs the hover check.
   void WatchMouse(QWidget* control) { mouse_->Watch(control); }
   void SizeToBackground();

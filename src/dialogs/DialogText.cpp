@@ -1,6 +1,6 @@
 #include "dialogs/DialogText.h"
 
-#include "skin/mod_Theme.h"
+#include "skin/Theme.h"
 
 namespace orvax {
 

@@ -1,8 +1,8 @@
 #include "BexoHost.h"
 
-#include "platform/StockDialogs.h"
+#include "widgets/StockDialogs.h"
 #include "shell/Shell.h"
-#include "shell/mod_Ini.h"
+#include "shell/IniAccess.h"
 
 namespace orvax {
 

@@ -89,7 +89,7 @@ class Shell {
 
   // The panel in the program area ("" for none) and the organizer's mode shown ("" for none).
   QString CurrentPanel;
-  QString PaddMode;
+  QString OrganizerMode;
 
   // The explorer's root (a drive, a quick folder, or user.ini's lastdir at show) and the folder
   // it lists, both clean paths.
@@ -108,7 +108,7 @@ class Shell {
 
   // The mixer control on the main window, made by main through the component loader; null only in
   // a shell made without one.
-  MixerControl Bexo1;
+  MixerControl mixer;
 
   IniStore ini;
   // The files whose read error the user has been told of, until they read again.

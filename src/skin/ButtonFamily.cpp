@@ -2,9 +2,9 @@
 
 #include "platform/ScreenService.h"
 #include "shell/Shell.h"
-#include "skin/mod_Mouse.h"
-#include "skin/mod_Sound.h"
-#include "skin/mod_Theme.h"
+#include "skin/Hover.h"
+#include "skin/Sounds.h"
+#include "skin/Theme.h"
 
 namespace orvax {
 namespace {

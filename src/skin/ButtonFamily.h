@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/PictureBox.h"
+#include "widgets/PictureBox.h"
 #include "shell/ButtonTable.h"
 #include "skin/ElementRecord.h"
 

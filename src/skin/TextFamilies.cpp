@@ -1,6 +1,6 @@
 #include "skin/TextFamilies.h"
 
-#include "skin/mod_Theme.h"
+#include "skin/Theme.h"
 
 namespace orvax {
 

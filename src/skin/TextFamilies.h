@@ -7,7 +7,7 @@
 #include <QObject>
 #include <vector>
 
-#include "platform/ListBox.h"
+#include "widgets/ListBox.h"
 #include "shell/ButtonTable.h"
 #include "skin/ElementRecord.h"
 

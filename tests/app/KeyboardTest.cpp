@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QTest>
 
-#include "commands/mod_Actions.h"
-#include "dialogs/frmInputBox.h"
-#include "dialogs/frmRequester.h"
+#include "commands/Dispatcher.h"
+#include "dialogs/InputBoxDialog.h"
+#include "dialogs/RequesterDialog.h"
 #include "support/DialogDriver.h"
 #include "support/StartedShell.h"
 
@@ -35,8 +35,8 @@ class KeyboardTest : public testing::StartedShell {
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target != nullptr ? target : form.get(), key);
   }
-  PictureBox* Desktop(int i) { return (*form->picBut)[i]; }
-  PictureBox* Panel(int i) { return (*form->Area().progBut)[i]; }
+  PictureBox* Desktop(int i) { return (*form->desktopButtons)[i]; }
+  PictureBox* Panel(int i) { return (*form->Area().panelButtons)[i]; }
 
   testing::DialogDriver driver;
 };
@@ -62,7 +62,7 @@ TEST_F(KeyboardTest, EnterClicksTheFocusedButtonThroughThePasswordGate) {
   } cases[] = {{"wrong", ""}, {"pw", "PADD"}};
   for (const auto& c : cases) {
     driver.Then([&](DialogFrame& d) {
-      static_cast<frmInputBox&>(d).Text1->setText(c.typed);
+      static_cast<InputBoxDialog&>(d).input->setText(c.typed);
       d.HandleButton(0);
     });
     QApplication::setActiveWindow(form.get());
@@ -70,7 +70,7 @@ TEST_F(KeyboardTest, EnterClicksTheFocusedButtonThroughThePasswordGate) {
     Key(Qt::Key_Return);
     EXPECT_EQ(shell.CurrentPanel, c.panel) << c.typed;
   }
-  EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::frmInputBox", "orvax::frmInputBox"}));
+  EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::InputBoxDialog", "orvax::InputBoxDialog"}));
 }
 
 TEST_F(KeyboardTest, EscapeHidesThePanelOnShow) {
@@ -78,14 +78,14 @@ TEST_F(KeyboardTest, EscapeHidesThePanelOnShow) {
   Panel(0)->setFocus();
   Key(Qt::Key_Escape);
   EXPECT_EQ(shell.CurrentPanel, "");
-  EXPECT_FALSE(form->Area().picProg->isVisible());
+  EXPECT_FALSE(form->Area().panelBackground->isVisible());
 }
 
 TEST_F(KeyboardTest, InARequesterTabVisitsItsButtonsAndEnterAnswersTheFirst) {
   std::vector<QWidget*> visited;
   std::vector<QWidget*> buttons;
   driver.Then([&](DialogFrame& d) {
-    buttons = {(*d.picBut)[0], (*d.picBut)[1], (*d.picBut)[0]};
+    buttons = {(*d.buttonFamily)[0], (*d.buttonFamily)[1], (*d.buttonFamily)[0]};
     QApplication::setActiveWindow(&d);
     d.setFocus();
     for (int i = 0; i < 3; ++i) {

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "app/ScreenFit.h"
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "ini/DigitCode.h"
-#include "panels/organizer/mod_ShowPadd.h"
+#include "panels/organizer/OrganizerPanel.h"
 #include "platform/Sound.h"
-#include "platform/StockDialogs.h"
-#include "shell/mod_Ini.h"
+#include "widgets/StockDialogs.h"
+#include "shell/IniAccess.h"
 #include "support/ShellFixture.h"
 #include "support/WaveBytes.h"
 
@@ -31,7 +31,7 @@ class StartUpTest : public testing::ShellFixture {
 
   // Up to the sounds, which start once the first frame is on screen.
   bool Start() {
-    form = std::make_unique<frmMain>(shell, dir.Path(""));
+    form = std::make_unique<MainWindow>(shell, dir.Path(""));
     if (!form->Load()) return false;
     return QTest::qWaitFor([this] { return form->Started(); });
   }
@@ -39,7 +39,7 @@ class StartUpTest : public testing::ShellFixture {
     return ReadIni(shell, section, key, dir.Path(file)) ? shell.IniValue : QStringLiteral("<absent>");
   }
 
-  std::unique_ptr<frmMain> form;
+  std::unique_ptr<MainWindow> form;
 };
 
 TEST_F(StartUpTest, FirstStartWritesStartupIniAndUsesTheDefaultLayout) {
@@ -52,8 +52,8 @@ TEST_F(StartUpTest, FirstStartWritesStartupIniAndUsesTheDefaultLayout) {
   EXPECT_EQ(shell.Password, "secret");
   EXPECT_TRUE(dialogs.inputs.empty());
   EXPECT_TRUE(form->isVisible());
-  EXPECT_TRUE(form->tmrMouse.isActive());
-  EXPECT_TRUE(static_cast<PaddPanel*>(form->PanelOf(Owner::Organizer))->tmrAgenda.isActive());
+  EXPECT_TRUE(form->hoverTimer.isActive());
+  EXPECT_TRUE(static_cast<OrganizerPanel*>(form->PanelOf(Owner::Organizer))->alarmTimer.isActive());
 }
 
 TEST_F(StartUpTest, LayoutFileNameAsThemeBecomesDefault) {
@@ -309,7 +309,7 @@ TEST_F(StartUpTest, SoundLibraryOpensAfterTheFirstFrameAtTheStartSoundsOwnRate) 
               "[GENERAL]\nplaybacksound=true\nbacksound=loop\nstartup=hello\n" + kLayout.substr(10));
     library.frequencies.clear();
     library.sound.calls.clear();
-    form = std::make_unique<frmMain>(shell, dir.Path(""));
+    form = std::make_unique<MainWindow>(shell, dir.Path(""));
     ASSERT_TRUE(form->Load());
     EXPECT_TRUE(library.frequencies.empty()) << c.name << ": opened before the first frame";
     ASSERT_TRUE(QTest::qWaitFor([this] { return form->Started(); })) << c.name;
@@ -339,7 +339,7 @@ TEST_F(StartUpTest, SoundLibraryOpensOnlyForASessionWithSounds) {
   for (const auto& c : cases) {
     WriteFile("user.ini", "[GENERAL]\npassword=\n" + std::string(c.user));
     library.frequencies.clear();
-    form = std::make_unique<frmMain>(shell, dir.Path(""));
+    form = std::make_unique<MainWindow>(shell, dir.Path(""));
     ASSERT_TRUE(form->Load());
     ASSERT_TRUE(QTest::qWaitFor([this] { return form->Started(); })) << c.user;
     EXPECT_EQ(library.frequencies.size(), c.opens ? 1u : 0u) << c.user;
@@ -372,13 +372,13 @@ TEST_F(StartUpTest, DesktopIsLaidOutAndTheProgramAreaParked) {
   EXPECT_TRUE(shell.PlayAnimations);
   EXPECT_EQ(shell.TimeAnimations, 15);
   EXPECT_EQ(shell.DesktopButtons.count, 2);
-  EXPECT_TRUE((*form->picBut)[0]->isVisibleTo(form.get()));
-  EXPECT_EQ((*form->picBut)[1]->geometry(), QRect(0, 130, 80, 20));
-  EXPECT_FALSE((*form->picBut)[2]->isVisibleTo(form.get()));
-  EXPECT_EQ(form->gif1->geometry(), QRect(10, 10, 50, 50));
+  EXPECT_TRUE((*form->desktopButtons)[0]->isVisibleTo(form.get()));
+  EXPECT_EQ((*form->desktopButtons)[1]->geometry(), QRect(0, 130, 80, 20));
+  EXPECT_FALSE((*form->desktopButtons)[2]->isVisibleTo(form.get()));
+  EXPECT_EQ(form->scanner->geometry(), QRect(10, 10, 50, 50));
   // 1024 pixels wide: 10 steps of 100 pixels, one more to be sure it is gone.
-  EXPECT_EQ(form->Area().picProg->geometry(), QRect(200 + 1100, 50, 600, 500));
-  EXPECT_LT(form->Area().cmdfake->x(), -6000);
+  EXPECT_EQ(form->Area().panelBackground->geometry(), QRect(200 + 1100, 50, 600, 500));
+  EXPECT_LT(form->Area().focusParking->x(), -6000);
 }
 
 TEST_F(StartUpTest, DataFoldersAreCreatedUnlessTheyExistInAnyCase) {

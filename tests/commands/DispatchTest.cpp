@@ -7,8 +7,8 @@
 #include "commands/CommandTable.h"
 #include "commands/Panel.h"
 #include "commands/ProgramArea.h"
-#include "commands/mod_Actions.h"
-#include "dialogs/mod_Dialogs.h"
+#include "commands/Dispatcher.h"
+#include "dialogs/DialogCommands.h"
 #include "platform/SessionService.h"
 #include "support/StartedShell.h"
 
@@ -113,33 +113,33 @@ TEST_F(DispatchTest, TableHoldsEveryWordOnceWithItsCode) {
 TEST_F(DispatchTest, ShowsPanelsOnceAndHidesTheOneShownFirst) {
   ClickButton(form->Commands(), shell.DesktopButtons, 0);  // "explorershow" in lower case
   EXPECT_EQ(shell.CurrentPanel, "EXPLORER");
-  EXPECT_TRUE(form->Area().picProg->isVisible());
-  EXPECT_EQ(form->Area().picProg->pos(), QPoint(100, 50));
+  EXPECT_TRUE(form->Area().panelBackground->isVisible());
+  EXPECT_EQ(form->Area().panelBackground->pos(), QPoint(100, 50));
 
   Run("EXPLORERSHOW");  // shown already: no reload, no slide
   EXPECT_EQ(log, (std::vector<std::string>{"EXPLORERSHOW"}));
 
-  (*form->Area().progBut)[0]->show();
+  (*form->Area().panelButtons)[0]->show();
   Run("DatabaseShow");
   EXPECT_EQ(log, (std::vector<std::string>{"EXPLORERSHOW", "DATABASESHOW"}));  // the explorer was hidden before
-  EXPECT_FALSE((*form->Area().progBut)[0]->isVisibleTo(form->Area().picProg));
+  EXPECT_FALSE((*form->Area().panelButtons)[0]->isVisibleTo(form->Area().panelBackground));
   EXPECT_EQ(shell.CurrentPanel, "DATABASE");
-  EXPECT_EQ(form->Area().picProg->pos(), QPoint(100, 50));
+  EXPECT_EQ(form->Area().panelBackground->pos(), QPoint(100, 50));
 
   Run("DATABASEHIDE");
   EXPECT_EQ(shell.CurrentPanel, "");
-  EXPECT_FALSE(form->Area().picProg->isVisible());
-  EXPECT_GE(form->Area().picProg->x(), form->width());
+  EXPECT_FALSE(form->Area().panelBackground->isVisible());
+  EXPECT_GE(form->Area().panelBackground->x(), form->width());
 }
 
 TEST_F(DispatchTest, WordsOfPanelsThatCannotShowChangeNothing) {
   Run("EXPLORERSHOW");
-  (*form->Area().progBut)[0]->show();
+  (*form->Area().panelButtons)[0]->show();
   form->Commands().SetOwner(Owner::Browser, nullptr);  // as in a program built without the browser
   for (const char* word : {"BROWSERSHOW", "BROWSERHOME"}) Run(word);
   EXPECT_EQ(shell.CurrentPanel, "EXPLORER");
-  EXPECT_TRUE((*form->Area().progBut)[0]->isVisibleTo(form->Area().picProg));
-  EXPECT_TRUE(form->Area().picProg->isVisible());
+  EXPECT_TRUE((*form->Area().panelButtons)[0]->isVisibleTo(form->Area().panelBackground));
+  EXPECT_TRUE(form->Area().panelBackground->isVisible());
   EXPECT_EQ(log, (std::vector<std::string>{"EXPLORERSHOW"}));
 }
 

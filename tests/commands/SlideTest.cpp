@@ -25,13 +25,13 @@ class SlideTest : public testing::StartedShell {
  protected:
   void Slide(bool animate) {
     Start("", animate ? "playAnimations=true\ntimeAnimations=0\n" : "");
-    form->Area().picProg->installEventFilter(&watcher);
+    form->Area().panelBackground->installEventFilter(&watcher);
     form->Area().SlideIn();
-    EXPECT_EQ(form->Area().picProg->pos(), QPoint(100, 50));
-    EXPECT_TRUE(form->Area().picProg->isVisible());
+    EXPECT_EQ(form->Area().panelBackground->pos(), QPoint(100, 50));
+    EXPECT_TRUE(form->Area().panelBackground->isVisible());
     form->Area().SlideOut();
-    EXPECT_EQ(form->Area().picProg->pos(), QPoint(100 + 900, 50));
-    EXPECT_FALSE(form->Area().picProg->isVisible());
+    EXPECT_EQ(form->Area().panelBackground->pos(), QPoint(100 + 900, 50));
+    EXPECT_FALSE(form->Area().panelBackground->isVisible());
   }
   MoveWatcher watcher;
 };
@@ -50,8 +50,8 @@ TEST_F(SlideTest, WithoutAnimationsNoPositionInBetweenIsDrawn) {
 TEST_F(SlideTest, HidingTwiceStaysOut) {
   Start("");
   form->Area().SlideOut();
-  EXPECT_GE(form->Area().picProg->x(), form->width());
-  EXPECT_FALSE(form->Area().picProg->isVisible());
+  EXPECT_GE(form->Area().panelBackground->x(), form->width());
+  EXPECT_FALSE(form->Area().panelBackground->isVisible());
 }
 
 TEST(SlidePauseTest, ThemeValuesAreKeptWithinASanePause) {

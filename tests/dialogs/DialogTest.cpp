@@ -5,15 +5,15 @@
 #include <QImage>
 #include <QKeyEvent>
 
-#include "commands/mod_Actions.h"
-#include "dialogs/frmInputBox.h"
-#include "dialogs/frmRequester.h"
-#include "dialogs/frmShutDown.h"
-#include "dialogs/frmWaveBox.h"
-#include "dialogs/mod_Dialogs.h"
-#include "dialogs/mod_Password.h"
+#include "commands/Dispatcher.h"
+#include "dialogs/InputBoxDialog.h"
+#include "dialogs/RequesterDialog.h"
+#include "dialogs/ShutDownDialog.h"
+#include "dialogs/SoundChooserDialog.h"
+#include "dialogs/DialogCommands.h"
+#include "dialogs/PasswordPrompts.h"
 #include "platform/SessionService.h"
-#include "shell/mod_Ini.h"
+#include "shell/IniAccess.h"
 #include "support/DialogDriver.h"
 #include "support/FakeSession.h"
 #include "support/StartedShell.h"
@@ -65,7 +65,7 @@ class DialogTest : public testing::StartedShell {
   }
   static testing::DialogDriver::Action Type(const QString& text, int slot) {
     return [text, slot](DialogFrame& d) {
-      static_cast<frmInputBox&>(d).Text1->setText(text);
+      static_cast<InputBoxDialog&>(d).input->setText(text);
       d.HandleButton(slot);
     };
   }
@@ -91,16 +91,16 @@ TEST_F(DialogTest, ButtonsArePackedFromSlotZeroAndTheWindowIsShaped) {
     EXPECT_EQ(d.buttons.count, 2);
     EXPECT_EQ(d.buttons.Descriptor[0], "10,150,60,30,s,sl,,clk,1,ACTIONSHUTDOWN,");
     EXPECT_EQ(d.buttons.Descriptor[1], "80,150,60,30,c,cl,,clk,1,ACTIONCLOSE,");
-    EXPECT_TRUE((*d.picBut)[1]->isVisible());
-    EXPECT_FALSE((*d.picBut)[2]->isVisible());
+    EXPECT_TRUE((*d.buttonFamily)[1]->isVisible());
+    EXPECT_FALSE((*d.buttonFamily)[2]->isVisible());
     EXPECT_EQ(d.size(), QSize(400, 200));
     EXPECT_EQ(d.geometry().center(), form->geometry().center());
     EXPECT_EQ(d.windowTitle(), "ORVAX Terminal");
-    EXPECT_FALSE(static_cast<frmShutDown&>(d).Animation1->isVisible());  // no movie1: none, and no error
+    EXPECT_FALSE(static_cast<ShutDownDialog&>(d).movie->isVisible());  // no movie1: none, and no error
     d.HandleButton(1);
   });
   RunCommand(form->Commands(), "SHUTDOWNSHOW");
-  EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::frmShutDown"}));
+  EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::ShutDownDialog"}));
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -122,13 +122,13 @@ TEST_F(DialogTest, HoverCountsTheBorderAsInside) {
     const QPoint origin = d.mapToGlobal(QPoint(0, 0));
     screen.cursor = origin + QPoint(140, 180);  // the bottom-right corner of button2
     d.CheckHover();
-    EXPECT_EQ((*d.picBut)[1]->BackColor(), QColor(Qt::white));
+    EXPECT_EQ((*d.buttonFamily)[1]->BackColor(), QColor(Qt::white));
     d.CheckHover();
     d.HoverEnd();
-    EXPECT_EQ((*d.picBut)[1]->BackColor(), QColor(Qt::white));
+    EXPECT_EQ((*d.buttonFamily)[1]->BackColor(), QColor(Qt::white));
     screen.cursor = origin + QPoint(141, 180);
     d.HoverEnd();
-    EXPECT_EQ((*d.picBut)[1]->BackColor(), QColor(Qt::black));
+    EXPECT_EQ((*d.buttonFamily)[1]->BackColor(), QColor(Qt::black));
     d.HandleButton(1);
   });
   RunCommand(form->Commands(), "SHUTDOWNSHOW");
@@ -150,16 +150,16 @@ TEST_F(DialogTest, RequesterLevels) {
   for (const auto& c : cases) {
     sound.calls.clear();
     driver.Then([&](DialogFrame& d) {
-      auto& requester = static_cast<frmRequester&>(d);
+      auto& requester = static_cast<RequesterDialog&>(d);
       EXPECT_EQ(d.buttons.count, c.buttons) << c.level;
-      EXPECT_TRUE(requester.Animation1->isVisible()) << c.level;
+      EXPECT_TRUE(requester.severityMovie->isVisible()) << c.level;
       EXPECT_EQ(requester.AlarmName(), c.alarm) << c.level;
-      EXPECT_EQ(requester.Timer1.isActive(), c.interval > 0) << c.level;
+      EXPECT_EQ(requester.alarmTimer.isActive(), c.interval > 0) << c.level;
       if (c.interval > 0) {
-        EXPECT_EQ(requester.Timer1.interval(), c.interval) << c.level;
+        EXPECT_EQ(requester.alarmTimer.interval(), c.interval) << c.level;
       }
-      EXPECT_EQ(requester.Label1->text(), "\nDelete current item?");
-      EXPECT_EQ(requester.Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+      EXPECT_EQ(requester.message->text(), "\nDelete current item?");
+      EXPECT_EQ(requester.message->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
       d.HandleButton(0);
     });
     EXPECT_EQ(ShowRequester(shell, form->Commands(), "1\r\nDelete current item?", c.level), 1) << c.level;
@@ -167,7 +167,7 @@ TEST_F(DialogTest, RequesterLevels) {
       EXPECT_TRUE(WasPlayed(c.alarm)) << c.level;
     }
   }
-  EXPECT_EQ(frmRequester::AlarmInterval(40000), 40000);  // longer than the cap: repeats when it ends
+  EXPECT_EQ(RequesterDialog::AlarmInterval(40000), 40000);  // longer than the cap: repeats when it ends
 }
 
 TEST_F(DialogTest, RequesterAnswers) {
@@ -212,7 +212,7 @@ TEST_F(DialogTest, RequesterLeftWithoutItsButtonsAnswersNo) {
 TEST_F(DialogTest, MissingAlarmIsSilence) {
   sound.lengths.clear();
   driver.Then([](DialogFrame& d) {
-    EXPECT_FALSE(static_cast<frmRequester&>(d).Timer1.isActive());
+    EXPECT_FALSE(static_cast<RequesterDialog&>(d).alarmTimer.isActive());
     d.HandleButton(0);
   });
   ShowRequester(shell, form->Commands(), "0Gone", 12);
@@ -221,10 +221,10 @@ TEST_F(DialogTest, MissingAlarmIsSilence) {
 
 TEST_F(DialogTest, InputBox) {
   driver.Then([](DialogFrame& d) {
-    auto& box = static_cast<frmInputBox&>(d);
-    EXPECT_EQ(box.Text1->echoMode(), QLineEdit::Password);
-    box.Text1->setText("abc");
-    EXPECT_EQ(box.Text1->displayText(), "###");
+    auto& box = static_cast<InputBoxDialog&>(d);
+    EXPECT_EQ(box.input->echoMode(), QLineEdit::Password);
+    box.input->setText("abc");
+    EXPECT_EQ(box.input->displayText(), "###");
     box.HandleButton(0);
   });
   EXPECT_EQ(ShowInputBox(shell, form->Commands(), "1Word?", true), "abc");  // the real text, not the mask
@@ -233,10 +233,10 @@ TEST_F(DialogTest, InputBox) {
   EXPECT_EQ(ShowInputBox(shell, form->Commands(), "1Word?", false), "");
 
   driver.Then([](DialogFrame& d) {
-    auto& box = static_cast<frmInputBox&>(d);
-    EXPECT_EQ(box.Text1->echoMode(), QLineEdit::Normal);
+    auto& box = static_cast<InputBoxDialog&>(d);
+    EXPECT_EQ(box.input->echoMode(), QLineEdit::Normal);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(box.Text1, &release);  // Enter in the empty field
+    QApplication::sendEvent(box.input, &release);  // Enter in the empty field
   });
   shell.InputResult = "stale";
   EXPECT_EQ(ShowInputBox(shell, form->Commands(), "1Word?", false), "");
@@ -263,13 +263,13 @@ TEST_F(DialogTest, SecuredButtonsAskFirst) {
   sound.calls.clear();
   ClickButton(form->Commands(), shell.DesktopButtons, 0);
   EXPECT_FALSE(WasPlayed("deskclk"));  // refused: no click sound, no about box
-  EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::frmInputBox"}));
+  EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::InputBoxDialog"}));
 
   driver.Then(Type("pw", 0));
   driver.Then([](DialogFrame& d) { d.accept(); });  // the theme gives the about box no buttons here
   ClickButton(form->Commands(), shell.DesktopButtons, 0);
   EXPECT_TRUE(WasPlayed("deskclk"));
-  EXPECT_EQ(driver.opened.back(), "orvax::frmAbout");
+  EXPECT_EQ(driver.opened.back(), "orvax::AboutDialog");
 }
 
 TEST_F(DialogTest, SecuredDialogButtonRefusedPlaysNoClick) {
@@ -319,12 +319,12 @@ TEST_F(DialogTest, ChangingThePassword) {
 
 TEST_F(DialogTest, WaveBoxPlaysAndReturnsTheChoice) {
   driver.Then([&](DialogFrame& d) {
-    auto& box = static_cast<frmWaveBox&>(d);
-    EXPECT_EQ(box.Label2->text(), "PICK A SOUND");
-    const QList<QListWidgetItem*> beep = box.File1->findItems("beep.wav", Qt::MatchExactly);
+    auto& box = static_cast<SoundChooserDialog&>(d);
+    EXPECT_EQ(box.header->text(), "PICK A SOUND");
+    const QList<QListWidgetItem*> beep = box.soundFiles->findItems("beep.wav", Qt::MatchExactly);
     ASSERT_EQ(beep.size(), 1);
-    box.File1->setCurrentItem(beep[0]);
-    EXPECT_EQ(box.Label1->text(), "BEEP.WAV");
+    box.soundFiles->setCurrentItem(beep[0]);
+    EXPECT_EQ(box.choice->text(), "BEEP.WAV");
     sound.calls.clear();
     box.HandleButton(0);  // ACTIONPLAYWAVE: plays, stays open
     // The button's own click sound is empty: it only stops; then the chosen sound.
@@ -334,8 +334,8 @@ TEST_F(DialogTest, WaveBoxPlaysAndReturnsTheChoice) {
   EXPECT_EQ(form->Dialogs().ShowWaveBox(), "BEEP.WAV");
 
   driver.Then([](DialogFrame& d) {
-    auto& box = static_cast<frmWaveBox&>(d);
-    box.File1->setCurrentRow(0);
+    auto& box = static_cast<SoundChooserDialog&>(d);
+    box.soundFiles->setCurrentRow(0);
     box.HandleButton(2);  // ACTIONCLOSE after choosing: no answer
   });
   EXPECT_EQ(form->Dialogs().ShowWaveBox(), "");
@@ -345,10 +345,10 @@ TEST_F(DialogTest, WaveBoxPlaysAndReturnsTheChoice) {
 // that is no choice of the user's.
 TEST_F(DialogTest, WaveBoxChoosesNothingByItself) {
   driver.Then([&](DialogFrame& d) {
-    auto& box = static_cast<frmWaveBox&>(d);
+    auto& box = static_cast<SoundChooserDialog&>(d);
     QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(box.File1, &focus);
-    EXPECT_EQ(box.Label1->text(), "");
+    QApplication::sendEvent(box.soundFiles, &focus);
+    EXPECT_EQ(box.choice->text(), "");
     sound.calls.clear();
     box.HandleButton(0);                                                     // ACTIONPLAYWAVE with nothing chosen
     for (const std::string& call : sound.calls) EXPECT_EQ(call, "play::1");  // the button's empty click only

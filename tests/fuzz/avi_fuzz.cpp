@@ -4,7 +4,7 @@
 // Input: the bytes of an AVI file.
 
 #include "FuzzInput.h"
-#include "platform/AviMovie.h"
+#include "widgets/AviMovie.h"
 
 using orvax::AviMovie;
 using orvax::fuzz::Require;

@@ -11,9 +11,9 @@
 
 #include "FuzzInput.h"
 #include "ini/DigitCode.h"
-#include "panels/organizer/mod_Agenda.h"
-#include "panels/organizer/mod_PaddStore.h"
-#include "panels/organizer/mod_PaddViews.h"
+#include "panels/organizer/Agenda.h"
+#include "panels/organizer/OrganizerStore.h"
+#include "panels/organizer/RecordTexts.h"
 #include "shell/Shell.h"
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
@@ -147,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   testing::FakeClock clock;
   Shell shell{{dialogs, nullptr, nullptr, nullptr, nullptr, nullptr, &clock}};
   shell.ProgramDir = dir.path() + u'/';
-  const std::string padd = PaddFile(shell).toStdString();
+  const std::string padd = OrganizerFile(shell).toStdString();
   std::remove(padd.c_str());
   std::ofstream(padd, std::ios::binary) << input.file;
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/StockDialogs.h"
+#include "widgets/StockDialogs.h"
 #include "shell/Shell.h"
-#include "shell/mod_Ini.h"
+#include "shell/IniAccess.h"
 
 namespace {
 

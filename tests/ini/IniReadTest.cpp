@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "shell/Shell.h"
-#include "shell/mod_Ini.h"
+#include "shell/IniAccess.h"
 #include "support/FakeDialogs.h"
 #include "support/TempDir.h"
 

@@ -9,7 +9,7 @@
 #include <QDir>
 
 #include "shell/Shell.h"
-#include "shell/mod_Ini.h"
+#include "shell/IniAccess.h"
 #include "support/FakeDialogs.h"
 #include "support/TempDir.h"
 

@@ -3,7 +3,7 @@
 #include "mixer/Bexo.h"
 #include "mixer/TestMixer.h"
 #include "shell/BexoHost.h"
-#include "shell/mod_Ini.h"
+#include "shell/IniAccess.h"
 #include "support/ShellFixture.h"
 
 namespace orvax::testing {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/AviWriter.h"
-#include "skin/mod_Mouse.h"
+#include "AviWriter.h"
+#include "skin/Hover.h"
 #include "support/StartedShell.h"
 
 namespace orvax {
@@ -28,8 +28,8 @@ class HoverTest : public testing::StartedShell {
   void Tick() {
     for (ButtonFamily* family : form->HoverFamilies()) family->TrackLeave();
   }
-  QString Shown(int i) { return QFileInfo((*form->picBut)[i]->PictureFile()).fileName(); }
-  bool Lit(int i) { return (*form->picBut)[i]->BackColor() == QColor(Qt::white); }
+  QString Shown(int i) { return QFileInfo((*form->desktopButtons)[i]->PictureFile()).fileName(); }
+  bool Lit(int i) { return (*form->desktopButtons)[i]->BackColor() == QColor(Qt::white); }
   std::string Played(const char* name) {
     return "play:" + dir.Path(QString("Themes/Default/") + name + ".wav").toStdString() + ":1";
   }
@@ -51,7 +51,7 @@ TEST_F(HoverTest, EnteringLightsOnceAndLeavingRestoresAtTheNextTick) {
   PointAt(500, 500);  // gone, with no mouse event over the window
   Tick();
   EXPECT_FALSE(Lit(0));
-  EXPECT_EQ((*form->picBut)[0]->BackColor(), QColor(Qt::black));
+  EXPECT_EQ((*form->desktopButtons)[0]->BackColor(), QColor(Qt::black));
   EXPECT_EQ(Shown(0), "one.bmp");
   EXPECT_EQ(sound.calls.size(), 2u);  // leaving is silent
 }
@@ -81,9 +81,9 @@ TEST_F(HoverTest, OverlappingButtonsBothLight) {
 }
 
 TEST_F(HoverTest, AFreshButtonTurnsNormalAtTheFirstTick) {
-  EXPECT_NE((*form->picBut)[2]->BackColor(), QColor(Qt::black));
+  EXPECT_NE((*form->desktopButtons)[2]->BackColor(), QColor(Qt::black));
   Tick();
-  EXPECT_EQ((*form->picBut)[2]->BackColor(), QColor(Qt::black));
+  EXPECT_EQ((*form->desktopButtons)[2]->BackColor(), QColor(Qt::black));
   EXPECT_EQ(Shown(2), "three.bmp");
 }
 
@@ -92,10 +92,10 @@ TEST_F(HoverTest, AnimatedButtonsPlayWhileThePointerIsOverThem) {
   std::vector<QImage> images(3, QImage(20, 20, QImage::Format_RGB32));
   ASSERT_TRUE(WriteAviFile(dir.Path("movies/m.avi"), images, 10));
   // Panel coordinates: the program area sits at (100,50) of the window once it is in.
-  form->Area().picProg->move(100, 50);
-  form->Area().picProg->show();
+  form->Area().panelBackground->move(100, 50);
+  form->Area().panelBackground->show();
   for (int k = 0; k < 3; ++k) {
-    MovieControl& button = *form->Area().aniButton[k];
+    MovieControl& button = *form->Area().animatedButtons[k];
     ASSERT_TRUE(button.Open(dir.Path("movies/m.avi")));
     button.setGeometry(10 + 40 * k, 10, 30, 30);
     button.show();
@@ -106,21 +106,21 @@ TEST_F(HoverTest, AnimatedButtonsPlayWhileThePointerIsOverThem) {
   pointAt(20, 20);  // over button 0
   form->TrackHoverAll();
   EXPECT_EQ(shell.AniButtonState[0], 2);
-  EXPECT_TRUE(form->Area().aniButton[0]->IsPlaying());
+  EXPECT_TRUE(form->Area().animatedButtons[0]->IsPlaying());
   pointAt(60, 20);  // over button 1, which its panel holds
   form->TrackHoverAll();
   form->TrackLeaveAll();
   EXPECT_EQ(shell.AniButtonState[1], 1);
   EXPECT_EQ(shell.AniButtonState[0], 0);
-  EXPECT_FALSE(form->Area().aniButton[0]->IsPlaying());
-  EXPECT_EQ(form->Area().aniButton[0]->CurrentFrame(), 0);
+  EXPECT_FALSE(form->Area().animatedButtons[0]->IsPlaying());
+  EXPECT_EQ(form->Area().animatedButtons[0]->CurrentFrame(), 0);
   pointAt(100, 20);  // over button 2, whose odd state counts as not lit
   form->TrackHoverAll();
   EXPECT_EQ(shell.AniButtonState[2], 2);
 }
 
 TEST_F(HoverTest, HiddenButtonsNeitherLightNorSound) {
-  (*form->picBut)[2]->hide();
+  (*form->desktopButtons)[2]->hide();
   PointAt(320, 310);
   MouseEvent();
   EXPECT_FALSE(Lit(2));

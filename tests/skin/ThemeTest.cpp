@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Sound.h"
-#include "skin/mod_Sound.h"
-#include "skin/mod_Theme.h"
+#include "skin/Sounds.h"
+#include "skin/Theme.h"
 #include "support/ShellFixture.h"
 
 namespace orvax {

@@ -6,7 +6,7 @@
 #include <deque>
 #include <optional>
 
-#include "platform/StockDialogs.h"
+#include "widgets/StockDialogs.h"
 
 namespace orvax::testing {
 

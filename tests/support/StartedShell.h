@@ -4,9 +4,9 @@
 #include <QTest>
 #include <memory>
 
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "ini/DigitCode.h"
-#include "panels/organizer/mod_ShowPadd.h"
+#include "panels/organizer/OrganizerPanel.h"
 #include "support/ShellFixture.h"
 
 namespace orvax::testing {
@@ -18,17 +18,17 @@ class StartedShell : public ShellFixture {
     WriteFile("Themes/Default1024.ini", "[GENERAL]\nbackground=back\nsize=10,20,800,600\nprogram=100,50,600,500\n" +
                                             general + "[DESKTOP]\n" + desktop);
     WriteFile("user.ini", "[GENERAL]\npassword=" + EncodeDigits("pw").toStdString() + "\n");
-    form = std::make_unique<frmMain>(shell, dir.Path(""));
+    form = std::make_unique<MainWindow>(shell, dir.Path(""));
     ASSERT_TRUE(form->Load());
     // What waits for the first frame (the panels' timers, the sounds) has started before the test.
     ASSERT_TRUE(QTest::qWaitFor([this] { return form->Started(); }));
-    form->tmrMouse.stop();  // the test ticks it
+    form->hoverTimer.stop();  // the test ticks it
     sound.calls.clear();
   }
 
-  PaddPanel& Organizer() { return static_cast<PaddPanel&>(*form->PanelOf(Owner::Organizer)); }
+  OrganizerPanel& Organizer() { return static_cast<OrganizerPanel&>(*form->PanelOf(Owner::Organizer)); }
 
-  std::unique_ptr<frmMain> form;
+  std::unique_ptr<MainWindow> form;
 };
 
 }  // namespace orvax::testing

@@ -26,8 +26,8 @@
 #include "panels/database/DatabaseData.h"
 #include "panels/engineering/EngineeringKeys.h"
 #include "panels/explorer/ExplorerKeys.h"
-#include "panels/organizer/PaddKeys.h"
-#include "platform/AviMovie.h"
+#include "panels/organizer/OrganizerKeys.h"
+#include "widgets/AviMovie.h"
 #include "skin/ElementRecord.h"
 
 namespace orvax {
@@ -544,14 +544,14 @@ std::string Describe(const QRect& r) {
 
 // The organizer's keys by what they are. The panel lies on the program area, its agenda view on
 // the panel's sub-view area (inlay), and the agenda's date keys on their tray (modeback).
-const QStringList kPanelTexts{padd_keys::kPanelTitle, padd_keys::kOverview};
-const QStringList kPanelButtons = Numbered(padd_keys::kButton, 1, 7);
-const QStringList kAgendaTexts = QStringList{padd_keys::kSubviewTitle, padd_keys::kSubviewList,
-                                             padd_keys::kAgendaSpareInput, padd_keys::kAgendaText} +
-                                 Numbered(padd_keys::kAgendaKind, 0, 1) + Numbered(padd_keys::kAgendaLabel, 1, 7) +
-                                 Numbered(padd_keys::kAgendaPriority, 1, 7) + Numbered(padd_keys::kAgendaWeekday, 0, 6);
-const QStringList kAgendaButtons = Numbered(padd_keys::kButton, 1, 14);
-const QStringList kDateKeys = Numbered(padd_keys::kAgendaDateKey, 1, 6);
+const QStringList kPanelTexts{organizer_keys::kPanelTitle, organizer_keys::kOverview};
+const QStringList kPanelButtons = Numbered(organizer_keys::kButton, 1, 7);
+const QStringList kAgendaTexts = QStringList{organizer_keys::kSubviewTitle, organizer_keys::kSubviewList,
+                                             organizer_keys::kAgendaSpareInput, organizer_keys::kAgendaText} +
+                                 Numbered(organizer_keys::kAgendaKind, 0, 1) + Numbered(organizer_keys::kAgendaLabel, 1, 7) +
+                                 Numbered(organizer_keys::kAgendaPriority, 1, 7) + Numbered(organizer_keys::kAgendaWeekday, 0, 6);
+const QStringList kAgendaButtons = Numbered(organizer_keys::kButton, 1, 14);
+const QStringList kDateKeys = Numbered(organizer_keys::kAgendaDateKey, 1, 6);
 
 // Elements with the section and key they were read from.
 using NamedElements = std::vector<std::pair<std::string, Element>>;
@@ -567,8 +567,8 @@ class DefaultThemeOrganizer : public LayoutFileTest, public ::testing::WithParam
   }
 
   QRect ProgramArea() { return ElementOf("GENERAL", "program").rect; }
-  QRect Inlay() { return ElementOf(padd_keys::kPanelSection, padd_keys::kInlay).rect; }
-  QRect DateTray() { return ElementOf(padd_keys::kAgendaSection, padd_keys::kAgendaDateTray).rect; }
+  QRect Inlay() { return ElementOf(organizer_keys::kPanelSection, organizer_keys::kInlay).rect; }
+  QRect DateTray() { return ElementOf(organizer_keys::kAgendaSection, organizer_keys::kAgendaDateTray).rect; }
   QSize PictureSize(const QString& section, const QString& key) {
     return Picture(ElementOf(section, key).fields.value(0)).size();
   }
@@ -633,12 +633,12 @@ void ExpectInsideAndApart(const QSize& container, const NamedElements& elements)
 TEST_P(DefaultThemeOrganizer, PanelElementsLieInsideTheProgramAreaApart) {
   const QRect program = ProgramArea();
   EXPECT_TRUE(ScreenRect().contains(program));
-  ExpectInsideAndApart(program.size(), Read("PADD", kPanelTexts + kPanelButtons + QStringList{padd_keys::kInlay}));
+  ExpectInsideAndApart(program.size(), Read("PADD", kPanelTexts + kPanelButtons + QStringList{organizer_keys::kInlay}));
 }
 
 TEST_P(DefaultThemeOrganizer, AgendaElementsLieInsideTheSubviewAreaApart) {
   ExpectInsideAndApart(Inlay().size(),
-                       Read("PADDAGENDA", kAgendaTexts + kAgendaButtons + QStringList{padd_keys::kAgendaDateTray}));
+                       Read("PADDAGENDA", kAgendaTexts + kAgendaButtons + QStringList{organizer_keys::kAgendaDateTray}));
 }
 
 TEST_P(DefaultThemeOrganizer, DateKeysLieOnTheirTrayApart) {
@@ -725,61 +725,61 @@ const struct {
   QStringList buttons;
   QSet<QString> commands;
 } kRecordViews[] = {
-    {padd_keys::kAddressSection,
+    {organizer_keys::kAddressSection,
      "ADDRESSES",
-     QStringList{padd_keys::kSubviewTitle, padd_keys::kSubviewList} + Numbered(padd_keys::kInput, 1, 17),
-     Numbered(padd_keys::kButton, 1, 4),
+     QStringList{organizer_keys::kSubviewTitle, organizer_keys::kSubviewList} + Numbered(organizer_keys::kInput, 1, 17),
+     Numbered(organizer_keys::kButton, 1, 4),
      {"PADDADDRESSNEW", "PADDADDRESSSAVE", "PADDADDRESSDEL", "PADDADDRESSCANCEL"}},
-    {padd_keys::kCalendarSection,
+    {organizer_keys::kCalendarSection,
      "CALENDAR",
-     QStringList{padd_keys::kSubviewTitle} + Numbered(padd_keys::kInput, 1, 31),
-     Numbered(padd_keys::kButton, 1, 12),
+     QStringList{organizer_keys::kSubviewTitle} + Numbered(organizer_keys::kInput, 1, 31),
+     Numbered(organizer_keys::kButton, 1, 12),
      {"PADDCALJAN", "PADDCALFEB", "PADDCALMAR", "PADDCALAPR", "PADDCALMAY", "PADDCALJUN", "PADDCALJUL", "PADDCALAUG",
       "PADDCALSEP", "PADDCALOCT", "PADDCALNOV", "PADDCALDEC"}},
-    {padd_keys::kTodoSection,
+    {organizer_keys::kTodoSection,
      "TO-DO",
-     {padd_keys::kSubviewTitle, padd_keys::kSubviewList, "input1"},
-     Numbered(padd_keys::kButton, 1, 5),
+     {organizer_keys::kSubviewTitle, organizer_keys::kSubviewList, "input1"},
+     Numbered(organizer_keys::kButton, 1, 5),
      {"PADDTODODONE", "PADDTODONEW", "PADDTODOSAVE", "PADDTODODEL", "PADDTODOCANCEL"}},
-    {padd_keys::kLogSection,
+    {organizer_keys::kLogSection,
      "LOG BOOK",
-     {padd_keys::kSubviewTitle, padd_keys::kSubviewList, padd_keys::kLogStamp, "input1"},
-     Numbered(padd_keys::kButton, 1, 4),
+     {organizer_keys::kSubviewTitle, organizer_keys::kSubviewList, organizer_keys::kLogStamp, "input1"},
+     Numbered(organizer_keys::kButton, 1, 4),
      {"PADDLOGNEW", "PADDLOGSAVE", "PADDLOGDEL", "PADDLOGCANCEL"}},
-    {padd_keys::kNotesSection,
+    {organizer_keys::kNotesSection,
      "NOTES",
-     {padd_keys::kSubviewTitle, padd_keys::kSubviewList, "input1", "input2"},
-     Numbered(padd_keys::kButton, 1, 4),
+     {organizer_keys::kSubviewTitle, organizer_keys::kSubviewList, "input1", "input2"},
+     Numbered(organizer_keys::kButton, 1, 4),
      {"PADDNOTNEW", "PADDNOTSAVE", "PADDNOTDEL", "PADDNOTCANCEL"}},
 };
 
 TEST_P(DefaultThemeOrganizer, RecordViewsFillTheSubviewAreaWithTheirElements) {
   for (const auto& view : kRecordViews) {
     SCOPED_TRACE(view.section);
-    EXPECT_EQ(Picture(Value(view.section, padd_keys::kBackground).value_or("")).size(), Inlay().size());
+    EXPECT_EQ(Picture(Value(view.section, organizer_keys::kBackground).value_or("")).size(), Inlay().size());
     ExpectInsideAndApart(Inlay().size(), Read(view.section, view.texts + view.buttons));
     for (const auto& [key, button] : Read(view.section, view.buttons)) ExpectWorkingButton(key, button);
     for (const auto& [key, text] : Read(view.section, view.texts)) ExpectLightTextOnDark(key, text);
     QSet<QString> found;
     for (const QString& key : view.buttons) found << ElementOf(view.section, key).fields.value(5);
     EXPECT_EQ(found, view.commands);
-    EXPECT_EQ(ElementOf(view.section, padd_keys::kSubviewTitle).fields.value(4), view.title);
+    EXPECT_EQ(ElementOf(view.section, organizer_keys::kSubviewTitle).fields.value(4), view.title);
   }
   // The done key is the view's first button, which the view shows only for open items.
-  EXPECT_EQ(ElementOf(padd_keys::kTodoSection, "button1").fields.value(5), "PADDTODODONE");
+  EXPECT_EQ(ElementOf(organizer_keys::kTodoSection, "button1").fields.value(5), "PADDTODODONE");
 }
 
 // A month shows only its own days: the calendar's background leaves every day's cell empty, and
 // the cell drawn with its box holds the number and the outline.
 TEST_P(DefaultThemeOrganizer, CalendarDaysAreDrawnWithTheirBoxes) {
-  const QImage background = Picture(Value(padd_keys::kCalendarSection, padd_keys::kBackground).value_or(""));
+  const QImage background = Picture(Value(organizer_keys::kCalendarSection, organizer_keys::kBackground).value_or(""));
   ASSERT_FALSE(background.isNull());
-  const Element cell = ElementOf(padd_keys::kCalendarSection, padd_keys::kCalendarDayCell);
+  const Element cell = ElementOf(organizer_keys::kCalendarSection, organizer_keys::kCalendarDayCell);
   EXPECT_TRUE(cell.rect.left() < 0) << "the number stands before its box";
   ASSERT_GE(cell.fields.size(), 5);
   EXPECT_TRUE(IsColourText(cell.fields[4])) << "the outline";
   for (int day = 1; day <= 31; ++day) {
-    const QRect box = ElementOf(padd_keys::kCalendarSection, QStringLiteral("input%1").arg(day)).rect;
+    const QRect box = ElementOf(organizer_keys::kCalendarSection, QStringLiteral("input%1").arg(day)).rect;
     const QRect place = cell.rect.translated(box.topLeft()) & background.rect();
     int drawn = 0;
     for (int y = place.top(); y <= place.bottom(); ++y)
@@ -794,10 +794,10 @@ TEST_P(DefaultThemeOrganizer, SubviewKeysLeaveTheFrameAndBandsWhole) {
   const auto lit = [](QRgb pixel) {
     return qRed(pixel) >= 48 && qRed(pixel) > 2 * qBlue(pixel) && qGreen(pixel) > qBlue(pixel);
   };
-  QStringList sections{padd_keys::kAgendaSection};
+  QStringList sections{organizer_keys::kAgendaSection};
   for (const auto& view : kRecordViews) sections << view.section;
   for (const QString& section : sections) {
-    const QImage background = Picture(Value(section, padd_keys::kBackground).value_or(""));
+    const QImage background = Picture(Value(section, organizer_keys::kBackground).value_or(""));
     ASSERT_FALSE(background.isNull()) << section.toStdString();
     for (int n = 1; const std::optional<QString> line = Value(section, QStringLiteral("button%1").arg(n)); ++n) {
       const QRect key = ParseElementLine(*line).value_or(Element{}).rect.adjusted(1, 1, -1, -1);

@@ -7,7 +7,7 @@
 #include <QProcess>
 
 #include "shell/Shell.h"
-#include "shell/mod_Ini.h"
+#include "shell/IniAccess.h"
 #include "support/FakeDialogs.h"
 #include "support/Permissions.h"
 #include "support/TempDir.h"

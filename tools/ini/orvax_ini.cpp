@@ -9,9 +9,9 @@
 #include "ini/IniDocument.h"
 #include "platform/CommandLine.h"
 #include "platform/PathResolver.h"
-#include "platform/StockDialogs.h"
+#include "widgets/StockDialogs.h"
 #include "shell/Shell.h"
-#include "shell/mod_Ini.h"
+#include "shell/IniAccess.h"
 
 namespace {
 

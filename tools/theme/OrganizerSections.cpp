@@ -11,13 +11,13 @@
 #include "OrganizerPictures.h"
 #include "Palette.h"
 #include "Sections.h"
-#include "panels/organizer/PaddKeys.h"
+#include "panels/organizer/OrganizerKeys.h"
 
 namespace orvax::theme {
 
 namespace {
 
-namespace names = orvax::padd_keys;
+namespace names = orvax::organizer_keys;
 
 // A key name of the organizer's sections, numbered when it is one of a kind.
 QString Key(const char* name) { return QLatin1String(name); }
@@ -191,7 +191,7 @@ SubviewLook AgendaLook(const Layout& layout, const QSize& size) {
   return look;
 }
 
-void WritePadd(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
+void WriteOrganizer(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
   const QString name = PerScreenName(QStringLiteral("organizer"), layout);
   ini.AddSection(Key(names::kPanelSection));
   ini.AddKey(Key(names::kBackground), folder.SavePicture(name, OrganizerBackground(PanelFrame(layout), layout)));
@@ -279,7 +279,7 @@ void WriteDateKeys(ThemeWriter& ini, const ThemeFolder& folder, const Layout& la
   WriteArrowKeys(ini, layout, sounds, keys, Key(names::kAgendaDateKey), 1, kDates, DateArrow);
 }
 
-void WritePaddAgenda(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
+void WriteOrganizerAgenda(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
   const QString name = PerScreenName(QStringLiteral("agenda"), layout);
   const QSize size = layout.Scaled(kInlay).size();
   ini.AddSection(Key(names::kAgendaSection));
@@ -455,8 +455,8 @@ void WriteView(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout
 
 void WriteOrganizerSections(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout,
                             const ThemeSounds& sounds) {
-  WritePadd(ini, folder, layout, sounds);
-  WritePaddAgenda(ini, folder, layout, sounds);
+  WriteOrganizer(ini, folder, layout, sounds);
+  WriteOrganizerAgenda(ini, folder, layout, sounds);
   for (const ViewDesign& design : {AddressDesign(), CalendarDesign(), TodoDesign(), LogDesign(), NotesDesign()})
     WriteView(ini, folder, layout, sounds, design);
 }

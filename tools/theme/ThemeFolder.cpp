@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "GifWriter.h"
-#include "platform/AviWriter.h"
+#include "AviWriter.h"
 
 namespace orvax::theme {
 

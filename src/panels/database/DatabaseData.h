@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "panels/database/DatabaseKeys.h"
-#include "platform/ListBox.h"
+#include "widgets/ListBox.h"
 
 namespace orvax {
 

@@ -1,7 +1,7 @@
 #include "panels/database/DatabaseLayout.h"
 
 #include "panels/database/DatabaseKeys.h"
-#include "skin/mod_Theme.h"
+#include "skin/Theme.h"
 
 namespace orvax {
 namespace {

@@ -6,9 +6,9 @@
 #include <QDir>
 
 #include "commands/ProgramArea.h"
-#include "commands/mod_Actions.h"
-#include "panels/browser/frmFavorite.h"
-#include "panels/browser/mod_Showbrowser.h"
+#include "commands/Dispatcher.h"
+#include "panels/browser/FavoriteDialog.h"
+#include "panels/browser/BrowserPanel.h"
 #include "support/DialogDriver.h"
 #include "support/FakeExplorerServices.h"
 #include "support/FakeWebBrowser.h"
@@ -47,21 +47,21 @@ class BrowserPanelTest : public testing::StartedShell {
   BrowserPanel& Browser() { return static_cast<BrowserPanel&>(*form->PanelOf(Owner::Browser)); }
   testing::FakeWebBrowser& Control() { return *web.made; }
   ProgramArea& Area() { return form->Area(); }
-  QLineEdit& Address() { return *(*Area().txtInput)[0]; }
+  QLineEdit& Address() { return *(*Area().inputs)[0]; }
   void Type(const QString& text) {
     Address().setText(text);
     Run("BROWSERNAVIGATE");
   }
   QStringList BoxLines() {
     QStringList lines;
-    for (int i = 0; i < Area().lstHiLi->Count(); ++i) lines << Area().lstHiLi->ItemText(i);
+    for (int i = 0; i < Area().highlightList->Count(); ++i) lines << Area().highlightList->ItemText(i);
     return lines;
   }
   void ClickLine(const QString& line) {
     const int row = static_cast<int>(BoxLines().indexOf(line));
     ASSERT_GE(row, 0) << line.toStdString();
-    Area().lstHiLi->SetSelectedIndex(row);
-    emit Area().lstHiLi->itemClicked(row);
+    Area().highlightList->SetSelectedIndex(row);
+    emit Area().highlightList->itemClicked(row);
   }
   QString History(int n) { return UserKey(QString("history%1").arg(n)); }
   // A key of user.ini [BROWSER]; "-" when it is missing.
@@ -84,12 +84,12 @@ TEST_F(BrowserPanelTest, TheControlIsMadeAtTheFirstShowOnlyAndSentHomeEachTime) 
   EXPECT_EQ(shell.CurrentPanel, "BROWSER");
   EXPECT_EQ(Control().calls, QStringList{"navigate about:blank"});
   EXPECT_EQ(Control().view->geometry(), QRect(10, 60, 580, 380));
-  EXPECT_TRUE(Control().view->isVisibleTo(Area().picProg));
-  EXPECT_TRUE(Address().isVisibleTo(Area().picProg));
+  EXPECT_TRUE(Control().view->isVisibleTo(Area().panelBackground));
+  EXPECT_TRUE(Address().isVisibleTo(Area().panelBackground));
 
   Run("BROWSEREXIT");
   EXPECT_EQ(shell.CurrentPanel, "");
-  EXPECT_FALSE(Control().view->isVisibleTo(Area().picProg));
+  EXPECT_FALSE(Control().view->isVisibleTo(Area().panelBackground));
 
   WriteFile("user.ini", "[BROWSER]\nhomepage=127.0.0.1:8000/home.html\n");
   Run("BROWSERSHOW");
@@ -111,8 +111,8 @@ TEST_F(BrowserPanelTest, AnotherPanelsHideTakesTheControlAway) {
   Run("BROWSERSHOW");
   Run("BROWSERHISTORY");
   Area().ClearProgramArea();
-  EXPECT_FALSE(Control().view->isVisibleTo(Area().picProg));
-  EXPECT_FALSE(Area().picHiLi->isVisibleTo(Area().picProg));
+  EXPECT_FALSE(Control().view->isVisibleTo(Area().panelBackground));
+  EXPECT_FALSE(Area().highlightPicture->isVisibleTo(Area().panelBackground));
 }
 
 TEST_F(BrowserPanelTest, WordsReachTheControlOrTheConfiguredPages) {
@@ -144,7 +144,7 @@ TEST_F(BrowserPanelTest, EventsDriveTheStatusTheMovieTheFieldAndTheHistory) {
   WriteWave("Themes/Default/nav.wav");
   testing::FakeWebBrowser& control = Control();
   emit control.StatusTextChange("Loading 40%");
-  EXPECT_EQ(Area().txtLabel[0]->text(), "Loading 40% ");
+  EXPECT_EQ(Area().labels[0]->text(), "Loading 40% ");
   emit control.BeforeNavigate(QUrl("http://example.test/a b"));
   EXPECT_EQ(Address().text(), "http://example.test/a%20b");
   sound.calls.clear();
@@ -172,7 +172,7 @@ TEST_F(BrowserPanelTest, APageThatLoadsWhileThePanelIsAwayLeavesTheSharedControl
   emit control.BeforeNavigate(QUrl("http://late.test/"));
   control.Complete(QUrl("http://late.test/"));
   EXPECT_EQ(Address().text(), "a search");
-  EXPECT_EQ(Area().txtLabel[0]->text(), "");
+  EXPECT_EQ(Area().labels[0]->text(), "");
   EXPECT_TRUE(sound.calls.empty());
   EXPECT_EQ(History(1), "http://late.test/");  // the visit still counts
 }
@@ -187,10 +187,10 @@ TEST_F(BrowserPanelTest, HistoryKeepsVisitsNewestFirstAndOpensThem) {
   Run("BROWSERHISTORY");
   EXPECT_TRUE(Browser().HistoryBoxShown());
   EXPECT_EQ(Control().view->geometry(), QRect(10, 60, 380, 380));
-  EXPECT_EQ(Area().picHiLi->geometry(), QRect(400, 60, 190, 380));
-  EXPECT_EQ(Area().lstHiLi->geometry(), QRect(10, 30, 170, 340));
+  EXPECT_EQ(Area().highlightPicture->geometry(), QRect(400, 60, 190, 380));
+  EXPECT_EQ(Area().highlightList->geometry(), QRect(10, 30, 170, 340));
   EXPECT_EQ(BoxLines(), (QStringList{"http://a.test/", "http://b.test/", "http://a.test/"}));
-  EXPECT_EQ(Area().lstHiLi->LineColour(0, 0), QColor(0, 0, 255));
+  EXPECT_EQ(Area().highlightList->LineColour(0, 0), QColor(0, 0, 255));
 
   Visit("http://c.test/");  // an open box follows
   EXPECT_EQ(BoxLines().first(), "http://c.test/");
@@ -201,7 +201,7 @@ TEST_F(BrowserPanelTest, HistoryKeepsVisitsNewestFirstAndOpensThem) {
 
   Run("BROWSERHISTORY");
   EXPECT_FALSE(Browser().HistoryBoxShown());
-  EXPECT_FALSE(Area().picHiLi->isVisibleTo(Area().picProg));
+  EXPECT_FALSE(Area().highlightPicture->isVisibleTo(Area().panelBackground));
   EXPECT_EQ(Control().view->geometry(), QRect(10, 60, 580, 380));
 }
 
@@ -276,7 +276,7 @@ TEST_F(BrowserLinksTest, TheBoxesTakeTurns) {
   Run("BROWSEREXIT");
   Run("BROWSERSHOW");
   EXPECT_FALSE(Browser().LinksBoxShown());
-  EXPECT_FALSE(Area().picHiLi->isVisibleTo(Area().picProg));
+  EXPECT_FALSE(Area().highlightPicture->isVisibleTo(Area().panelBackground));
   EXPECT_EQ(Control().view->geometry(), QRect(10, 60, 580, 380));
 }
 
@@ -302,56 +302,56 @@ class FavoriteDialogTest : public BrowserPanelTest {
     Control().title = "Orvax Test Page";
   }
   // Opens the dialog and runs `steps` on it while it is open.
-  void WithDialog(const std::function<void(frmFavorite&)>& steps) {
+  void WithDialog(const std::function<void(FavoriteDialog&)>& steps) {
     driver.Then([steps](DialogFrame& d) {
-      steps(static_cast<frmFavorite&>(d));
+      steps(static_cast<FavoriteDialog&>(d));
       if (d.isVisible()) d.reject();
     });
     Run("BROWSERADD");
   }
-  static QStringList Lines(const frmFavorite& f) {
+  static QStringList Lines(const FavoriteDialog& f) {
     QStringList lines;
-    for (int i = 0; i < f.List1->Count(); ++i) lines << f.List1->ItemText(i);
+    for (int i = 0; i < f.folderList->Count(); ++i) lines << f.folderList->ItemText(i);
     return lines;
   }
-  static void Open(frmFavorite& f, const QString& line) {
+  static void Open(FavoriteDialog& f, const QString& line) {
     const int row = static_cast<int>(Lines(f).indexOf(line));
     ASSERT_GE(row, 0) << line.toStdString();
-    f.List1->SetSelectedIndex(row);
-    emit f.List1->itemClicked(row);
+    f.folderList->SetSelectedIndex(row);
+    emit f.folderList->itemClicked(row);
   }
   void Save(const QString& name) {
-    WithDialog([&](frmFavorite& f) {
-      f.Text1->setText(name);
+    WithDialog([&](FavoriteDialog& f) {
+      f.input->setText(name);
       f.HandleButton(0);
     });
   }
 };
 
 TEST_F(FavoriteDialogTest, MovesThroughTheFoldersAndMakesOneWhereItIs) {
-  WithDialog([&](frmFavorite& f) {
+  WithDialog([&](FavoriteDialog& f) {
     EXPECT_EQ(Lines(f), QStringList{"NEWS"});  // no ".." at the root
-    EXPECT_EQ(f.Label1->text(), "FAVORITES");
-    EXPECT_EQ(f.Text1->text(), "Orvax Test Page");
+    EXPECT_EQ(f.caption->text(), "FAVORITES");
+    EXPECT_EQ(f.input->text(), "Orvax Test Page");
     Open(f, "NEWS");
     Open(f, "DAILY");
-    EXPECT_EQ(f.Label1->text(), "FAVORITES/NEWS/DAILY");
+    EXPECT_EQ(f.caption->text(), "FAVORITES/NEWS/DAILY");
     EXPECT_EQ(Lines(f), QStringList{".."});
     dialogs.answers.push_back(QString("Later"));
     f.HandleButton(1);  // NEW FOLDER, through the browser's word
     EXPECT_EQ(Lines(f), (QStringList{"..", "LATER"}));
     Open(f, "..");
-    EXPECT_EQ(f.Label1->text(), "FAVORITES/NEWS");
+    EXPECT_EQ(f.caption->text(), "FAVORITES/NEWS");
   });
   EXPECT_TRUE(QFileInfo(dir.Path("fav/News/Daily/Later")).isDir());
   ASSERT_EQ(dialogs.inputs.size(), 1u);
   EXPECT_EQ(dialogs.inputs[0].text, "Create New Directory in: FAVORITES/NEWS/DAILY");
   EXPECT_EQ(dialogs.inputInitials, QStringList{"new"});
-  EXPECT_EQ(Browser().FavoriteDialog(), nullptr);
+  EXPECT_EQ(Browser().OpenFavoriteDialog(), nullptr);
 }
 
 TEST_F(FavoriteDialogTest, NewFolderNamesThatMakeNothing) {
-  WithDialog([&](frmFavorite& f) {
+  WithDialog([&](FavoriteDialog& f) {
     for (const char* name : {"", "..", "../escape", "a/b", ".hidden", "news"}) {
       dialogs.answers.push_back(QString(name));
       f.HandleButton(1);
@@ -393,9 +393,9 @@ TEST_F(FavoriteDialogTest, UnusableNamesWriteNothingAndCloseTheDialog) {
 }
 
 TEST_F(FavoriteDialogTest, SavesInTheFolderShown) {
-  WithDialog([&](frmFavorite& f) {
+  WithDialog([&](FavoriteDialog& f) {
     Open(f, "NEWS");
-    f.Text1->setText("Inner");
+    f.input->setText("Inner");
     f.HandleButton(0);
   });
   EXPECT_EQ(dir.Read("fav/News/Inner.url"), "[InternetShortcut]\nURL=http://page.test/a\n");
@@ -407,16 +407,16 @@ TEST_F(FavoriteDialogTest, PermissionAReadOnlyFolderKeepsTheDialogAndSaysSo) {
   ORVAX_SKIP_UNLESS_PERMISSIONS_HOLD();
   const QString folder = dir.Path("fav/News");
   const QFile::Permissions open = QFile::permissions(folder);
-  WithDialog([&](frmFavorite& f) {
+  WithDialog([&](FavoriteDialog& f) {
     Open(f, "NEWS");
     ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    f.Text1->setText("Kept");
+    f.input->setText("Kept");
     f.HandleButton(0);
     f.HandleButton(0);
     dialogs.answers.push_back(QString("Sub"));
     f.HandleButton(1);  // NEW FOLDER
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.Text1->text(), "Kept");
+    EXPECT_EQ(f.input->text(), "Kept");
     EXPECT_EQ(f.CurrentFolder(), folder);
     ASSERT_TRUE(QFile::setPermissions(folder, open));
     f.HandleButton(0);

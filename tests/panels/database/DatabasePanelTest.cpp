@@ -8,9 +8,9 @@
 #include <QImage>
 
 #include "commands/ProgramArea.h"
-#include "commands/mod_Actions.h"
+#include "commands/Dispatcher.h"
 #include "panels/database/DatabaseFiles.h"
-#include "panels/database/mod_ShowDatabase.h"
+#include "panels/database/DatabasePanel.h"
 #include "support/StartedShell.h"
 
 namespace orvax {
@@ -43,7 +43,7 @@ class DatabasePanelTest : public testing::StartedShell {
   }
 
   ProgramArea& Area() { return form->Area(); }
-  ListBox& List() { return *(*Area().lstBox)[0]; }
+  ListBox& List() { return *(*Area().lists)[0]; }
   QStringList Rows() {
     QStringList rows;
     for (int i = 0; i < List().Count(); ++i) rows << List().ItemText(i);
@@ -51,13 +51,13 @@ class DatabasePanelTest : public testing::StartedShell {
   }
   void Run(const char* word) { RunCommand(form->Commands(), word); }
   void Search(const QString& term) {
-    (*Area().txtInput)[0]->setText(term);
-    EnterInInput(form->Commands(), Area().txtInput->Table(), 0);
+    (*Area().inputs)[0]->setText(term);
+    EnterInInput(form->Commands(), Area().inputs->Table(), 0);
   }
   // Clicks row `row` of the result list as the user would: it is selected, then the list's word runs.
   void Open(int row) {
     List().SetSelectedIndex(row);
-    ClickList(form->Commands(), Area().lstBox->Table(), 0);
+    ClickList(form->Commands(), Area().lists->Table(), 0);
   }
   std::string Played(const char* theme) {
     return "play:" + dir.Path(QStringLiteral("Themes/Default/%1.wav").arg(theme)).toStdString() + ":1";
@@ -70,15 +70,15 @@ class DatabasePanelTest : public testing::StartedShell {
 TEST_F(DatabasePanelTest, ShowLaysThePanelOutAndLoadsEveryCategory) {
   Run("DATABASESHOW");
   EXPECT_EQ(shell.CurrentPanel, "DATABASE");
-  EXPECT_EQ(Area().txtBox1->toPlainText(), "Database loaded, waiting for command");
-  EXPECT_TRUE(Area().txtBox1->isVisible());
+  EXPECT_EQ(Area().textView->toPlainText(), "Database loaded, waiting for command");
+  EXPECT_TRUE(Area().textView->isVisible());
   EXPECT_EQ(List().geometry(), QRect(10, 80, 280, 200));
   EXPECT_TRUE(List().isVisible());
-  EXPECT_TRUE((*Area().txtInput)[0]->isVisible());
-  EXPECT_TRUE(Area().imgProg1->isVisible());
-  EXPECT_EQ(Area().imgProg1->pixmap().toImage().pixelColor(5, 5), QColor(Qt::darkCyan)) << "the start picture";
-  EXPECT_FALSE(Area().gifProg1->isVisible());
-  EXPECT_EQ(Area().picMeter1->width(), 200);
+  EXPECT_TRUE((*Area().inputs)[0]->isVisible());
+  EXPECT_TRUE(Area().picture->isVisible());
+  EXPECT_EQ(Area().picture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::darkCyan)) << "the start picture";
+  EXPECT_FALSE(Area().animation->isVisible());
+  EXPECT_EQ(Area().progressBar->width(), 200);
   const auto& panel = static_cast<const DatabasePanel&>(*form->PanelOf(Owner::Database));
   EXPECT_EQ(panel.Caches()[0].size(), 2u);
   EXPECT_EQ(panel.Caches()[4].size(), 1u);
@@ -100,7 +100,7 @@ class PaintedTexts : public QObject {
 
 TEST_F(DatabasePanelTest, TheWaitIsOnScreenBeforeTheLoadBegins) {
   QCoreApplication::processEvents();  // the window is on screen
-  PaintedTexts painted(*Area().txtBox1);
+  PaintedTexts painted(*Area().textView);
   Run("DATABASESHOW");
   EXPECT_EQ(painted.texts.value(0), "Loading Database, please wait");
   EXPECT_EQ(painted.texts.value(painted.texts.size() - 1), "Database loaded, waiting for command");
@@ -121,7 +121,7 @@ TEST_F(DatabasePanelTest, EnterInTheSearchFieldSearchesEveryCategory) {
   Search("WARP");
   EXPECT_EQ(Rows(), QStringList({"Alpha warp drive  ", "Zulu warp core  "}));
   EXPECT_TRUE(PlayedLast("found"));
-  EXPECT_EQ(Area().picMeter1->width(), 200) << "the meter ends at full width";
+  EXPECT_EQ(Area().progressBar->width(), 200) << "the meter ends at full width";
 
   Search("");
   EXPECT_EQ(Rows().size(), 2) << "an empty term keeps the list";
@@ -129,7 +129,7 @@ TEST_F(DatabasePanelTest, EnterInTheSearchFieldSearchesEveryCategory) {
   Search("nowhere");
   EXPECT_TRUE(Rows().isEmpty());
   EXPECT_TRUE(PlayedLast("none"));
-  EXPECT_EQ(Area().picMeter1->width(), 200);
+  EXPECT_EQ(Area().progressBar->width(), 200);
 }
 
 TEST_F(DatabasePanelTest, OpeningAnEntryShowsItsTextPictureAndPlaysItsSound) {
@@ -137,18 +137,18 @@ TEST_F(DatabasePanelTest, OpeningAnEntryShowsItsTextPictureAndPlaysItsSound) {
   Run("DATABASECATEGORY1");
   sound.calls.clear();
   Open(0);  // Kestrel: a gif and a sound
-  EXPECT_EQ(Area().txtBox1->toPlainText(), "Kestrel class scout\n");
-  EXPECT_TRUE(Area().gifProg1->isVisible());
-  EXPECT_FALSE(Area().imgProg1->isVisible());
+  EXPECT_EQ(Area().textView->toPlainText(), "Kestrel class scout\n");
+  EXPECT_TRUE(Area().animation->isVisible());
+  EXPECT_FALSE(Area().picture->isVisible());
   EXPECT_EQ(sound.calls,
             (std::vector<std::string>{"play::1", "play:" + files.Path("federation/kestrel.wav").toStdString() + ":1"}));
 
   sound.calls.clear();
   Open(1);  // Zulu: no picture, no sound
-  EXPECT_EQ(Area().txtBox1->toPlainText(), "Zulu warp core\n");
-  EXPECT_FALSE(Area().gifProg1->isVisible());
-  EXPECT_TRUE(Area().imgProg1->isVisible()) << "the start picture, not the last entry's";
-  EXPECT_EQ(Area().imgProg1->pixmap().toImage().pixelColor(5, 5), QColor(Qt::darkCyan));
+  EXPECT_EQ(Area().textView->toPlainText(), "Zulu warp core\n");
+  EXPECT_FALSE(Area().animation->isVisible());
+  EXPECT_TRUE(Area().picture->isVisible()) << "the start picture, not the last entry's";
+  EXPECT_EQ(Area().picture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::darkCyan));
   EXPECT_EQ(sound.calls, (std::vector<std::string>{"play::1"})) << "only the list click's silence";
 }
 
@@ -159,12 +159,12 @@ TEST_F(DatabasePanelTest, NoSoundWhenSoundsAreOffAndNothingWithoutASelection) {
   sound.calls.clear();
   Open(0);
   EXPECT_TRUE(sound.calls.empty());
-  EXPECT_EQ(Area().txtBox1->toPlainText(), "Kestrel class scout\n");
+  EXPECT_EQ(Area().textView->toPlainText(), "Kestrel class scout\n");
 
   List().SetSelectedIndex(-1);
-  Area().txtBox1->setPlainText("unchanged");
+  Area().textView->setPlainText("unchanged");
   Run("DATABASELOADITEM");
-  EXPECT_EQ(Area().txtBox1->toPlainText(), "unchanged");
+  EXPECT_EQ(Area().textView->toPlainText(), "unchanged");
 }
 
 TEST_F(DatabasePanelTest, WordsWaitForThePanelToBeShown) {
@@ -177,21 +177,21 @@ TEST_F(DatabasePanelTest, WordsWaitForThePanelToBeShown) {
 
 TEST_F(DatabasePanelTest, ClearEmptiesTheSearchFieldAndHideEmptiesTheArea) {
   Run("DATABASESHOW");
-  (*Area().txtInput)[0]->setText("warp");
+  (*Area().inputs)[0]->setText("warp");
   Run("DATABASECLEAR");
-  EXPECT_EQ((*Area().txtInput)[0]->text(), "");
-  EXPECT_EQ(form->focusWidget(), (*Area().txtInput)[0]);
+  EXPECT_EQ((*Area().inputs)[0]->text(), "");
+  EXPECT_EQ(form->focusWidget(), (*Area().inputs)[0]);
 
   Search("warp");
   Open(0);
   Run("DATABASEHIDE");
   EXPECT_EQ(shell.CurrentPanel, "");
   EXPECT_EQ(List().Count(), 0);
-  EXPECT_EQ(Area().txtBox1->toPlainText(), "");
+  EXPECT_EQ(Area().textView->toPlainText(), "");
   for (QWidget* control :
-       std::initializer_list<QWidget*>{&List(), (*Area().txtInput)[0], Area().txtBox1.get(), Area().gifProg1,
-                                       Area().gifProg2, Area().imgProg1, Area().picMeter1})
-    EXPECT_FALSE(control->isVisibleTo(Area().picProg)) << control->metaObject()->className();
+       std::initializer_list<QWidget*>{&List(), (*Area().inputs)[0], Area().textView.get(), Area().animation,
+                                       Area().secondAnimation, Area().picture, Area().progressBar})
+    EXPECT_FALSE(control->isVisibleTo(Area().panelBackground)) << control->metaObject()->className();
 }
 
 // The place of image1 and movie1 is 120x90 at 300,220.
@@ -205,12 +205,12 @@ TEST_F(DatabasePanelTest, PictureSitsInTheMiddleOfItsPlaceScaledDownOnlyWhenLarg
     Run("DATABASESHOW");
     Run("DATABASECATEGORY5");
     Open(0);
-    EXPECT_EQ(Area().imgProg1->geometry(), c.shown) << c.picture.width();
-    EXPECT_EQ(Area().imgProg1->pixmap().size(), c.shown.size()) << c.picture.width();
+    EXPECT_EQ(Area().picture->geometry(), c.shown) << c.picture.width();
+    EXPECT_EQ(Area().picture->pixmap().size(), c.shown.size()) << c.picture.width();
   }
   Run("DATABASECATEGORY1");
   Open(0);  // Kestrel's animation is 1x1
-  EXPECT_EQ(Area().gifProg1->geometry(), QRect(359, 264, 1, 1));
+  EXPECT_EQ(Area().animation->geometry(), QRect(359, 264, 1, 1));
 }
 
 TEST_F(DatabasePanelTest, WithoutBackgroundTheProgramEnds) {

@@ -10,9 +10,9 @@
 #include <QSignalSpy>
 
 #include "commands/ProgramArea.h"
-#include "commands/mod_Actions.h"
-#include "panels/engineering/mod_ShowEngineering.h"
-#include "platform/AviWriter.h"
+#include "commands/Dispatcher.h"
+#include "panels/engineering/EngineeringPanel.h"
+#include "AviWriter.h"
 #include "support/FakeEngineeringServices.h"
 #include "support/FakeExplorerServices.h"
 #include "support/ScopedEnv.h"
@@ -58,7 +58,7 @@ class EngineeringPanelTest : public testing::StartedShell {
     drives.drives.push_back({'D', "/media/usb", ""});
     mixer = new testing::FakeMixer;
     mixer->names = {{Line::Master, "Master"}, {Line::WaveOut, "PCM"}, {Line::MidiOut, ""}, {Line::Bass, "Bass"}};
-    shell.Bexo1.reset(mixer);
+    shell.mixer.reset(mixer);
     shell.services.system = &system;
     shell.services.drives = &drives;
     shell.services.programs = &starter;
@@ -68,8 +68,8 @@ class EngineeringPanelTest : public testing::StartedShell {
   ProgramArea& Area() { return form->Area(); }
   EngineeringPanel& Panel() { return static_cast<EngineeringPanel&>(*form->PanelOf(Owner::Engineering)); }
   void Run(const char* word) { RunCommand(form->Commands(), word); }
-  MovieControl& Meter(int m) { return *Area().aniMeter[size_t(m)]; }
-  MovieControl& Mute(int b) { return *Area().aniButton[size_t(b)]; }
+  MovieControl& Meter(int m) { return *Area().meters[size_t(m)]; }
+  MovieControl& Mute(int b) { return *Area().animatedButtons[size_t(b)]; }
   void Mouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
     QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(&widget, &event);
@@ -91,8 +91,8 @@ class EngineeringPanelTest : public testing::StartedShell {
 TEST_F(EngineeringPanelTest, ShowsTheMetersOfTheLinesTheMixerNames) {
   Run("ENGINEERINGSHOW");
   EXPECT_EQ(shell.CurrentPanel, "ENGINEERING");
-  EXPECT_TRUE(Area().TimerProgs.isActive());
-  EXPECT_EQ(Area().TimerProgs.interval(), 100);
+  EXPECT_TRUE(Area().panelTimer.isActive());
+  EXPECT_EQ(Area().panelTimer.interval(), 100);
   EXPECT_FALSE(Meter(0).isHidden());
   EXPECT_FALSE(Mute(0).isHidden());
   EXPECT_FALSE(Meter(1).isHidden());
@@ -106,12 +106,12 @@ TEST_F(EngineeringPanelTest, ShowsTheMetersOfTheLinesTheMixerNames) {
 
 TEST_F(EngineeringPanelTest, ReportIsWrittenInTwoEvenColumns) {
   Run("ENGINEERINGSHOW");
-  const QStringList lines = Area().txtBox1->toPlainText().split('\n');
+  const QStringList lines = Area().textView->toPlainText().split('\n');
   ASSERT_GT(lines.size(), 30);
-  EXPECT_EQ(Area().txtBox1->lineWrapMode(), QPlainTextEdit::NoWrap) << "a line that runs past the box stays one";
-  EXPECT_EQ(Area().txtBox1->horizontalScrollBar()->maximum(), 0) << "every line fits beside the vertical bar";
-  EXPECT_FALSE(Area().txtBox1->horizontalScrollBar()->isVisible());
-  EXPECT_EQ(Area().txtBox1->verticalScrollBar()->value(), 0) << "the finished report shows its first line";
+  EXPECT_EQ(Area().textView->lineWrapMode(), QPlainTextEdit::NoWrap) << "a line that runs past the box stays one";
+  EXPECT_EQ(Area().textView->horizontalScrollBar()->maximum(), 0) << "every line fits beside the vertical bar";
+  EXPECT_FALSE(Area().textView->horizontalScrollBar()->isVisible());
+  EXPECT_EQ(Area().textView->verticalScrollBar()->value(), 0) << "the finished report shows its first line";
   EXPECT_TRUE(lines[0].startsWith("Operating System")) << lines[0].toStdString();
   EXPECT_TRUE(lines[0].endsWith("Debian GNU/Linux 12 (bookworm)")) << lines[0].toStdString();
   const qsizetype valueAt = lines[0].indexOf("Debian");
@@ -201,17 +201,17 @@ TEST_F(EngineeringPanelTest, HideStopsTheRefreshAndHidesTheMeters) {
   Run("ENGINEERINGSHOW");
   Run("EXPLORERHIDE");
   EXPECT_EQ(shell.CurrentPanel, "");
-  EXPECT_FALSE(Area().TimerProgs.isActive());
+  EXPECT_FALSE(Area().panelTimer.isActive());
   for (int m = 0; m < 8; ++m) EXPECT_TRUE(Meter(m).isHidden()) << m;
   for (int b = 0; b < 6; ++b) EXPECT_TRUE(Mute(b).isHidden()) << b;
-  EXPECT_EQ(Area().txtBox1->lineWrapMode(), QPlainTextEdit::WidgetWidth) << "the other panels' texts wrap again";
+  EXPECT_EQ(Area().textView->lineWrapMode(), QPlainTextEdit::WidgetWidth) << "the other panels' texts wrap again";
 }
 
 // Without a sound card the mixer control reads every line at 0; without the control no meter shows.
 TEST_F(EngineeringPanelTest, ThePanelSaysNoMixerWhenTheMixerFindsNoLine) {
   const auto note = [this]() -> QLabel* {
-    for (QLabel* label : Area().picProg->findChildren<QLabel*>())
-      if (label->text() == "No mixer" && label->isVisibleTo(Area().picProg)) return label;
+    for (QLabel* label : Area().panelBackground->findChildren<QLabel*>())
+      if (label->text() == "No mixer" && label->isVisibleTo(Area().panelBackground)) return label;
     return nullptr;
   };
   mixer->names[Line::WaveOut] = "PCM";
@@ -227,7 +227,7 @@ TEST_F(EngineeringPanelTest, ThePanelSaysNoMixerWhenTheMixerFindsNoLine) {
   EXPECT_FALSE(Meter(0).isHidden()) << "the meters stay, as the lines' names say";
   Run("EXPLORERHIDE");
 
-  shell.Bexo1.reset();
+  shell.mixer.reset();
   Run("ENGINEERINGSHOW");
   for (int m = 0; m < 8; ++m) EXPECT_TRUE(Meter(m).isHidden()) << m;
   EXPECT_NE(note(), nullptr);

@@ -11,8 +11,8 @@
 #include <fstream>
 
 #include "commands/ProgramArea.h"
-#include "commands/mod_Actions.h"
-#include "panels/explorer/mod_ShowExplorer.h"
+#include "commands/Dispatcher.h"
+#include "panels/explorer/ExplorerPanel.h"
 #include "support/DialogDriver.h"
 #include "support/FakeExplorerServices.h"
 #include "support/ScopedEnv.h"
@@ -55,7 +55,7 @@ class ExplorerPanelTest : public testing::StartedShell {
   ExplorerPanel& Explorer() { return static_cast<ExplorerPanel&>(*form->PanelOf(Owner::Explorer)); }
   QStringList Shown() {
     QStringList rows;
-    const QAbstractItemModel* model = form->Area().ListView1->model();
+    const QAbstractItemModel* model = form->Area().fileList->model();
     for (int i = 0; i < model->rowCount(); ++i) rows << model->index(i, 0).data().toString();
     return rows;
   }
@@ -77,11 +77,11 @@ TEST_F(ExplorerPanelTest, ShowsTheDrivesWithAPictureAndListsTheLastRoot) {
   EXPECT_EQ(shell.DriveButtons.Descriptor[1], "40,5,40,20,d,dl,,,1,EXPLORERDRIVE04,");
   EXPECT_EQ(shell.DriveButtons.SecFlag[1], "1");
   EXPECT_EQ(Shown(), (QStringList{"alpha", "Beta", "notes.txt", "Report.txt", "report.txt"}));
-  EXPECT_EQ(form->Area().txtLabel[0]->text(), dir.Path("root").toUpper());
-  EXPECT_TRUE(form->Area().ListView1->isVisible());
+  EXPECT_EQ(form->Area().labels[0]->text(), dir.Path("root").toUpper());
+  EXPECT_TRUE(form->Area().fileList->isVisible());
 
   RunCommand(form->Commands(), "EXPLORERHIDE");
-  EXPECT_FALSE(form->Area().ListView1->isVisibleTo(form->Area().picProg));
+  EXPECT_FALSE(form->Area().fileList->isVisibleTo(form->Area().panelBackground));
 }
 
 TEST_F(ExplorerPanelTest, NavigatesDownAndBackToTheRootByRealNames) {
@@ -108,7 +108,7 @@ TEST_F(ExplorerPanelTest, ANewlyListedFolderStartsAtItsTop) {
   for (int i = 0; i < 60; ++i) QDir().mkpath(dir.Path(QStringLiteral("root/zz%1").arg(i, 2, 10, QChar('0'))));
   for (int i = 0; i < 60; ++i) dir.Write(QStringLiteral("root/zz59/f%1.txt").arg(i), "x");
   Show(dir.Local("root"));
-  QScrollBar* bar = form->Area().ListView1->verticalScrollBar();
+  QScrollBar* bar = form->Area().fileList->verticalScrollBar();
   const auto scrollToBottom = [&] {
     QCoreApplication::processEvents();
     bar->setValue(bar->maximum());
@@ -145,7 +145,7 @@ TEST_F(ExplorerPanelTest, AFailedOpeningIsToldNamingTheFileAndListsAgain) {
     opener.code = c.code;
     driver.opened.clear();
     Explorer().OpenExplorerItem(RowOf("notes.txt"));
-    EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::frmRequester"})) << c.code;
+    EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::RequesterDialog"})) << c.code;
     EXPECT_EQ(shell.RequesterText, c.told);
   }
   EXPECT_TRUE(Shown().contains("late.txt"));
@@ -169,13 +169,13 @@ TEST_F(ExplorerPanelTest, TrustedLaunchersShowByTheirOwnName) {
   Show(dir.Local("root"));
   EXPECT_EQ(Shown(),
             (QStringList{"alpha", "Beta", "Hallo", "notes.txt", "Report.txt", "report.txt", "stranger.desktop"}));
-  const QModelIndex hello = form->Area().ListView1->model()->index(RowOf("Hallo"), 0);
+  const QModelIndex hello = form->Area().fileList->model()->index(RowOf("Hallo"), 0);
   EXPECT_EQ(hello.data(Qt::ToolTipRole).toString(), "hello.desktop");
   const QImage icon = hello.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
   EXPECT_EQ(icon.pixelColor(8, 8), QColor(Qt::red));
 
   Explorer().AddToCargoBay(dir.Path("root/hello.desktop"));
-  EXPECT_EQ(form->Area().ListView2->model()->index(0, 0).data().toString(), "Hallo");
+  EXPECT_EQ(form->Area().cargoBay->model()->index(0, 0).data().toString(), "Hallo");
 }
 
 TEST_F(ExplorerPanelTest, NamesThatAreNoTextAreNeitherOpenedNorDragged) {
@@ -198,7 +198,7 @@ TEST_F(ExplorerPanelTest, RootsFromQuickFoldersAndDrives) {
 
   // A drive that cannot be read is told, and the root stays.
   RunCommand(form->Commands(), "EXPLORERDRIVE04");
-  EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::frmRequester"}));
+  EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::RequesterDialog"}));
   EXPECT_EQ(shell.RequesterText, "1\r\nNo disk in drive");
   EXPECT_EQ(shell.ExplorerRoot, dir.Path("fav"));
 
@@ -220,7 +220,7 @@ TEST_F(ExplorerPanelTest, TheCargoBayHoldsEachExactPathOnce) {
   for (const char* name : {"root/Report.txt", "root/report.txt", "root/Report.txt"})
     Explorer().AddToCargoBay(dir.Path(name));
   EXPECT_EQ(Explorer().Cargo(), (QStringList{dir.Path("root/Report.txt"), dir.Path("root/report.txt")}));
-  const QAbstractItemModel* model = form->Area().ListView2->model();
+  const QAbstractItemModel* model = form->Area().cargoBay->model();
   ASSERT_EQ(model->rowCount(), 2);
   EXPECT_EQ(model->index(0, 0).data().toString(), "Report.txt");
   EXPECT_EQ(model->index(0, 0).data(Qt::ToolTipRole).toString(), dir.Path("root/Report.txt"));
@@ -261,7 +261,7 @@ TEST_F(ExplorerPanelTest, ADropAsksWhatToDoUnlessItComesFromTheFolderShown) {
   Explorer().AddToCargoBay(dir.Path("other/moved.txt"));
   driver.Then([](DialogFrame& d) { d.HandleButton(0); });  // COPY
   Explorer().DropOnFileList(dir.Path("other/moved.txt"));
-  EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::frmDragDrop"}));
+  EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::DragDropDialog"}));
   EXPECT_EQ(files.calls, (QStringList{"copy " + dir.Path("other/moved.txt") + " -> " + dir.Path("root")}));
   EXPECT_TRUE(Explorer().Cargo().isEmpty());
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "ini/DigitCode.h"
-#include "panels/organizer/mod_Agenda.h"
-#include "shell/mod_Ini.h"
+#include "panels/organizer/Agenda.h"
+#include "shell/IniAccess.h"
 #include "support/ShellFixture.h"
 
 namespace orvax {
@@ -66,10 +66,10 @@ class AgendaTest : public testing::ShellFixture {
   // The records of the section in key order.
   QStringList Stored() {
     QStringList records;
-    if (!ReadIni(shell, kAgendaSection, "ID", PaddFile(shell))) return records;
+    if (!ReadIni(shell, kAgendaSection, "ID", OrganizerFile(shell))) return records;
     const int count = shell.IniValue.toInt();
     for (int key = 1; key <= count; ++key) {
-      if (ReadIni(shell, kAgendaSection, QString::number(key), PaddFile(shell)))
+      if (ReadIni(shell, kAgendaSection, QString::number(key), OrganizerFile(shell)))
         records << DecodeDigits(shell.IniValue);
     }
     return records;
@@ -384,7 +384,7 @@ struct FileState {
 
 class AgendaSaveTest : public AgendaTest {
  protected:
-  FileState Padd() {
+  FileState Organizer() {
     struct stat st {};
     EXPECT_EQ(stat(dir.Local("padd.ini").c_str(), &st), 0);
     return {dir.Read("padd.ini"), st.st_ino, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
@@ -411,12 +411,12 @@ class AgendaSaveTest : public AgendaTest {
 
 TEST_F(AgendaSaveTest, UnchangedEntryWritesNothing) {
   Store({Dated("202612091100", "202612091200", "meeting", 1), Weekly("0600", "0700", "standup", "1010000")});
-  const FileState before = Padd();
+  const FileState before = Organizer();
 
   for (const QString shown : {"meeting", "standup"}) {
     EXPECT_EQ(SaveWithText(shown, shown), SaveOutcome::Unchanged) << shown.toStdString();
   }
-  EXPECT_EQ(Padd(), before);
+  EXPECT_EQ(Organizer(), before);
 }
 
 TEST_F(AgendaSaveTest, NewEntryStartsTheSection) {
@@ -575,7 +575,7 @@ TEST_P(ClockChangeTest, StoredTimesStayAsWritten) {
   const QString day = c.night.toString("yyyyMMdd");
   const QString begin = c.begin, end = c.end;
   Store({Dated(day + begin, day + end, "night shift"), Weekly(begin, end, "night watch", "0000001")});
-  const FileState before = Padd();
+  const FileState before = Organizer();
 
   RecordList records;
   const QString times = QString("    %1:%2-%3:%4 0   ").arg(begin.left(2), begin.mid(2), end.left(2), end.mid(2));
@@ -589,7 +589,7 @@ TEST_P(ClockChangeTest, StoredTimesStayAsWritten) {
 
   EXPECT_EQ(SaveWithText("night shift", "night shift"), SaveOutcome::Unchanged);
   EXPECT_EQ(SaveWithText("night watch", "night watch"), SaveOutcome::Unchanged);
-  EXPECT_EQ(Padd(), before);
+  EXPECT_EQ(Organizer(), before);
 
   SaveWithText("night shift", "night shift moved");
   SaveWithText("night watch", "night watch moved");
@@ -619,11 +619,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AgendaSaveTest, DeletingWithoutAnEntryWritesNothing) {
   Store({Dated("202612091100", "202612091200", "meeting")});
-  const FileState before = Padd();
+  const FileState before = Organizer();
   RecordList records;
   Opened(records);
   DeleteAgendaEntry(shell, records, "");
-  EXPECT_EQ(Padd(), before);
+  EXPECT_EQ(Organizer(), before);
 }
 
 }  // namespace

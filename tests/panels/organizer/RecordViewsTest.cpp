@@ -10,13 +10,13 @@
 #include <QTest>
 
 #include "commands/ProgramArea.h"
-#include "commands/mod_Actions.h"
+#include "commands/Dispatcher.h"
 #include "ini/DigitCode.h"
-#include "panels/organizer/PaddText.h"
-#include "panels/organizer/mod_PaddViews.h"
-#include "panels/organizer/mod_ShowPadd.h"
-#include "platform/MultiLineList.h"
-#include "shell/mod_Ini.h"
+#include "panels/organizer/OrganizerText.h"
+#include "panels/organizer/RecordTexts.h"
+#include "panels/organizer/OrganizerPanel.h"
+#include "widgets/MultiLineList.h"
+#include "shell/IniAccess.h"
 #include "support/CommitWatch.h"
 #include "support/DialogDriver.h"
 #include "support/Permissions.h"
@@ -72,21 +72,20 @@ class RecordViewsTest : public testing::StartedShell {
     QApplication::setActiveWindow(form.get());  // so that focus can be seen
     Run("PADDSHOW");
   }
-  PaddPanel& Padd() { return Organizer(); }
   void Run(const char* word) { RunCommand(form->Commands(), word); }
-  void Type(const QString& text) { Padd().txtPaddMulti()->setPlainText(text); }
+  void Type(const QString& text) { Organizer().textInput()->setPlainText(text); }
   void ClickLine(int line) {
-    Padd().MLpadd->SetSelectedIndex(line);
-    emit Padd().MLpadd->itemClicked(line);
+    Organizer().recordList->SetSelectedIndex(line);
+    emit Organizer().recordList->itemClicked(line);
   }
   QStringList Lines() {
     QStringList lines;
-    for (int i = 0; i < Padd().MLpadd->Count(); ++i) lines << Padd().MLpadd->ItemText(i);
+    for (int i = 0; i < Organizer().recordList->Count(); ++i) lines << Organizer().recordList->ItemText(i);
     return lines;
   }
   QStringList Overview() {
     QStringList lines;
-    for (int i = 0; i < form->Area().lstHiLi->Count(); ++i) lines << form->Area().lstHiLi->ItemText(i);
+    for (int i = 0; i < form->Area().highlightList->Count(); ++i) lines << form->Area().highlightList->ItemText(i);
     return lines;
   }
   QStringList Stored(const QString& section) {
@@ -102,13 +101,13 @@ class RecordViewsTest : public testing::StartedShell {
     if (!ReadIni(shell, "CALENDER", key, shell.ProgramDir + "padd.ini")) return std::nullopt;
     return shell.IniValue;
   }
-  void WritePadd(const QString& section, const QStringList& records) {
+  void WriteOrganizer(const QString& section, const QStringList& records) {
     std::string text = "[" + section.toStdString() + "]\nID=" + std::to_string(records.size()) + "\n";
     for (int i = 0; i < records.size(); ++i)
       text += std::to_string(i + 1) + "=" + EncodeDigits(records[i]).toStdString() + "\n";
     WriteFile("padd.ini", text);
   }
-  bool DoneShown() { return (*Padd().paddBut)[0]->isVisible(); }
+  bool DoneShown() { return (*Organizer().viewButtons)[0]->isVisible(); }
 
   testing::DialogDriver driver;
 };
@@ -118,16 +117,16 @@ class RecordViewsTest : public testing::StartedShell {
 TEST_F(RecordViewsTest, CalendarShowsTheMonthsDays) {
   WriteFile("padd.ini", "[CALENDER]\n0229=" + EncodeDigits("leap").toStdString() + "\n");
   Run("PADDSHOWCALENDER");
-  EXPECT_EQ(shell.PaddMode, "CAL");
-  EXPECT_TRUE(Padd().txtPadd(30)->isVisible());  // May
-  EXPECT_TRUE(Padd().lblPadd[0]->text().startsWith("TITLE "));
+  EXPECT_EQ(shell.OrganizerMode, "CAL");
+  EXPECT_TRUE(Organizer().lineInput(30)->isVisible());  // May
+  EXPECT_TRUE(Organizer().viewLabels[0]->text().startsWith("TITLE "));
   Run("PADDCALFEB");
-  EXPECT_TRUE(Padd().txtPadd(28)->isVisible());
-  EXPECT_FALSE(Padd().txtPadd(29)->isVisible());
-  EXPECT_EQ(Padd().txtPadd(28)->text(), "leap");
-  EXPECT_EQ(Padd().lblPadd[0]->text(), "TITLE " + QLocale::system().monthName(2));
-  Padd().txtPadd(27)->setText("x");
-  QTest::keyClick(Padd().txtPadd(28), Qt::Key_End);
+  EXPECT_TRUE(Organizer().lineInput(28)->isVisible());
+  EXPECT_FALSE(Organizer().lineInput(29)->isVisible());
+  EXPECT_EQ(Organizer().lineInput(28)->text(), "leap");
+  EXPECT_EQ(Organizer().viewLabels[0]->text(), "TITLE " + QLocale::system().monthName(2));
+  Organizer().lineInput(27)->setText("x");
+  QTest::keyClick(Organizer().lineInput(28), Qt::Key_End);
   EXPECT_EQ(StoredDay("0229"), EncodeDigits("leap"));
 }
 
@@ -140,7 +139,7 @@ TEST_F(RecordViewsTest, DayCellsComeAndGoWithTheirBoxes) {
   file.close();
   WriteFile("Themes/Default1024.ini", layout.toStdString());
   const auto cell = [this](int day) -> QLabel* {
-    for (QLabel* label : Padd().picPADD->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    for (QLabel* label : Organizer().viewArea->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
       if (label->text() == QString::number(day)) return label;
     return nullptr;
   };
@@ -161,7 +160,7 @@ TEST_F(RecordViewsTest, DayCellsComeAndGoWithTheirBoxes) {
 
 TEST_F(RecordViewsTest, EveryChangeToADayIsStoredAtOnce) {
   Run("PADDSHOWCALENDER");
-  QLineEdit* third = Padd().txtPadd(2);
+  QLineEdit* third = Organizer().lineInput(2);
   QStringList stored;
   for (char key : {'a', 'b', 'c'}) {
     QTest::keyClick(third, key);
@@ -200,7 +199,7 @@ TEST_F(RecordViewsTest, ADayThatCannotBeStoredIsToldOnce) {
       {"LongerThanAValueHolds", QString(kMaxRecordLength + 1, 'x'), "1\r\nEntry NOT Saved"},
   };
   Run("PADDSHOWCALENDER");
-  QLineEdit* day = Padd().txtPadd(2);
+  QLineEdit* day = Organizer().lineInput(2);
   for (const auto& c : cases) {
     day->clear();
     QTest::keyClick(day, 'a');
@@ -238,7 +237,7 @@ TEST_F(RecordViewsTest, PermissionAnUnwritableDayIsToldOnceUntilItIsStored) {
   };
   WriteFile("padd.ini", "[CALENDER]\n");
   Run("PADDSHOWCALENDER");
-  QLineEdit* day = Padd().txtPadd(2);
+  QLineEdit* day = Organizer().lineInput(2);
   for (const auto& c : cases) {
     const QFile::Permissions open = QFile::permissions(c.locked);
     dialogs.messages.clear();
@@ -268,28 +267,28 @@ TEST_F(RecordViewsTest, PermissionAnUnwritableDayIsToldOnceUntilItIsStored) {
 
 TEST_F(RecordViewsTest, AddressCardsAreSavedListedAndReplaced) {
   Run("PADDSHOWADDRESS");
-  EXPECT_EQ(shell.PaddMode, "ADR");
-  Padd().txtPadd(0)->setText("Kim");
-  Padd().txtPadd(3)->setText("a");
-  Padd().txtPadd(8)->setText("c");
+  EXPECT_EQ(shell.OrganizerMode, "ADR");
+  Organizer().lineInput(0)->setText("Kim");
+  Organizer().lineInput(3)->setText("a");
+  Organizer().lineInput(8)->setText("c");
   Type("first\nsecond");
   Run("PADDADDRESSSAVE");
   EXPECT_EQ(Lines(), QStringList{"Kim\r    a - c"});
   ASSERT_EQ(Stored("BOOK").size(), 1);
   EXPECT_EQ(Stored("BOOK")[0].split(SOH)[16], "first\r\nsecond");
-  EXPECT_EQ(Padd().txtPadd(0)->text(), "");
+  EXPECT_EQ(Organizer().lineInput(0)->text(), "");
   EXPECT_TRUE(Overview().contains("ADDRESSES  (1)"));
 
   // One name twice: both kept.
-  Padd().txtPadd(0)->setText("Kim");
+  Organizer().lineInput(0)->setText("Kim");
   Run("PADDADDRESSSAVE");
   EXPECT_EQ(Stored("BOOK").size(), 2);
 
   // A selected card saved unchanged is rewritten as it was.
   const std::string before = dir.Read("padd.ini");
   ClickLine(1);
-  EXPECT_EQ(Padd().txtPadd(0)->text(), "Kim");
-  EXPECT_EQ(Padd().txtPadd(0), QApplication::focusWidget());
+  EXPECT_EQ(Organizer().lineInput(0)->text(), "Kim");
+  EXPECT_EQ(Organizer().lineInput(0), QApplication::focusWidget());
   Run("PADDADDRESSSAVE");
   EXPECT_EQ(dir.Read("padd.ini"), before);
 }
@@ -298,13 +297,13 @@ TEST_F(RecordViewsTest, OpeningTheAddressBookEmptiesTheNotes) {
   Run("PADDSHOWTODO");
   Type("left over");
   Run("PADDSHOWADDRESS");
-  EXPECT_EQ(RecordText(*Padd().txtPaddMulti()), "");
+  EXPECT_EQ(RecordText(*Organizer().textInput()), "");
 }
 
 // ---- To-do list
 
 TEST_F(RecordViewsTest, DoneItemsGoBehindTheOpenOnes) {
-  WritePadd("TODO", {TodoEntry(false, "buy\r\nmilk"), TodoEntry(false, "call"), TodoEntry(true, "paid")});
+  WriteOrganizer("TODO", {TodoEntry(false, "buy\r\nmilk"), TodoEntry(false, "call"), TodoEntry(true, "paid")});
   Run("PADDSHOWTODO");
   EXPECT_EQ(Lines(), QStringList({"buy", "call", "paid"}));
   EXPECT_FALSE(DoneShown());
@@ -312,7 +311,7 @@ TEST_F(RecordViewsTest, DoneItemsGoBehindTheOpenOnes) {
   EXPECT_FALSE(DoneShown());  // a done item has no done key
   ClickLine(0);
   EXPECT_TRUE(DoneShown());
-  EXPECT_EQ(RecordText(*Padd().txtPaddMulti()), "buy\r\nmilk");  // the whole text
+  EXPECT_EQ(RecordText(*Organizer().textInput()), "buy\r\nmilk");  // the whole text
   Run("PADDTODODONE");
   EXPECT_EQ(Lines(), QStringList({"call", "buy", "paid"}));
   EXPECT_EQ(Stored("TODO")[1], TodoEntry(true, "buy\r\nmilk"));  // both lines survive
@@ -343,7 +342,7 @@ TEST_F(RecordViewsTest, LogEntriesKeepTheirFirstStamp) {
 
   clock.now = clock.now.addDays(1);
   ClickLine(0);
-  EXPECT_EQ(Padd().lblPadd[1]->text(), "200105.03 14:05:09");
+  EXPECT_EQ(Organizer().viewLabels[1]->text(), "200105.03 14:05:09");
   const std::string before = dir.Read("padd.ini");
   Run("PADDLOGSAVE");  // unchanged: nothing written
   EXPECT_EQ(dir.Read("padd.ini"), before);
@@ -369,14 +368,14 @@ TEST_F(RecordViewsTest, NotesAreListedByTitle) {
   Run("PADDNOTSAVE");
   EXPECT_EQ(Lines(), QStringList{"New Note"});
   for (const char* title : {"beta", "Alpha"}) {
-    Padd().txtPadd(0)->setText(title);
+    Organizer().lineInput(0)->setText(title);
     Type("t");
     Run("PADDNOTSAVE");
   }
   EXPECT_EQ(Lines(), QStringList({"Alpha", "beta", "New Note"}));
   ClickLine(1);
-  EXPECT_EQ(Padd().txtPadd(0), QApplication::focusWidget());
-  Padd().txtPadd(0)->setText("gamma");
+  EXPECT_EQ(Organizer().lineInput(0), QApplication::focusWidget());
+  Organizer().lineInput(0)->setText("gamma");
   Run("PADDNOTSAVE");
   EXPECT_EQ(Lines(), QStringList({"Alpha", "gamma", "New Note"}));
   EXPECT_TRUE(Overview().contains("NOTES  (3)"));
@@ -385,7 +384,7 @@ TEST_F(RecordViewsTest, NotesAreListedByTitle) {
 // ---- Every view
 
 TEST_F(RecordViewsTest, DeleteAsksFirst) {
-  WritePadd("NOTES", {NoteEntry("a", "1"), NoteEntry("b", "2")});
+  WriteOrganizer("NOTES", {NoteEntry("a", "1"), NoteEntry("b", "2")});
   Run("PADDSHOWNOTES");
   ClickLine(0);
   driver.Then([](DialogFrame& d) { d.reject(); });
@@ -402,16 +401,16 @@ TEST_F(RecordViewsTest, DeleteAsksFirst) {
 
 TEST_F(RecordViewsTest, TextIsStoredAsTyped) {
   Run("PADDSHOWNOTES");
-  Padd().txtPadd(0)->setText("ti" + SOH + "tle");
+  Organizer().lineInput(0)->setText("ti" + SOH + "tle");
   // Typed as keys, since the key clicks of the test library know ASCII only.
   const auto type = [this](const QString& text) {
     for (QChar c : text) {
       QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(Padd().txtPaddMulti(), &key);
+      QApplication::sendEvent(Organizer().textInput(), &key);
     }
   };
   type(QString("a") + QChar(0xA0) + "b");
-  QTest::keyClick(Padd().txtPaddMulti(), Qt::Key_Return);
+  QTest::keyClick(Organizer().textInput(), Qt::Key_Return);
   type("c" + SOH);
   Run("PADDNOTSAVE");
   EXPECT_EQ(Stored("NOTES"), QStringList{"title" + SOH + "a" + QChar(0xA0) + "b\r\nc"});
@@ -442,17 +441,17 @@ TEST_F(RecordViewsTest, RefusedSavesKeepTheEditor) {
     }
     const std::string before = QFileInfo(dir.Path("padd.ini")).isFile() ? dir.Read("padd.ini") : "";
     Run(c.view);
-    Padd().txtPadd(0)->setText("name");
-    Padd().txtPaddMulti()->clear();
+    Organizer().lineInput(0)->setText("name");
+    Organizer().textInput()->clear();
     QGuiApplication::clipboard()->setText(c.text);
-    Padd().txtPaddMulti()->paste();
-    EXPECT_EQ(RecordText(*Padd().txtPaddMulti()), c.text) << c.view;
+    Organizer().textInput()->paste();
+    EXPECT_EQ(RecordText(*Organizer().textInput()), c.text) << c.view;
     shell.RequesterText.clear();
     driver.Then([](DialogFrame& d) { d.HandleButton(0); });
     Run(c.save);
     EXPECT_EQ(shell.RequesterText, QString::fromUtf8(c.message)) << c.view;
     EXPECT_EQ(shell.RequesterLevel, 10) << c.view;
-    EXPECT_EQ(RecordText(*Padd().txtPaddMulti()), c.text) << c.view;
+    EXPECT_EQ(RecordText(*Organizer().textInput()), c.text) << c.view;
     if (QFileInfo(dir.Path("padd.ini")).isFile()) {
       EXPECT_EQ(dir.Read("padd.ini"), before) << c.view;
     }
@@ -470,9 +469,9 @@ TEST_F(RecordViewsTest, AViewsWordsActOnlyWhileItIsOpen) {
        {"PADDTODOSAVE", "PADDTODODONE", "PADDLOGSAVE", "PADDADDRESSSAVE", "PADDAGENDASAVE", "PADDCALFEB"}) {
     Run(word);
     EXPECT_FALSE(dir.Exists("padd.ini")) << word;
-    EXPECT_EQ(shell.PaddMode, "NOT") << word;
+    EXPECT_EQ(shell.OrganizerMode, "NOT") << word;
   }
-  EXPECT_EQ(RecordText(*Padd().txtPaddMulti()), "a note");
+  EXPECT_EQ(RecordText(*Organizer().textInput()), "a note");
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <QFile>
 
 #include "commands/ProgramArea.h"
-#include "commands/mod_Actions.h"
-#include "dialogs/frmWaveBox.h"
-#include "panels/security/mod_ShowSecurity.h"
-#include "shell/mod_Ini.h"
+#include "commands/Dispatcher.h"
+#include "dialogs/SoundChooserDialog.h"
+#include "panels/security/SecurityPanel.h"
+#include "shell/IniAccess.h"
 #include "support/DialogDriver.h"
 #include "support/Permissions.h"
 #include "support/StartedShell.h"
@@ -53,9 +53,9 @@ class SecurityPanelTest : public testing::StartedShell {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
   SecurityPanel& Panel() { return static_cast<SecurityPanel&>(*form->PanelOf(Owner::Security)); }
-  MultiLineList& Overview() { return *form->Area().lstHiLi; }
-  QString Label(int i) { return form->Area().txtLabel[static_cast<size_t>(i)]->text(); }
-  bool LabelShown(int i) { return form->Area().txtLabel[static_cast<size_t>(i)]->isVisibleTo(form->Area().picProg); }
+  MultiLineList& Overview() { return *form->Area().highlightList; }
+  QString Label(int i) { return form->Area().labels[static_cast<size_t>(i)]->text(); }
+  bool LabelShown(int i) { return form->Area().labels[static_cast<size_t>(i)]->isVisibleTo(form->Area().panelBackground); }
   // The overview item whose heading starts with `heading`.
   int Item(const QString& heading) {
     for (int i = 0; i < Overview().Count(); ++i) {
@@ -73,7 +73,7 @@ class SecurityPanelTest : public testing::StartedShell {
   std::vector<int> ShownSpecials() {
     std::vector<int> shown;
     for (int slot = 0; slot < 9; ++slot) {
-      if ((*form->Area().driveBut)[slot]->isVisibleTo(form->Area().picProg)) shown.push_back(slot + 1);
+      if ((*form->Area().driveButtons)[slot]->isVisibleTo(form->Area().panelBackground)) shown.push_back(slot + 1);
     }
     return shown;
   }
@@ -90,11 +90,11 @@ TEST_F(SecurityPanelTest, ShowsEveryButtonAfterTheGeneralEntryWithTheEditorEmpty
   EXPECT_EQ(Overview().SelectedIndex(), -1);
   for (int i = 0; i < 6; ++i) EXPECT_FALSE(LabelShown(i)) << i;
   EXPECT_TRUE(ShownSpecials().empty());
-  EXPECT_TRUE(Panel().gifProg[0]->isVisibleTo(form->Area().picProg));
+  EXPECT_TRUE(Panel().animations[0]->isVisibleTo(form->Area().panelBackground));
 
   Panel().Hide();
   EXPECT_EQ(shell.CurrentPanel, "");
-  EXPECT_FALSE(Panel().gifProg[0]->isVisibleTo(form->Area().picProg));
+  EXPECT_FALSE(Panel().animations[0]->isVisibleTo(form->Area().panelBackground));
 }
 
 TEST_F(SecurityPanelTest, LoadingAnEntryShowsTheEditorOfItsKind) {
@@ -128,12 +128,12 @@ TEST_F(SecurityPanelTest, SavedButtonSettingsTakeEffectOnTheNextLayout) {
   EXPECT_EQ(Label(2), "NONE");
   EXPECT_TRUE(Overview().ItemText(item).contains("Security.......: 1"));
 
-  form->picBut->Load("DESKTOP", "button", 9);
+  form->desktopButtons->Load("DESKTOP", "button", 9);
   EXPECT_EQ(shell.DesktopButtons.SecFlag[0], "1");
   EXPECT_EQ(ParseElement(shell.DesktopButtons.Descriptor[0])->Field(4), "NONE");
   driver.Then([](DialogFrame& d) { d.reject(); });
   ClickButton(form->Commands(), shell.DesktopButtons, 0);
-  EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::frmInputBox"}));  // the password is asked
+  EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::InputBoxDialog"}));  // the password is asked
 }
 
 // The flag is part of the overview's order: securing the first of two keys of a section moves it.
@@ -154,7 +154,7 @@ TEST_F(SecurityPanelTest, SavedEntryStaysSelectedWhereItMoved) {
 TEST_F(SecurityPanelTest, LabelsLeaveThePanelAsFreshLabels) {
   Click(Item("DESKTOP"));
   Run("EXPLORERHIDE");
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(form->Area().txtLabel[size_t(i)]->alignment(), QLabel().alignment()) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(form->Area().labels[size_t(i)]->alignment(), QLabel().alignment()) << i;
 }
 
 TEST_F(SecurityPanelTest, GeneralSettingsSaveAsTrueOrFalse) {
@@ -190,8 +190,8 @@ TEST_F(SecurityPanelTest, CancelAndAnotherItemDropEditsAndNothingSelectedDoesNot
 TEST_F(SecurityPanelTest, SoundsComeFromTheWaveBoxOnlyWhenOneIsChosen) {
   Click(Item("DESKTOP"));
   driver.Then([](DialogFrame& d) {
-    auto& box = static_cast<frmWaveBox&>(d);
-    box.File1->setCurrentItem(box.File1->findItems("beep.wav", Qt::MatchExactly).value(0));
+    auto& box = static_cast<SoundChooserDialog&>(d);
+    box.soundFiles->setCurrentItem(box.soundFiles->findItems("beep.wav", Qt::MatchExactly).value(0));
     box.HandleButton(0);  // WAVEBOXOK
   });
   Run("SECURITYLOADB");
@@ -205,13 +205,13 @@ TEST_F(SecurityPanelTest, SoundsComeFromTheWaveBoxOnlyWhenOneIsChosen) {
 
 TEST_F(SecurityPanelTest, RefusedNamesAndFailedWritesKeepTheEdits) {
   Click(Item("DESKTOP"));
-  form->Area().txtLabel[1]->setText("../../etc/bell");
+  form->Area().labels[1]->setText("../../etc/bell");
   Run("SECURITYSAVE");
   EXPECT_EQ(User("DESKTOP", "soundbutton1"), "(missing)");
   EXPECT_TRUE(shell.RequesterText.contains("../../etc/bell"));
   EXPECT_EQ(Label(1), "../../etc/bell");
 
-  form->Area().txtLabel[1]->setText("beep");
+  form->Area().labels[1]->setText("beep");
   Run("SECURITYCHANGEB");
   ASSERT_TRUE(QFile::remove(dir.Path("user.ini")));
   ASSERT_TRUE(QDir().mkpath(dir.Path("user.ini")));  // a folder where the file belongs: the write fails

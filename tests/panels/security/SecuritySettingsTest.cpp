@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "panels/security/mod_SecuritySettings.h"
+#include "panels/security/SecuritySettings.h"
 #include "support/QtPrinters.h"
 
 namespace orvax {

@@ -4,7 +4,7 @@
 #include "panels/database/DatabaseKeys.h"
 #include "panels/engineering/EngineeringKeys.h"
 #include "panels/explorer/ExplorerKeys.h"
-#include "panels/organizer/PaddKeys.h"
+#include "panels/organizer/OrganizerKeys.h"
 
 namespace orvax::theme_check {
 namespace {
@@ -39,19 +39,19 @@ SectionRule Dialog(const char* section, int buttons, std::vector<KeyRule> keys, 
 }
 
 // An organizer view opened in the inlay: its background, title, list, inputs and buttons.
-SectionRule PaddView(const char* section, Need list, int inputs, std::vector<KeyRule> more = {}) {
+SectionRule OrganizerView(const char* section, Need list, int inputs, std::vector<KeyRule> more = {}) {
   std::vector<KeyRule> keys = {
       Background(),
-      {padd_keys::kSubviewTitle, Element, Expected, kTextFields},
-      {padd_keys::kSubviewList, Element, list, kTextFields},
-      {.key = padd_keys::kInput, .value = Element, .need = Expected, .fields = kTextFields, .first = 1, .last = inputs},
-      Buttons(padd_keys::kButton, 14)};
+      {organizer_keys::kSubviewTitle, Element, Expected, kTextFields},
+      {organizer_keys::kSubviewList, Element, list, kTextFields},
+      {.key = organizer_keys::kInput, .value = Element, .need = Expected, .fields = kTextFields, .first = 1, .last = inputs},
+      Buttons(organizer_keys::kButton, 14)};
   keys.insert(keys.end(), more.begin(), more.end());
   return {section, Area::Inlay, std::move(keys)};
 }
 
 std::vector<SectionRule> BuildSections() {
-  namespace padd = padd_keys;
+  namespace padd = organizer_keys;
   namespace db = database_keys;
   namespace ex = explorer_keys;
   namespace eng = engineering_keys;
@@ -106,11 +106,11 @@ std::vector<SectionRule> BuildSections() {
         {padd::kAgendaSpareInput, Element, Expected, kTextFields},
         {padd::kAgendaText, Element, Expected, kTextFields},
         Buttons(padd::kButton, 14)}},
-      PaddView(padd::kAddressSection, Expected, 17),
-      PaddView(padd::kCalendarSection, Optional, 31),
-      PaddView(padd::kTodoSection, Expected, 1),
-      PaddView(padd::kLogSection, Expected, 1, {{padd::kLogStamp, Element, Expected, kTextFields}}),
-      PaddView(padd::kNotesSection, Expected, 2),
+      OrganizerView(padd::kAddressSection, Expected, 17),
+      OrganizerView(padd::kCalendarSection, Optional, 31),
+      OrganizerView(padd::kTodoSection, Expected, 1),
+      OrganizerView(padd::kLogSection, Expected, 1, {{padd::kLogStamp, Element, Expected, kTextFields}}),
+      OrganizerView(padd::kNotesSection, Expected, 2),
 
       {db::kSection,
        Area::Program,

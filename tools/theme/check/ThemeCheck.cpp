@@ -15,7 +15,7 @@
 #include "platform/PathResolver.h"
 #include "platform/RegularFile.h"
 #include "skin/ElementRecord.h"
-#include "skin/mod_Theme.h"
+#include "skin/Theme.h"
 
 namespace orvax::theme_check {
 namespace {

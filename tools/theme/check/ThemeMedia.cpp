@@ -3,12 +3,12 @@
 #include <QBuffer>
 #include <QImageReader>
 
-#include "platform/AviMovie.h"
+#include "widgets/AviMovie.h"
 #include "platform/RegularFile.h"
-#include "platform/StockDialogs.h"
+#include "widgets/StockDialogs.h"
 #include "plugins/sound/SdlSound.h"
 #include "shell/Shell.h"
-#include "skin/mod_Theme.h"
+#include "skin/Theme.h"
 
 namespace orvax::theme_check {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/mod_Init.h"
+#include "app/StartUp.h"
 
 namespace orvax::theme {
 namespace {

@@ -12,13 +12,13 @@
 #include <cstdio>
 #include <functional>
 
-#include "app/frmMain.h"
-#include "commands/mod_Actions.h"
+#include "app/MainWindow.h"
+#include "commands/Dispatcher.h"
 #include "ini/DigitCode.h"
 #include "platform/Clock.h"
 #include "platform/DriveService.h"
 #include "platform/ScreenService.h"
-#include "platform/StockDialogs.h"
+#include "widgets/StockDialogs.h"
 #include "platform/SystemInfo.h"
 #include "shell/Shell.h"
 
@@ -99,7 +99,7 @@ QImage GrabScreen(QWidget& main, QSize screen) {
 
 // Runs the words as a click would. A modal dialog is painted while it is up and then closed, as the
 // user would close it; a panel once its words have run, with its slide already at the end.
-QImage ShowAndGrab(frmMain& form, const QStringList& words, QSize screen) {
+QImage ShowAndGrab(MainWindow& form, const QStringList& words, QSize screen) {
   QImage picture;
   QTimer watch;
   watch.setInterval(10);
@@ -131,7 +131,7 @@ QImage DrawPreview(const PreviewRequest& request) {
   LinuxSystemInfo system;
   Shell shell({dialogs, nullptr, nullptr, &screen, nullptr, nullptr, &clock, nullptr, &drives, nullptr, nullptr,
                nullptr, nullptr, nullptr, &system});
-  frmMain form(shell, folder.path());
+  MainWindow form(shell, folder.path());
   if (!form.Load()) return {};
   if (!WaitFor([&form] { return form.Started(); })) {
     std::fprintf(stderr, "orvax-theme preview: the desktop was not drawn within %d seconds\n", kFirstFrameMs / 1000);

@@ -1,0 +1,150 @@
+#include "app/MainWindow.h"
+
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "app/Panels.h"
+#include "app/StartUp.h"
+#include "dialogs/DialogCommands.h"
+#include "dialogs/PasswordPrompts.h"
+#include "widgets/FirstFrame.h"
+#include "platform/ScreenService.h"
+#include "platform/Sound.h"
+#include "shell/Shell.h"
+
+namespace orvax {
+
+MainWindow::MainWindow(Shell& shell, QString commandLine)
+    : background(new PictureBox(this)),
+      desktopButtons(new ButtonFamily(shell, shell.DesktopButtons, this, 10)),
+      scanner(new AnimatedPicture(this)),
+      shell_(shell),
+      commandLine_(std::move(commandLine)),
+      mouse_(new MouseWatcher([this] { TrackHoverAll(); }, this)),
+      area_(new ProgramArea(shell, *this)),
+      commands_(shell, *area_),
+      dialogCommands_(std::make_unique<DialogCommands>(shell, commands_)),
+      passwordGate_(std::make_unique<InputBoxPasswordGate>(shell, commands_)),
+      panels_(MakePanels(shell, *area_, commands_)) {
+  setWindowFlags(Qt::FramelessWindowHint);
+  setObjectName(QStringLiteral("MainWindow"));
+  commands_.SetOwner(Owner::Dialogs, dialogCommands_.get());
+  commands_.SetPasswordGate(passwordGate_.get());
+  commands_.SetSoundChooser(dialogCommands_.get());
+  for (const auto& panel : panels_) commands_.AddPanel(*panel);
+  commands_.Connect(*desktopButtons);
+  commands_.Connect(*area_->driveButtons);
+  commands_.Connect(*area_->panelButtons);
+  commands_.Connect(*area_->inputs, EnterInInput);
+  commands_.Connect(*area_->lists, ClickList);
+  QObject::connect(area_->highlightList, &MultiLineList::itemClicked, this, [this] {
+    if (Panel* shown = commands_.ShownPanel()) shown->ListClick();
+  });
+
+  background->SetBackColor(Qt::black);
+  background->lower();
+  scanner->hide();
+  // Every mouse event over the window's controls, the panels' included, runs the hover feedback.
+  mouse_->Watch(this);
+  for (QWidget* control : findChildren<QWidget*>()) mouse_->Watch(control);
+
+  hoverTimer.setInterval(100);
+  connect(&hoverTimer, &QTimer::timeout, this, [this] { TrackLeaveAll(); });
+  for (ButtonFamily* family : HoverFamilies())
+    connect(family, &ButtonFamily::loaded, this, [this] { WakeMouseTimer(); });
+}
+
+MainWindow::~MainWindow() {
+  if (!soundOutput_) return;
+  shell_.services.sound = nullptr;
+  shell_.services.media = nullptr;
+}
+
+MediaDevice* MainWindow::BackgroundSound() const { return shell_.services.media; }
+
+Panel* MainWindow::PanelOf(Owner owner) const {
+  for (const auto& panel : panels_) {
+    if (panel->Id() == owner) return panel.get();
+  }
+  return nullptr;
+}
+
+std::vector<ButtonFamily*> MainWindow::HoverFamilies() const {
+  std::vector<ButtonFamily*> families = {desktopButtons, area_->driveButtons, area_->panelButtons};
+  for (const auto& panel : panels_) {
+    for (ButtonFamily* family : panel->HoverFamilies()) families.push_back(family);
+  }
+  return families;
+}
+
+void MainWindow::Track(const std::function<void(ButtonFamily&, QPoint)>& track,
+                    const std::function<void(const AnimatedButtons&, QPoint)>& trackAnimated) {
+  if (shell_.services.cursor == nullptr) return;
+  const QPoint pointer = shell_.services.cursor->CursorPos();
+  track(*desktopButtons, pointer);
+  track(*area_->driveButtons, pointer);
+  track(*area_->panelButtons, pointer);
+  trackAnimated(area_->AnimatedButtonFamily(), pointer);
+  for (const auto& panel : panels_) {
+    for (ButtonFamily* family : panel->HoverFamilies()) track(*family, pointer);
+  }
+}
+
+bool MainWindow::AllAtRest() const {
+  const std::vector<ButtonFamily*> families = HoverFamilies();
+  return std::ranges::all_of(families, [](const ButtonFamily* family) { return family->AllAtRest(); }) &&
+         !AnyLitByPointer(area_->AnimatedButtonFamily());
+}
+
+void MainWindow::WakeMouseTimer() {
+  if (!hoverTimer.isActive()) hoverTimer.start();
+}
+
+void MainWindow::TrackHoverAll() {
+  Track([](ButtonFamily& family, QPoint pointer) { family.TrackHover(pointer); }, &TrackAnimatedHover);
+  if (!AllAtRest()) WakeMouseTimer();
+}
+
+void MainWindow::TrackLeaveAll() {
+  Track([](ButtonFamily& family, QPoint pointer) { family.TrackLeave(pointer); }, &TrackAnimatedLeave);
+  if (AllAtRest()) hoverTimer.stop();
+}
+
+bool MainWindow::Load() {
+  if (!StartUp(shell_, *this, commandLine_)) return false;
+  show();
+  // The shell is the desktop: it takes the keyboard itself, with or without a window manager, and
+  // the first Tab goes to the first desktop button.
+  activateWindow();
+  setFocus();
+  AfterFirstFrame(*this, [this] { FirstFrameShown(); });
+  return true;
+}
+
+// What the desktop's first frame need not wait for: the panels' own start (the organizer reads its
+// week then) and the sound stack.
+void MainWindow::FirstFrameShown() {
+  for (const auto& panel : panels_) panel->Start();
+  soundOutput_ = OpenSoundOutput(shell_);
+  if (MediaDevice* media = BackgroundSound()) media->SetNotify([this] { RepeatBackgroundSound(); });
+  PlayStartSounds(shell_);
+  started_ = true;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    commands_.SwitchPanel();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void MainWindow::RepeatBackgroundSound() {
+  MediaDevice* media = BackgroundSound();
+  if (media == nullptr || !media->IsOpen() || media->Position() != media->Length()) return;
+  media->Stop();
+  media->Prev();
+  media->Play();
+}
+
+}  // namespace orvax

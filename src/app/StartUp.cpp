@@ -1,0 +1,227 @@
+#include "app/StartUp.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include "app/MainWindow.h"
+#include "dialogs/PasswordPrompts.h"
+#include "ini/DigitCode.h"
+#include "ini/TextRules.h"
+#include "panels/security/SecurityPanel.h"
+#include "platform/CommandLine.h"
+#include "platform/PathResolver.h"
+#include "platform/ScreenService.h"
+#include "platform/Sound.h"
+#include "platform/SoundPlugin.h"
+#include "widgets/StockDialogs.h"
+#include "shell/Shell.h"
+#include "shell/IniAccess.h"
+#include "skin/Sounds.h"
+#include "skin/Theme.h"
+
+namespace orvax {
+namespace {
+
+const QString kGeneral = QStringLiteral("GENERAL");
+const QString kDesktop = QStringLiteral("DESKTOP");
+
+QString WithTrailingSlash(QString path) {
+  if (!path.endsWith(u'/')) path += u'/';
+  return path;
+}
+
+struct Screen {
+  QSize size;
+  QRect workArea;
+  QPoint origin;  // of the layout on the screen
+};
+
+// The startup.ini key "screen" (WIDTHxHEIGHT) stands in for the real screen: the shell then runs
+// in a window of that size. A size given on the command line wins over the key.
+Screen FindScreen(Shell& shell) {
+  ScreenService* screen = shell.services.screen;
+  const bool sizeGiven = screen && screen->SizeGiven();
+  if (!sizeGiven && ReadIni(shell, kGeneral, QStringLiteral("screen"), shell.StartupFile())) {
+    if (const std::optional<QSize> size = ParseSize(shell.IniValue))
+      return {*size, QRect(QPoint(0, 0), *size), QPoint()};
+  }
+  return screen ? Screen{screen->ScreenSize(), screen->WorkArea(), screen->LayoutOrigin()} : Screen{};
+}
+
+// A missing theme is written by the theme's choice, so a theme the user named survives here.
+void ChooseProgramDir(Shell& shell) {
+  if (ReadIni(shell, kGeneral, QStringLiteral("programdir"), shell.StartupFile())) {
+    shell.ProgramDir = WithTrailingSlash(shell.IniValue);
+    return;
+  }
+  WriteIni(shell, kGeneral, QStringLiteral("programdir"), shell.ProgramDir, shell.StartupFile());
+}
+
+void ChooseTheme(Shell& shell, int width) {
+  const QString widthText = QString::number(width);
+  if (!ReadIni(shell, kGeneral, QStringLiteral("theme"), shell.StartupFile())) {
+    shell.ThemeIni = QStringLiteral("Themes/Default") + widthText;
+    shell.ThemeDir = QStringLiteral("Themes/Default");
+    WriteIni(shell, kGeneral, QStringLiteral("theme"), QStringLiteral("Default"), shell.StartupFile());
+    return;
+  }
+  const QString theme = ThemeNamed(shell.IniValue);
+  if (theme != shell.IniValue) WriteIni(shell, kGeneral, QStringLiteral("theme"), theme, shell.StartupFile());
+  const QString index = shell.ProgramDir + QStringLiteral("Themes/") + theme + QStringLiteral(".ini");
+  shell.ThemeDir =
+      QStringLiteral("Themes/") + (ReadIni(shell, kGeneral, QStringLiteral("dir"), index) ? shell.IniValue : theme);
+  shell.ThemeIni = QStringLiteral("Themes/") + theme + widthText;
+}
+
+void SettlePassword(Shell& shell) {
+  if (std::optional<QString> stored = UserValue(shell, kGeneral, QStringLiteral("password"))) {
+    shell.Password = DecodeDigits(*stored);
+    return;
+  }
+  shell.Password = AskFirstPassword(shell);
+  WriteIni(shell, kGeneral, QStringLiteral("password"), EncodeDigits(shell.Password), shell.UserFile());
+  // A first password that guarded nothing would let anyone at the console change what it guards.
+  SecureSecurityKeys(shell);
+}
+
+// The user's value when the key is there, else the theme's.
+std::optional<QString> UserOrThemeValue(Shell& shell, const QString& key) {
+  if (std::optional<QString> user = UserValue(shell, kGeneral, key)) return user;
+  return ThemeValue(shell, kGeneral, key);
+}
+
+QRect WindowRectangle(Shell& shell, const QRect& workArea) {
+  const std::optional<ElementRecord> size = ThemeElement(shell, kGeneral, QStringLiteral("size"));
+  if (!size) return workArea;
+  QRect rect = size->Rect();
+  const std::optional<QString> taskbar = UserOrThemeValue(shell, QStringLiteral("taskbarvisible"));
+  if (taskbar && IsTrueText(*taskbar)) {
+    const std::optional<QString> height = ThemeValue(shell, kGeneral, QStringLiteral("taskbarheight"));
+    rect.setHeight(rect.height() - (height ? TextToNumber(*height).value_or(0) : 28));
+  }
+  return rect;
+}
+
+// The background sound's name, when the user (else the theme) has it played.
+std::optional<QString> BackgroundSoundName(Shell& shell) {
+  const std::optional<QString> enabled = UserValue(shell, kGeneral, QStringLiteral("playbacksound"));
+  std::optional<QString> name;
+  if (enabled) {
+    if (IsTrueText(*enabled)) name = UserValue(shell, kGeneral, QStringLiteral("backsound"));
+  } else {
+    const std::optional<QString> themeEnabled = ThemeValue(shell, kGeneral, QStringLiteral("playbacksound"));
+    if (themeEnabled && IsTrueText(*themeEnabled)) name = ThemeValue(shell, kGeneral, QStringLiteral("backsound"));
+  }
+  if (name && name->isEmpty()) return std::nullopt;
+  return name;
+}
+
+// The one rate of the sounds played at start, or 0 when they disagree or none can be read.
+int StartSoundsFrequency(Shell& shell) {
+  QSet<int> rates;
+  for (const std::optional<QString>& name :
+       {BackgroundSoundName(shell), UserOrThemeValue(shell, QStringLiteral("startup"))}) {
+    if (!name) continue;
+    if (const int rate = WaveFrequency(ThemeSound(shell, *name))) rates.insert(rate);
+  }
+  return rates.size() == 1 ? *rates.begin() : 0;
+}
+
+void ReadAnimationSettings(Shell& shell) {
+  if (std::optional<QString> play = ThemeValue(shell, kGeneral, QStringLiteral("playAnimations"))) {
+    shell.PlayAnimations = TextToBoolean(*play).value_or(shell.PlayAnimations);
+  }
+  if (std::optional<QString> pause = ThemeValue(shell, kGeneral, QStringLiteral("timeAnimations"))) {
+    shell.TimeAnimations =
+        static_cast<qint16>(std::clamp(TextToNumber(*pause).value_or(shell.TimeAnimations), 0, 32767));
+  }
+}
+
+void ShowDesktop(Shell& shell, MainWindow& form) {
+  if (std::optional<ElementRecord> movie = ThemeElement(shell, kDesktop, QStringLiteral("desktopmovie1"))) {
+    form.scanner->setGeometry(movie->Rect());
+    form.scanner->LoadAnimation(ThemeAnimation(shell, movie->Field(1)));
+    form.scanner->show();
+  }
+  form.desktopButtons->Load(kDesktop, QStringLiteral("button"), 9);
+}
+
+void CreateDataFolders(const Shell& shell) {
+  static const char* const kFolders[] = {
+      "Fastrun",           "Database",       "Database/Federation", "Database/Galaxy",   "Database/Missions",
+      "Database/Personal", "Database/Ships", "Database/Technology", "Database/Uniforms", "Database/Xenology"};
+  for (const char* folder : kFolders) CreateFolder(shell.ProgramDir + QString::fromLatin1(folder));
+}
+
+}  // namespace
+
+bool IsSupportedWidth(int width) {
+  return std::ranges::any_of(kLayoutScreens, [width](const QSize& screen) { return screen.width() == width; });
+}
+
+std::unique_ptr<SoundOutput> OpenSoundOutput(Shell& shell) {
+  // Sounds are chosen for the whole session at start. An open audio device mixes silence some
+  // twenty times a second, so a shell that will make no sound leaves it closed.
+  if (!shell.PlaySounds && !BackgroundSoundName(shell)) return nullptr;
+  SoundLibrary* library = shell.services.soundLibrary;
+  std::unique_ptr<SoundOutput> output = library ? library->Open(StartSoundsFrequency(shell)) : nullptr;
+  if (output) {
+    shell.services.sound = &output->Sound();
+    shell.services.media = &output->Media();
+  }
+  return output;
+}
+
+void PlayStartSounds(Shell& shell) {
+  if (std::optional<QString> background = BackgroundSoundName(shell)) PlayBackgroundSound(shell, *background);
+  if (std::optional<QString> startup = UserOrThemeValue(shell, QStringLiteral("startup"))) {
+    PlayWave(shell, *startup, SoundService::kAsync);
+  }
+}
+
+bool StartUp(Shell& shell, MainWindow& form, const QString& commandLine) {
+  shell.DesktopButtons.count = 0;
+  shell.ProgramDir = WithTrailingSlash(commandLine.isEmpty() ? QDir::currentPath() : commandLine);
+
+  const Screen screen = FindScreen(shell);
+  if (!IsSupportedWidth(screen.size.width())) {
+    shell.services.dialogs.Message(
+        QStringLiteral("Screen resolution %1x%2 not supported\nOnly: 800x600, 1024x768, 1152x864\n"
+                       "To fill this screen, set screen=fit in [GENERAL] of %3")
+            .arg(screen.size.width())
+            .arg(screen.size.height())
+            .arg(QDir::toNativeSeparators(QFileInfo(shell.StartupFile()).absoluteFilePath())),
+        QString(), MessageIcon::Critical);
+    return false;
+  }
+  ChooseProgramDir(shell);
+  ChooseTheme(shell, screen.size.width());
+
+  shell.AppTitle = ThemeValue(shell, kGeneral, QStringLiteral("title")).value_or(QStringLiteral("ORVAX Terminal"));
+  form.setWindowTitle(shell.AppTitle);
+  shell.services.dialogs.SetAccent(FocusColour(shell));
+  SettlePassword(shell);
+  form.setGeometry(WindowRectangle(shell, screen.workArea).translated(screen.origin));
+
+  const std::optional<QString> background = ThemeValue(shell, kGeneral, QStringLiteral("background"));
+  if (!background) {
+    shell.services.dialogs.Message(
+        MissingBackgroundMessage(shell, QStringLiteral("Background not available in ini file")), shell.AppTitle,
+        MessageIcon::Critical);
+    return false;  // before the event loop runs, ending is returning
+  }
+  form.background->setGeometry(0, 0, form.width(), form.height());
+  form.background->LoadPicture(ThemePicture(shell, *background));
+
+  const std::optional<QString> playSounds = UserOrThemeValue(shell, QStringLiteral("playSounds"));
+  shell.PlaySounds = playSounds ? TextToBoolean(*playSounds).value_or(true) : true;
+  ReadAnimationSettings(shell);
+  ShowDesktop(shell, form);
+  const std::optional<ElementRecord> program = ThemeElement(shell, kGeneral, QStringLiteral("program"));
+  form.Area().Park(program ? program->Rect() : QRect());
+  CreateDataFolders(shell);
+  return true;
+}
+
+}  // namespace orvax

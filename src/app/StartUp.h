@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace orvax {
+
+class Shell;
+class MainWindow;
+class SoundOutput;
+
+// Runs once from the main window's load event, before the window is shown: finds the program
+// directory, refuses unsupported screens, chooses the theme, settles the password, sizes and
+// paints the desktop, parks the program area and creates the data folders. `commandLine` is the program directory when
+// not empty. False when the program has to end; the user has been told why.
+bool StartUp(Shell& shell, MainWindow& form, const QString& commandLine);
+
+// Whether the theme has a layout for a screen this wide (800, 1024, 1152).
+bool IsSupportedWidth(int width);
+
+// Once the desktop is on screen: opens the shell's sound library, when it has one, at the rate of the
+// theme's start-up and background sounds where they agree (so that they play without resampling),
+// and makes it the shell's sound and media device. The output is the caller's to keep. Nothing is
+// opened when sounds are off and no background sound plays.
+std::unique_ptr<SoundOutput> OpenSoundOutput(Shell& shell);
+// Starts the background sound and then the start-up sound, as the user and the theme say.
+void PlayStartSounds(Shell& shell);
+
+}  // namespace orvax

@@ -1,0 +1,133 @@
+#include "commands/Dispatcher.h"
+
+#include "commands/Panel.h"
+#include "commands/PasswordGate.h"
+#include "commands/ProgramArea.h"
+#include "platform/SessionService.h"
+#include "platform/Sound.h"
+#include "shell/ButtonTable.h"
+#include "shell/Shell.h"
+#include "skin/ButtonFamily.h"
+#include "skin/ElementRecord.h"
+#include "skin/TextFamilies.h"
+#include "skin/Sounds.h"
+
+namespace orvax {
+namespace {
+
+void CloseBackgroundSound(Shell& shell) {
+  if (MediaDevice* media = shell.services.media) media->Close();
+}
+
+CommandOwner* Taker(const Dispatcher& commands, const Command& command) {
+  CommandOwner* owner = commands.OwnerOf(command.owner);
+  return owner != nullptr && owner->Takes(command) ? owner : nullptr;
+}
+
+// A panel that cannot show itself leaves the one on show alone.
+void ShowPanel(Dispatcher& commands, const Command& command) {
+  CommandOwner* owner = Taker(commands, command);
+  Shell& shell = commands.GetShell();
+  if (owner == nullptr || shell.CurrentPanel == QLatin1String(command.target)) return;
+  if (!shell.CurrentPanel.isEmpty()) commands.SwitchPanel();
+  owner->Run(command);
+}
+
+// A hide word the panel does not take itself is the generic hide.
+void HidePanel(Dispatcher& commands, const Command& command) {
+  if (CommandOwner* owner = Taker(commands, command)) {
+    owner->Run(command);
+  } else {
+    commands.Area().HideGenericPanel();
+  }
+}
+
+std::optional<ElementRecord> Entry(const ButtonTable& table, int i) {
+  if (i < 0 || i >= table.count) return std::nullopt;
+  return ParseElement(table.Descriptor[static_cast<size_t>(i)]);
+}
+
+}  // namespace
+
+CommandOwner* Dispatcher::OwnerOf(Owner owner) const {
+  auto found = owners_.find(owner);
+  return found == owners_.end() ? nullptr : found->second;
+}
+
+void Dispatcher::AddPanel(Panel& panel) {
+  panels_.push_back(&panel);
+  SetOwner(panel.Id(), &panel);
+}
+
+Panel* Dispatcher::ShownPanel() const {
+  for (Panel* panel : panels_) {
+    if (!shell_.CurrentPanel.isEmpty() && panel->Name() == shell_.CurrentPanel) return panel;
+  }
+  return nullptr;
+}
+
+void Dispatcher::SwitchPanel() {
+  if (Panel* shown = ShownPanel()) shown->Hide();
+}
+
+void Dispatcher::Connect(ControlFamily& family, void (*handler)(Dispatcher&, const ButtonTable&, int)) {
+  QObject::connect(&family, &ControlFamily::used, &family,
+                   [this, &family, handler](int i) { handler(*this, family.Table(), i); });
+}
+
+bool Dispatcher::PasswordAccepted() const { return gate_ != nullptr && gate_->CheckPassword(); }
+
+void Dispatcher::Connect(ButtonFamily& family) {
+  family.SetRepeatWhen([](const ElementRecord& record) { return StepsAValue(record.Field(6)); });
+  QObject::connect(&family, &ButtonFamily::clicked, &family,
+                   [this, &family](int i) { ClickButton(*this, family.Table(), i); });
+}
+
+void RunCommand(Dispatcher& commands, const QString& word) {
+  const Command* command = FindCommand(word);
+  if (command == nullptr) return;
+  Shell& shell = commands.GetShell();
+  switch (command->op) {
+    case Op::Exit:
+      CloseBackgroundSound(shell);
+      shell.EndProgram(0);
+      break;
+    case Op::LockTerminal:
+      if (shell.services.session != nullptr) shell.services.session->StartScreenSaver();
+      break;
+    case Op::ShowPanel:
+      ShowPanel(commands, *command);
+      break;
+    case Op::HidePanel:
+      HidePanel(commands, *command);
+      break;
+    case Op::ShowOrganizerMode:
+    case Op::Forward:
+      if (CommandOwner* owner = Taker(commands, *command)) owner->Run(*command);
+      break;
+  }
+}
+
+void ClickButton(Dispatcher& commands, const ButtonTable& table, int i) {
+  const std::optional<ElementRecord> record = Entry(table, i);
+  if (!record) return;
+  if (table.SecFlag[static_cast<size_t>(i)] == u"1" && !commands.PasswordAccepted()) return;
+  PlayWave(commands.GetShell(), record->Field(4), SoundMode(record->Field(5)));
+  RunCommand(commands, record->Field(6));
+}
+
+void EnterInInput(Dispatcher& commands, const ButtonTable& inputs, int i) {
+  const std::optional<ElementRecord> record = Entry(inputs, i);
+  if (!record) return;
+  PlayWave(commands.GetShell(), record->Field(5), SoundMode(record->Field(6)));
+  RunCommand(commands, record->Field(7));
+}
+
+void ClickList(Dispatcher& commands, const ButtonTable& lists, int i) {
+  const std::optional<ElementRecord> record = Entry(lists, i);
+  if (!record) return;
+  PlayWave(commands.GetShell(), QString(), SoundService::kAsync);
+  RunCommand(commands, record->Field(5));
+}
+
+}  // namespace orvax

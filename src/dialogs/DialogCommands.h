@@ -1,0 +1,49 @@
+#pragma once
+// The dialogs' own command words: opening the shutdown and about boxes, taking the sound
+// chooser's answer, and the session requests (log off, shut down, restart), whose failure the
+// requester tells.
+
+#include "commands/CommandTable.h"
+#include "commands/SoundChooser.h"
+
+namespace orvax {
+
+class Shell;
+class Dispatcher;
+class SoundChooserDialog;
+class SessionService;
+
+class DialogCommands : public CommandOwner, public SoundChooser {
+ public:
+  DialogCommands(Shell& shell, Dispatcher& commands) : shell_(shell), commands_(commands) {}
+  bool Takes(const Command& command) const override;
+  void Run(const Command& command) override;
+
+  // Shows the sound chooser with the theme's header; returns WaveResult ("" for no choice).
+  QString ShowWaveBox();
+  QString ChooseSound() override { return ShowWaveBox(); }
+
+ private:
+  struct Word {
+    const char* word;
+    void (DialogCommands::*run)();
+  };
+  static const Word* FindWord(const Command& command);
+
+  void ShowAbout();
+  void ShowShutDown();
+  // WAVEBOXOK: the file the open sound chooser shows becomes its answer.
+  void TakeWaveBoxChoice();
+  void PowerOff();
+  void Reboot();
+  void LogOff();
+  // Closes the background sound, then asks the session. The shell goes on until the session ends
+  // it; when nobody takes the request the user is told and the background sound comes back.
+  void AskSession(bool (SessionService::*request)());
+
+  Shell& shell_;
+  Dispatcher& commands_;
+  SoundChooserDialog* openWaveBox_ = nullptr;
+};
+
+}  // namespace orvax

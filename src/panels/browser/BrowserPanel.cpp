@@ -1,0 +1,339 @@
+#include "panels/browser/BrowserPanel.h"
+
+#include <QMovie>
+
+#include "commands/ProgramArea.h"
+#include "commands/Dispatcher.h"
+#include "panels/browser/BrowserData.h"
+#include "panels/browser/BrowserKeys.h"
+#include "panels/browser/FavoriteDialog.h"
+#include "platform/ShellFolders.h"
+#include "platform/Sound.h"
+#include "widgets/StockDialogs.h"
+#include "platform/WebAddress.h"
+#include "shell/Shell.h"
+#include "shell/IniAccess.h"
+#include "skin/Sounds.h"
+#include "skin/Theme.h"
+
+namespace orvax {
+namespace {
+
+using namespace browser_keys;
+
+const QString kBrowser = QLatin1String(kSection);
+const QString kBlankPage = QStringLiteral("about:blank");
+const QString kWebSearchPage = QStringLiteral("https://duckduckgo.com/");
+
+// The codes the command table gives the words.
+enum Code {
+  kPrev,
+  kNext,
+  kReload,
+  kStop,
+  kPrint,
+  kHome,
+  kSearch,
+  kToggleLinks,
+  kAdd,
+  kToggleHistory,
+  kSupport,
+  kScreen
+};
+
+// The words whose code in the command table chooses what BrowserCommand does.
+constexpr const char* kCodedWords[] = {"BROWSERPREV",  "BROWSERNEXT",    "BROWSERRELOAD",  "BROWSERSTOP",
+                                       "BROWSERPRINT", "BROWSERHOME",    "BROWSERSEARCH",  "BROWSERLINKS",
+                                       "BROWSERADD",   "BROWSERHISTORY", "BROWSERSUPPORT", "BROWSERSCREEN"};
+
+std::optional<ElementRecord> Element(Shell& shell, const char* key) {
+  return ThemeElement(shell, kBrowser, QLatin1String(key));
+}
+
+// The side box's list: font Field1 and Field2, the selected line in Field3 behind Field4, lines in
+// Field5 on Field6.
+void DressSideList(MultiLineList& list, const ElementRecord& record) {
+  QFont font(record.Field(1));
+  if (const double size = record.Field(2).toDouble(); size > 0) font.setPointSizeF(size);
+  list.setFont(font);
+  list.SetHighlightColours(ParseColour(record.Field(3)), ParseColour(record.Field(4)));
+  list.SetForeColour(ParseColour(record.Field(5)));
+  list.SetBackColour(ParseColour(record.Field(6)));
+}
+
+}  // namespace
+
+BrowserPanel::BrowserPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
+    : shell_(shell), area_(area), commands_(commands) {
+  std::vector<Word> words = {
+      {"BROWSERSHOW", [this](const Command&) { Show(); }},
+      {"BROWSEREXIT", [this](const Command&) { Hide(); }},
+      {"BROWSERNAVIGATE",
+       [this](const Command&) {
+         if (Shown()) Navigate((*area_.inputs)[0]->text());
+       }},
+      {"FAVORITENEW", [this](const Command&) { NewFavoriteFolder(); }},
+  };
+  for (const char* word : kCodedWords) words.push_back({word, [this](const Command& c) { BrowserCommand(c.code); }});
+  SetWords(std::move(words));
+}
+
+BrowserPanel::~BrowserPanel() = default;
+
+bool BrowserPanel::Shown() const { return shell_.CurrentPanel == Name(); }
+
+std::vector<ButtonFamily*> BrowserPanel::HoverFamilies() const { return {area_.panelButtons}; }
+
+void BrowserPanel::Show() {
+  const std::optional<QString> background = ThemeValue(shell_, kBrowser, QLatin1String(kBackground));
+  if (!background) {
+    EndWithoutBackground(shell_, QStringLiteral("Background not available in ini file"));
+    return;
+  }
+  historyShown_ = linksShown_ = false;
+  area_.panelBackground->LoadPicture(ThemePicture(shell_, *background));
+  if (std::optional<QString> sound = ThemeValue(shell_, kBrowser, QLatin1String(kNavigateSound)))
+    navigateSound_ = *sound;
+  if (std::optional<ElementRecord> movie = Element(shell_, kBusyMovie)) {
+    area_.animation->setGeometry(movie->Rect());
+    area_.animation->LoadAnimation(ThemeAnimation(shell_, movie->Field(1)));
+    if (QMovie* busy = area_.animation->Movie()) busy->stop();
+    area_.animation->show();
+  }
+  area_.panelButtons->Load(kBrowser, QLatin1String(kButton), kButtonCount);
+  MakeWebBrowser();
+  PlaceWebBrowser(kView);
+  if (std::optional<ElementRecord> input = Element(shell_, kAddress)) area_.inputs->Place(0, *input);
+  if (std::optional<ElementRecord> label = Element(shell_, kStatus)) {
+    StyleControl(*area_.labels[0], *label);
+    area_.labels[0]->show();
+  }
+  NavigateConfigured(kHomePage, kBlankPage);
+  shell_.CurrentPanel = Name();
+  area_.SlideIn();
+}
+
+void BrowserPanel::Hide() {
+  if (linksShown_ || historyShown_) CloseSideBox();
+  area_.HideGenericPanel();
+}
+
+// The status line, the busy movie and the address field are shared with other panels: the control,
+// which goes on loading while the panel is away, leaves them alone then.
+void BrowserPanel::MakeWebBrowser() {
+  if (web_ || shell_.services.web == nullptr) return;
+  web_ = shell_.services.web->Make(*area_.panelBackground);
+  if (!web_) return;  // no web library installed: the panel shows no pages
+  area_.webView = &web_->View();
+  WebBrowser* web = web_.get();
+  QObject::connect(web, &WebBrowser::StatusTextChange, web, [this](const QString& text) {
+    if (Shown()) area_.labels[0]->setText(text + ' ');
+  });
+  QObject::connect(web, &WebBrowser::DownloadBegin, web, [this] { RunBusyMovie(true); });
+  QObject::connect(web, &WebBrowser::DownloadComplete, web, [this] { RunBusyMovie(false); });
+  QObject::connect(web, &WebBrowser::BeforeNavigate, web, [this](const QUrl& url) {
+    if (Shown()) (*area_.inputs)[0]->setText(StoredAddress(url));
+  });
+  QObject::connect(web, &WebBrowser::DocumentComplete, web, [this](bool ok) { OnDocumentComplete(ok); });
+}
+
+void BrowserPanel::RunBusyMovie(bool run) {
+  QMovie* busy = area_.animation->Movie();
+  if (!Shown() || busy == nullptr) return;
+  if (run) {
+    busy->start();
+  } else {
+    busy->stop();
+  }
+}
+
+void BrowserPanel::PlaceWebBrowser(const char* key) {
+  if (!web_) return;
+  if (std::optional<ElementRecord> place = Element(shell_, key)) web_->View().setGeometry(place->Rect());
+  web_->View().show();
+}
+
+void BrowserPanel::OnDocumentComplete(bool ok) {
+  const QString location = StoredAddress(web_->LocationURL());
+  if (Shown()) {
+    PlayWave(shell_, navigateSound_, SoundService::kAsync);
+    (*area_.inputs)[0]->setText(location);
+  }
+  if (ok) AddHistory(location);
+}
+
+void BrowserPanel::Navigate(const QString& text) {
+  if (!web_) return;
+  if (const std::optional<QUrl> url = BrowsableAddress(text)) web_->Navigate(*url);
+}
+
+void BrowserPanel::NavigateConfigured(const char* key, const QString& fallback) {
+  const QString name = QLatin1String(key);
+  Navigate(UserValue(shell_, kBrowser, name).value_or(ThemeValue(shell_, kBrowser, name).value_or(fallback)));
+}
+
+void BrowserPanel::BrowserCommand(int code) {
+  if (!Shown()) return;
+  switch (code) {
+    case kToggleLinks:
+      ToggleLinksBox();
+      return;
+    case kToggleHistory:
+      ToggleHistoryBox();
+      return;
+    case kScreen:
+      shell_.services.dialogs.Message(QStringLiteral("Under construction"), shell_.AppTitle, MessageIcon::Information);
+      return;
+    case kHome:
+      NavigateConfigured(kHomePage, kBlankPage);
+      return;
+    case kSearch:
+      NavigateConfigured(kSearchPage, kWebSearchPage);
+      return;
+    case kSupport:
+      NavigateConfigured(kSupportPage, kBlankPage);
+      return;
+  }
+  if (!web_) return;
+  switch (code) {
+    case kPrev:
+      web_->GoBack();
+      break;
+    case kNext:
+      web_->GoForward();
+      break;
+    case kReload:
+      web_->Refresh();
+      break;
+    case kStop:
+      web_->Stop();
+      break;
+    case kPrint:
+      web_->View().setFocus();
+      web_->Print();
+      break;
+    case kAdd:
+      ShowFavoriteDialog();
+      break;
+  }
+}
+
+void BrowserPanel::ToggleHistoryBox() {
+  const bool open = historyShown_;
+  if (linksShown_ || historyShown_) CloseSideBox();
+  if (open) return;
+  ShowSideBox(kHistoryBack, kHistoryBox);
+  historyShown_ = true;
+  FillHistoryList();
+}
+
+void BrowserPanel::ToggleLinksBox() {
+  const bool open = linksShown_;
+  if (linksShown_ || historyShown_) CloseSideBox();
+  if (open) return;
+  ShowSideBox(kLinksBack, kLinksBox);
+  linksShown_ = true;
+  shell_.ExplorerRoot = shell_.services.folders ? shell_.services.folders->Favorites() : QString();
+  FillLinksList(shell_.ExplorerRoot);
+}
+
+void BrowserPanel::ShowSideBox(const char* backKey, const char* boxKey) {
+  PlaceWebBrowser(kSmallView);
+  const std::optional<ElementRecord> back = Element(shell_, backKey);
+  const std::optional<ElementRecord> box = Element(shell_, boxKey);
+  if (back) {
+    area_.highlightPicture->setGeometry(back->Rect());
+    area_.highlightPicture->LoadPicture(ThemePicture(shell_, back->Field(1)));
+  } else if (box) {
+    area_.highlightPicture->setGeometry(box->Rect());
+  }
+  if (box) {
+    DressSideList(*area_.highlightList, *box);
+    area_.highlightList->setGeometry(box->Rect().translated(-area_.highlightPicture->pos()));
+    area_.highlightList->show();
+  }
+  area_.highlightPicture->show();
+}
+
+void BrowserPanel::CloseSideBox() {
+  area_.highlightPicture->hide();
+  PlaceWebBrowser(kView);
+  historyShown_ = linksShown_ = false;
+}
+
+void BrowserPanel::AddHistory(const QString& address) {
+  StoredHistory stored;
+  for (int n = 1; n <= kHistorySize; ++n)
+    stored[static_cast<size_t>(n - 1)] = UserValue(shell_, kBrowser, QLatin1String(kHistory) + QString::number(n));
+  const std::vector<IniEdit> edits = HistoryWrites(stored, address);
+  if (edits.empty()) return;
+  WriteIniBatch(shell_, edits, shell_.UserFile());
+  if (historyShown_) FillHistoryList();
+}
+
+void BrowserPanel::FillHistoryList() {
+  MultiLineList& list = *area_.highlightList;
+  list.Clear();
+  for (int n = 1; n <= kHistorySize; ++n) {
+    if (std::optional<QString> address = UserValue(shell_, kBrowser, QLatin1String(kHistory) + QString::number(n)))
+      list.AddItem(*address);
+  }
+}
+
+void BrowserPanel::OpenHistoryEntry() {
+  const MultiLineList& list = *area_.highlightList;
+  Navigate(list.ItemText(list.SelectedIndex()));
+  area_.ParkFocus();
+}
+
+void BrowserPanel::FillLinksList(const QString& folder) {
+  // A folder deleted while the box showed it lists the Favorites folder instead.
+  ExplorerListing listing = ListExplorerFolder({folder, shell_.ExplorerRoot}, shell_.ExplorerRoot);
+  shell_.ExplorerDir = listing.folder;
+  links_ = std::move(listing.items);
+  MultiLineList& list = *area_.highlightList;
+  list.Clear();
+  for (const ListedItem& item : links_) list.AddItem(LinkLine(item));
+  area_.ParkFocus();
+}
+
+void BrowserPanel::OpenLink() {
+  const int row = area_.highlightList->SelectedIndex();
+  if (row < 0 || row >= static_cast<int>(links_.size())) return;
+  const ListedItem item = links_[static_cast<size_t>(row)];
+  switch (item.kind) {
+    case ListedItem::Back:
+      FillLinksList(ParentFolder(shell_.ExplorerDir));
+      break;
+    case ListedItem::Folder:
+      FillLinksList(ChildPath(shell_.ExplorerDir, item.entry.name));
+      break;
+    case ListedItem::File:
+      if (IsShortcutFile(item.entry)) Navigate(ReadShortcutUrl(ChildPath(shell_.ExplorerDir, item.entry.name)));
+      break;
+  }
+  area_.ParkFocus();
+}
+
+void BrowserPanel::ListClick() {
+  if (historyShown_) {
+    OpenHistoryEntry();
+  } else if (linksShown_) {
+    OpenLink();
+  }
+}
+
+void BrowserPanel::ShowFavoriteDialog() {
+  const QString root = shell_.services.folders ? shell_.services.folders->Favorites() : QString();
+  if (root.isEmpty()) return;
+  FavoriteDialog dialog(shell_, commands_, root, StoredAddress(web_->LocationURL()), web_->LocationName());
+  favorite_ = &dialog;
+  dialog.ShowModal();
+  favorite_ = nullptr;
+}
+
+void BrowserPanel::NewFavoriteFolder() {
+  if (favorite_) favorite_->NewFavoriteFolder();
+}
+
+}  // namespace orvax

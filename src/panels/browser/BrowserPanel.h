@@ -1,0 +1,80 @@
+#pragma once
+// The browser panel: a web control placed in the themed screen, with an address field, a status
+// line, a busy animation and two side boxes that share the highlight list: the visited addresses
+// and the links of the Favorites folder. Every page that loads is recorded in user.ini.
+
+#include <memory>
+
+#include "commands/Panel.h"
+#include "platform/FolderListing.h"
+#include "platform/WebBrowser.h"
+
+namespace orvax {
+
+class Shell;
+class ProgramArea;
+class Dispatcher;
+class FavoriteDialog;
+
+class BrowserPanel : public Panel {
+ public:
+  BrowserPanel(Shell& shell, ProgramArea& area, Dispatcher& commands);
+  ~BrowserPanel() override;
+
+  QString Name() const override { return QStringLiteral("BROWSER"); }
+  Owner Id() const override { return Owner::Browser; }
+  // Makes the web control at the first show and sends it to the home page at every show.
+  void Show() override;
+  void Hide() override;
+  std::vector<ButtonFamily*> HoverFamilies() const override;
+  // A click in the open side box: a visited address, or a link or folder of the links box.
+  void ListClick() override;
+
+  // The web control; null until the first show, or when the shell has no maker for one.
+  WebBrowser* webView() const { return web_.get(); }
+  bool HistoryBoxShown() const { return historyShown_; }
+  bool LinksBoxShown() const { return linksShown_; }
+  // The favorite dialog while it is open.
+  FavoriteDialog* OpenFavoriteDialog() const { return favorite_; }
+
+  // Records a visited address (see HistoryWrites) and refreshes an open history box.
+  void AddHistory(const QString& address);
+
+ private:
+  bool Shown() const;
+  void BrowserCommand(int code);
+  // Every address the control is sent to passes here: text that makes no browsable address does
+  // nothing.
+  void Navigate(const QString& text);
+  // The address configured under `key` (user.ini over the theme), else `fallback`.
+  void NavigateConfigured(const char* key, const QString& fallback);
+  void MakeWebBrowser();
+  void PlaceWebBrowser(const char* key);
+  void RunBusyMovie(bool run);
+  void OnDocumentComplete(bool ok);
+  void Print();
+
+  void ToggleHistoryBox();
+  void ToggleLinksBox();
+  void ShowSideBox(const char* backKey, const char* boxKey);
+  void CloseSideBox();
+  void FillHistoryList();
+  void OpenHistoryEntry();
+  void FillLinksList(const QString& folder);
+  void OpenLink();
+
+  void ShowFavoriteDialog();
+  void NewFavoriteFolder();
+
+  Shell& shell_;
+  ProgramArea& area_;
+  Dispatcher& commands_;
+  std::unique_ptr<WebBrowser> web_;
+  bool historyShown_ = false;
+  bool linksShown_ = false;
+  QString navigateSound_;
+  std::vector<ListedItem> links_;  // the links box's lines, in order
+  FavoriteDialog* favorite_ = nullptr;
+};
+
+}  // namespace orvax

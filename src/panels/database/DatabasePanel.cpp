@@ -1,0 +1,185 @@
+#include "panels/database/DatabasePanel.h"
+
+#include <QCoreApplication>
+#include <QMovie>
+
+#include "commands/ProgramArea.h"
+#include "panels/database/DatabaseKeys.h"
+#include "widgets/PictureBox.h"
+#include "platform/Sound.h"
+#include "shell/Shell.h"
+#include "skin/Sounds.h"
+#include "skin/Theme.h"
+
+namespace orvax {
+namespace {
+
+const QString kDatabase = QLatin1String(database_keys::kSection);
+
+constexpr const char* kCategoryWords[database_keys::kCategoryCount] = {
+    "DATABASECATEGORY1", "DATABASECATEGORY2", "DATABASECATEGORY3", "DATABASECATEGORY4",
+    "DATABASECATEGORY5", "DATABASECATEGORY6", "DATABASECATEGORY7", "DATABASECATEGORY8"};
+
+// Paints the box at once, since the panel's work that follows keeps the event loop waiting. A box
+// shown a moment ago lays its text out through events posted to it and its viewport: they go first.
+void PaintNow(QPlainTextEdit& box) {
+  QCoreApplication::sendPostedEvents(&box);
+  QCoreApplication::sendPostedEvents(box.viewport());
+  box.repaint();
+}
+
+// A picture's rectangle in the middle of `place`, scaled down to fit it when larger.
+QRect CentredInside(const QSize& picture, const QRect& place) {
+  QRect shown(QPoint(), FitInside(picture, place.size()));
+  shown.moveCenter(place.center());
+  return shown;
+}
+
+}  // namespace
+
+DatabasePanel::DatabasePanel(Shell& shell, ProgramArea& area) : shell_(shell), area_(area) {
+  std::vector<Word> words = {
+      {"DATABASESHOW", [this](const Command&) { Show(); }},
+      {"DATABASEHIDE", [this](const Command&) { Hide(); }},
+      {"DATABASECLEAR", [this](const Command&) { ClearSearch(); }},
+      {"DATABASESEARCH", [this](const Command&) { SearchDatabase(); }},
+      {"DATABASELOADITEM", [this](const Command&) { LoadDatabaseItem(); }},
+  };
+  for (const char* word : kCategoryWords) words.push_back({word, [this](const Command& c) { ShowCategory(c.code); }});
+  SetWords(std::move(words));
+}
+
+bool DatabasePanel::Shown() const { return shell_.CurrentPanel == Name(); }
+
+void DatabasePanel::Hide() { area_.HideGenericPanel(); }
+
+void DatabasePanel::Show() {
+  const DatabaseLayout layout = ReadDatabaseLayout(shell_);
+  if (!layout.background) {
+    EndWithoutBackground(shell_, QStringLiteral("Background not available in ini file"));
+    return;
+  }
+  area_.panelBackground->LoadPicture(ThemePicture(shell_, *layout.background));
+  area_.panelButtons->Load(kDatabase, QLatin1String(database_keys::kButton), database_keys::kButtonCount);
+  caches_ = {};
+  shown_.clear();
+  if (const auto& text = layout.text) {
+    StyleControl(*area_.textView, *text);
+    area_.textView->setPlainText(QStringLiteral("Loading Database, please wait"));
+    area_.textView->show();
+  }
+  startPicture_.clear();
+  if (const auto& picture = layout.startPicture) {
+    startPicture_ = ThemePicture(shell_, picture->Field(1));
+    picturePlace_ = picture->Rect();
+    ShowPicture({});
+  }
+  if (const auto& movie = layout.entryMovie) moviePlace_ = movie->Rect();
+  if (const auto& movie = layout.decorMovie) {
+    area_.secondAnimation->setGeometry(movie->Rect());
+    area_.secondAnimation->LoadAnimation(ThemeAnimation(shell_, movie->Field(1)));
+    area_.secondAnimation->show();
+  }
+  if (const auto& list = layout.list) area_.lists->Place(0, *list);
+  if (const auto& input = layout.input) area_.inputs->Place(0, *input);
+  meterFullWidth_ = 0;
+  if (const auto& meter = layout.meter) {
+    meterFullWidth_ = std::max(0, meter->Width);
+    area_.progressBar->setGeometry(meter->Rect());
+    area_.progressBar->SetBackColor(ParseColour(meter->Field(1)));
+    area_.progressBar->show();
+  }
+  area_.SlideIn();
+  shell_.CurrentPanel = Name();
+  PaintNow(*area_.textView);
+  caches_ = LoadCategories(shell_.ProgramDir);
+  area_.textView->setPlainText(QStringLiteral("Database loaded, waiting for command"));
+  PaintNow(*area_.textView);
+}
+
+void DatabasePanel::ShowListing(Listing listing, const DatabaseSounds& sounds) {
+  shown_ = std::move(listing.entries);
+  const bool found = !listing.rows.empty();
+  (*area_.lists)[0]->SetRows(std::move(listing.rows));
+  PlayWave(shell_, found ? sounds.found : sounds.none, SoundService::kAsync);
+}
+
+void DatabasePanel::ShowCategory(int category) {
+  if (!Shown()) return;
+  ShowListing(ListCategory(caches_, category), ReadDatabaseSounds(shell_));
+}
+
+void DatabasePanel::SearchDatabase() {
+  if (!Shown()) return;
+  const DatabaseSounds sounds = ReadDatabaseSounds(shell_);
+  const QString term = (*area_.inputs)[0]->text();
+  if (term.isEmpty()) {
+    PlayWave(shell_, sounds.none, SoundService::kAsync);
+    return;
+  }
+  (*area_.lists)[0]->Clear();
+  shown_.clear();
+  area_.progressBar->resize(1, area_.progressBar->height());
+  Listing listing = SearchCaches(caches_, term, [this](qint64 done, qint64 total) { UpdateSearchMeter(done, total); });
+  // An empty database has no entry to move the meter: the search still ends at full width.
+  UpdateSearchMeter(0, 0);
+  ShowListing(std::move(listing), sounds);
+}
+
+void DatabasePanel::UpdateSearchMeter(qint64 done, qint64 total) {
+  const int width = MeterWidth(meterFullWidth_, done, total);
+  if (width == area_.progressBar->width()) return;
+  area_.progressBar->resize(width, area_.progressBar->height());
+  area_.progressBar->repaint();
+}
+
+void DatabasePanel::LoadDatabaseItem() {
+  if (!Shown()) return;
+  const ListBox& list = *(*area_.lists)[0];
+  const int row = list.SelectedIndex();
+  if (row < 0) return;
+  const int shown = list.ItemData(row);
+  if (shown < 0 || shown >= static_cast<int>(shown_.size())) return;
+  const OpenedEntry opened = OpenEntry(shell_.ProgramDir, EntryAt(caches_, shown_[static_cast<size_t>(shown)]));
+  area_.textView->setPlainText(ShownEntryText(opened));
+  ShowPicture(opened.picture);
+  if (shell_.PlaySounds && shell_.services.sound != nullptr && !opened.sound.isEmpty())
+    shell_.services.sound->Play(opened.sound, SoundService::kAsync);
+}
+
+void DatabasePanel::ShowPicture(const EntryPicture& picture) {
+  if (picture.kind == PictureKind::Animation) {
+    area_.animation->LoadAnimation(picture.file);
+    if (QMovie* movie = area_.animation->Movie()) {
+      const QRect shown = CentredInside(movie->currentImage().size(), moviePlace_);
+      area_.animation->setGeometry(shown);
+      movie->setScaledSize(shown.size());
+    }
+    area_.animation->show();
+    area_.picture->hide();
+    return;
+  }
+  if (QMovie* movie = area_.animation->Movie()) movie->stop();
+  area_.animation->hide();
+  const QString file = picture.kind == PictureKind::Still ? picture.file : startPicture_;
+  const QPixmap pixmap = ReadPicture(file);
+  // A theme without a start picture leaves the place empty.
+  if (pixmap.isNull()) {
+    area_.picture->clear();
+    area_.picture->hide();
+    return;
+  }
+  const QRect shown = CentredInside(pixmap.size(), picturePlace_);
+  area_.picture->setGeometry(shown);
+  area_.picture->setPixmap(pixmap.scaled(shown.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  area_.picture->show();
+}
+
+void DatabasePanel::ClearSearch() {
+  if (!Shown()) return;
+  QLineEdit& input = *(*area_.inputs)[0];
+  input.clear();
+  input.setFocus();
+}
+
+}  // namespace orvax

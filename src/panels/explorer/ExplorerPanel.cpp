@@ -1,0 +1,348 @@
+#include "panels/explorer/ExplorerPanel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeData>
+
+#include "commands/ProgramArea.h"
+#include "dialogs/RequesterDialog.h"
+#include "panels/explorer/ExplorerKeys.h"
+#include "panels/explorer/DragDropDialog.h"
+#include "platform/DesktopLauncher.h"
+#include "platform/DocumentOpener.h"
+#include "platform/DriveService.h"
+#include "platform/FileOperations.h"
+#include "platform/PathResolver.h"
+#include "platform/ShellFolders.h"
+#include "platform/Sound.h"
+#include "widgets/StockDialogs.h"
+#include "shell/Shell.h"
+#include "shell/IniAccess.h"
+#include "skin/Sounds.h"
+#include "skin/Theme.h"
+
+namespace orvax {
+namespace {
+
+const QString kExplorer = QLatin1String(explorer_keys::kSection);
+
+QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar('0')); }
+
+// A dragged path goes as text and as a file URL, so that other programs take it too.
+QMimeData* PathDragData(const QString& path) {
+  auto* data = new QMimeData;
+  data->setText(path);
+  data->setUrls({QUrl::fromLocalFile(path)});
+  return data;
+}
+
+// A file's row: a launcher the desktop would run by its own name and icon, as a shortcut is shown
+// by its name, with its file name in the tooltip unless `tooltip` says more; any other file by its
+// name. A launcher that would not run keeps its file name: its name could pose as anything.
+FileModel::Row FileRow(const QString& path, const QString& name, const QString& tooltip) {
+  if (IsTrustedLauncher(path)) {
+    if (const std::optional<LauncherLook> look = ReadLauncherLook(path))
+      return {FileModel::Row::Launcher, ShownName(look->name), look->icon,
+              tooltip.isEmpty() ? ShownName(name) : tooltip};
+  }
+  return {FileModel::Row::File, ShownName(name), name, tooltip};
+}
+
+}  // namespace
+
+ExplorerPanel::ExplorerPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
+    : shell_(shell), area_(area), commands_(commands), files_(icons_), cargo_(icons_) {
+  const auto select = [this](const Command& c) { SelectExplorerRoot(c.code); };
+  std::vector<Word> words = {
+      {"EXPLORERSHOW", [this](const Command&) { Show(); }},
+      {"EXPLORERHIDE", [this](const Command&) { Hide(); }},
+      {"EXPLORERQUICK", select},
+      {"EXPLORERPROGRAMS", select},
+      {"EXPLORERDESKTOP", select},
+      {"EXPLORERFAVORITES", select},
+      {"EXPLORERHISTORY", select},
+      {"EXPLORERCLEAR", [this](const Command&) { ClearCargoBay(); }},
+      {"EXPLOREREMPTY", [this](const Command&) { EmptyCargoBay(); }},
+      {"EXPLORERDRAGCOPY", [this](const Command&) { CopyDroppedFile(); }},
+      {"EXPLORERDRAGMOVE", [this](const Command&) { MoveDroppedFile(); }},
+      {"EXPLORERDRAGSHORTCUT", [this](const Command&) { LinkDroppedFile(); }},
+  };
+  static const QList<QByteArray> kDriveWords = [] {
+    QList<QByteArray> drives;
+    for (int n = 1; n <= explorer_keys::kDriveCount; ++n) drives << "EXPLORERDRIVE" + TwoDigits(n).toLatin1();
+    return drives;
+  }();
+  for (const QByteArray& word : kDriveWords) words.push_back({word.constData(), select});
+  SetWords(std::move(words));
+
+  area_.fileList->setModel(&files_);
+  area_.cargoBay->setModel(&cargo_);
+  area_.fileList->SetDragData([this](int row) { return FileDragData(row); });
+  area_.cargoBay->SetDragData(
+      [this](int row) { return row >= 0 && row < cargoPaths.size() ? PathDragData(cargoPaths[row]) : nullptr; });
+  for (FileListView* list : {area_.fileList, area_.cargoBay})
+    QObject::connect(list, &FileListView::dragStarting, &area_, [this] { area_.ParkFocus(); });
+  QObject::connect(area_.fileList, &FileListView::rowActivated, &area_, [this](int row) { OpenExplorerItem(row); });
+  QObject::connect(area_.fileList, &FileListView::dropped, &area_,
+                   [this](const QList<QUrl>& urls, const QString& text) { OnFileListDrop(urls, text); });
+  QObject::connect(area_.cargoBay, &FileListView::dropped, &area_,
+                   [this](const QList<QUrl>& urls, const QString& text) {
+                     if (!Shown()) return;
+                     for (const QString& path : DroppedPaths(urls, text)) AddToCargoBay(path);
+                   });
+}
+
+bool ExplorerPanel::Shown() const { return shell_.CurrentPanel == Name(); }
+
+void ExplorerPanel::Tell(const QString& text) { shell_.services.dialogs.Message(text, QString(), MessageIcon::None); }
+
+void ExplorerPanel::Hide() { area_.HideGenericPanel(); }
+
+void ExplorerPanel::Show() {
+  using namespace explorer_keys;
+  const std::optional<QString> background = ThemeValue(shell_, kExplorer, QLatin1String(kBackground));
+  if (!background) {
+    EndWithoutBackground(shell_, QStringLiteral("Background not available in INI-file"));
+    return;
+  }
+  const std::pair<const char*, const char*> placeKeys[] = {{kDriveX, "DriveX not available in INI-file"},
+                                                           {kDriveY, "DriveY not available in INI-file"}};
+  for (const auto& [key, message] : placeKeys) {
+    if (!ThemeValue(shell_, kExplorer, QLatin1String(key))) {
+      EndWithoutBackground(shell_, QLatin1String(message));
+      return;
+    }
+  }
+  area_.panelBackground->LoadPicture(ThemePicture(shell_, *background));
+  if (const auto sound = ThemeValue(shell_, kExplorer, QLatin1String(kRunSound))) runSound_ = *sound;
+  area_.panelButtons->Load(kExplorer, QLatin1String(kButton), kButtonCount);
+  PlaceDriveButtons();
+  if (const auto label = ThemeElement(shell_, kExplorer, QLatin1String(kPathLabel))) {
+    StyleControl(*area_.labels[0], *label);
+    area_.labels[0]->show();
+  }
+  const std::pair<FileListView*, const char*> lists[] = {{area_.fileList, kFileList}, {area_.cargoBay, kCargoList}};
+  for (const auto& [list, key] : lists) {
+    const auto record = ThemeElement(shell_, kExplorer, QLatin1String(key));
+    if (!record) continue;
+    list->setGeometry(record->Rect());
+    list->SetColours(ParseColour(record->Field(1)), ParseColour(record->Field(2)));
+    list->show();
+  }
+  shell_.CurrentPanel = Name();
+  area_.SlideIn();
+  ListLastDirectory();
+  RefreshCargoBay();
+}
+
+void ExplorerPanel::PlaceDriveButtons() {
+  using namespace explorer_keys;
+  const QPoint first(ThemeValue(shell_, kExplorer, QLatin1String(kDriveX)).value_or("0").toInt(),
+                     ThemeValue(shell_, kExplorer, QLatin1String(kDriveY)).value_or("0").toInt());
+  const DriveDirection direction =
+      ParseDriveDirection(ThemeValue(shell_, kExplorer, QLatin1String(kDriveDirection)).value_or(QString()));
+  std::vector<std::pair<ElementRecord, QString>> entries;
+  std::vector<QSize> sizes;
+  const std::vector<Drive> drives =
+      shell_.services.drives ? shell_.services.drives->Drives() : std::vector<Drive>{{'C', QStringLiteral("/"), {}}};
+  for (const Drive& drive : drives) {
+    const QString number = TwoDigits(drive.letter - 'A' + 1);
+    std::optional<ElementRecord> record = ThemeElement(shell_, kExplorer, QLatin1String(kDrive) + number);
+    if (!record) continue;
+    if (const auto sounds = UserValue(shell_, kExplorer, QLatin1String(kSoundDrive) + number))
+      ApplySoundOverride(*record, *sounds);
+    const QString secured = UserValue(shell_, kExplorer, QLatin1String(kSecDrive) + number).value_or("0");
+    sizes.push_back(record->Rect().size());
+    entries.push_back({*record, secured == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0")});
+  }
+  const std::vector<QRect> places = orvax::PlaceDriveButtons(first, direction, sizes);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    entries[i].first.Left = places[i].left();
+    entries[i].first.Top = places[i].top();
+  }
+  area_.driveButtons->LoadEntries(entries);
+}
+
+void ExplorerPanel::ListLastDirectory() {
+  const bool stored = ReadIni(shell_, kExplorer, QLatin1String(explorer_keys::kLastDir), shell_.UserFile());
+  shell_.ExplorerRoot = CleanFolderPath(stored ? shell_.IniValue : QDir::currentPath());
+  ListDirectory(shell_.ExplorerRoot);
+}
+
+void ExplorerPanel::ListDirectory(const QString& path) {
+  const QString previous = listing_.folder;
+  listing_ = ListExplorerFolder({path, QDir::currentPath(), QDir::homePath()}, shell_.ExplorerRoot);
+  shell_.ExplorerDir = listing_.folder;
+  const QString lastDir = QLatin1String(explorer_keys::kLastDir);
+  const bool stored = ReadIni(shell_, kExplorer, lastDir, shell_.UserFile());
+  if (StorableRoot(shell_.ExplorerRoot) && (!stored || shell_.IniValue != shell_.ExplorerRoot))
+    WriteIni(shell_, kExplorer, lastDir, shell_.ExplorerRoot, shell_.UserFile());
+  area_.labels[0]->setText(ShownName(listing_.folder).toUpper());
+
+  std::vector<FileModel::Row> rows;
+  rows.reserve(listing_.items.size());
+  for (const ListedItem& item : listing_.items) {
+    switch (item.kind) {
+      case ListedItem::Back:
+        rows.push_back({FileModel::Row::Parent, QStringLiteral(".."), {}, {}});
+        break;
+      case ListedItem::Folder:
+        rows.push_back({FileModel::Row::Folder, ShownName(item.entry.name), item.entry.name, {}});
+        break;
+      case ListedItem::File:
+        rows.push_back(FileRow(ChildPath(listing_.folder, item.entry.name), item.entry.name, {}));
+        break;
+    }
+  }
+  files_.SetRows(std::move(rows));
+  // The view keeps its offset over a new model: a folder entered far down would hide its first
+  // entries and the way back. The same folder listed again stays where the user left it.
+  if (listing_.folder != previous) area_.fileList->scrollToTop();
+  area_.ParkFocus();
+}
+
+void ExplorerPanel::SelectExplorerRoot(int code) {
+  QString root;
+  if (code == 0) {
+    root = CleanFolderPath(ResolvePath(shell_.ProgramDir + QStringLiteral("fastrun")));
+    if (root == shell_.ExplorerRoot) return;
+  } else if (code >= 1 && code <= 4) {
+    ShellFolders* folders = shell_.services.folders;
+    if (folders == nullptr) return;
+    const QString quick[] = {folders->StartMenu(), folders->Desktop(), folders->Favorites(), folders->Recent()};
+    root = quick[code - 1];
+  } else if (code >= 'A' && code <= 'Z') {
+    const std::vector<Drive> drives = shell_.services.drives ? shell_.services.drives->Drives() : std::vector<Drive>{};
+    const auto drive = std::find_if(drives.begin(), drives.end(), [code](const Drive& d) { return d.letter == code; });
+    if (drive == drives.end() || !ListFolder(drive->root)) {
+      ShowRequester(shell_, commands_, QStringLiteral("1\r\nNo disk in drive"), 12);
+      return;
+    }
+    root = drive->root;
+  } else {
+    return;
+  }
+  shell_.ExplorerRoot = CleanFolderPath(root);
+  ListDirectory(shell_.ExplorerRoot);
+}
+
+void ExplorerPanel::OpenExplorerItem(int row) {
+  if (!Shown() || row < 0 || row >= static_cast<int>(listing_.items.size())) return;
+  const ListedItem item = listing_.items[static_cast<size_t>(row)];
+  area_.fileList->clearSelection();
+  if (item.kind == ListedItem::Back) {
+    ListDirectory(ParentFolder(shell_.ExplorerDir));
+    return;
+  }
+  if (const QString refusal = UnusableNameMessage(item.entry); !refusal.isEmpty()) {
+    Tell(refusal);
+    return;
+  }
+  const QString path = ChildPath(shell_.ExplorerDir, item.entry.name);
+  if (item.kind == ListedItem::Folder)
+    ListDirectory(path);
+  else
+    RunDocument(path);
+}
+
+void ExplorerPanel::RunDocument(const QString& path) {
+  PlayWave(shell_, runSound_, SoundService::kAsync);
+  DocumentOpener* opener = shell_.services.opener;
+  const int code = opener ? opener->Open(path) : OpenCode::NoOpener;
+  if (code == OpenCode::Done) {
+    if (shell_.services.folders) shell_.services.folders->RememberDocument(path);
+    return;
+  }
+  ShowRequester(shell_, commands_, QStringLiteral("1\r\n") + FileFailureMessage(FileTask::Open, {code, path}), 10);
+  ListDirectory(shell_.ExplorerDir);
+}
+
+QMimeData* ExplorerPanel::FileDragData(int row) {
+  if (row < 0 || row >= static_cast<int>(listing_.items.size())) return nullptr;
+  const ListedItem& item = listing_.items[static_cast<size_t>(row)];
+  if (item.kind == ListedItem::Back) return nullptr;
+  if (const QString refusal = UnusableNameMessage(item.entry); !refusal.isEmpty()) {
+    Tell(refusal);
+    return nullptr;
+  }
+  return PathDragData(ChildPath(shell_.ExplorerDir, item.entry.name));
+}
+
+void ExplorerPanel::AddToCargoBay(const QString& path) {
+  if (cargoPaths.contains(path)) return;
+  cargoPaths << path;
+  RefreshCargoBay();
+}
+
+void ExplorerPanel::RefreshCargoBay() {
+  std::vector<FileModel::Row> rows;
+  for (const QString& path : cargoPaths) {
+    const QFileInfo info(path);
+    const QString name = info.fileName().isEmpty() ? path : info.fileName();
+    rows.push_back(info.isDir() ? FileModel::Row{FileModel::Row::Folder, ShownName(name), name, path}
+                                : FileRow(path, name, path));
+  }
+  cargo_.SetRows(std::move(rows));
+  area_.ParkFocus();
+}
+
+void ExplorerPanel::ClearCargoBay() {
+  cargoPaths.clear();
+  RefreshCargoBay();
+}
+
+void ExplorerPanel::OnFileListDrop(const QList<QUrl>& urls, const QString& text) {
+  for (const QString& path : DroppedPaths(urls, text)) DropOnFileList(path);
+}
+
+void ExplorerPanel::DropOnFileList(const QString& path) {
+  if (ParentFolder(path) == shell_.ExplorerDir) return;
+  dropSource_ = path;
+  DragDropDialog dialog(shell_, commands_, path, ChildPath(shell_.ExplorerDir, QFileInfo(path).fileName()));
+  dragDialog_ = &dialog;
+  dialog.ShowModal();
+  dragDialog_ = nullptr;
+  RefreshCargoBay();
+  ListDirectory(shell_.ExplorerDir);
+}
+
+void ExplorerPanel::TellFailure(FileTask task, const FileResult& result) {
+  if (result.code == FileCode::Done) return;
+  Tell(FileFailureMessage(task, result));
+  if (result.code == FileCode::Cancelled) Tell(QStringLiteral("Operation Failed"));
+}
+
+void ExplorerPanel::FinishDrop(FileTask task, const FileResult& result) {
+  TellFailure(task, result);
+  cargoPaths.removeOne(dropSource_);
+  if (dragDialog_) dragDialog_->accept();
+}
+
+void ExplorerPanel::CopyDroppedFile() {
+  if (!dragDialog_ || !shell_.services.files) return;
+  FinishDrop(FileTask::Copy, shell_.services.files->TransferFile(Transfer::Copy, dropSource_, shell_.ExplorerDir));
+}
+
+void ExplorerPanel::MoveDroppedFile() {
+  if (!dragDialog_ || !shell_.services.files) return;
+  FinishDrop(FileTask::Move, shell_.services.files->TransferFile(Transfer::Move, dropSource_, shell_.ExplorerDir));
+}
+
+void ExplorerPanel::LinkDroppedFile() {
+  if (!dragDialog_ || !shell_.services.files) return;
+  FinishDrop(FileTask::Link, shell_.services.files->LinkFile(dropSource_, shell_.ExplorerDir));
+}
+
+void ExplorerPanel::EmptyCargoBay() {
+  if (cargoPaths.isEmpty()) return;
+  const int answer =
+      ShowRequester(shell_, commands_, QStringLiteral("1\r\nAre you sure to Delete the files in the CargoBay?"), 0);
+  if (answer == 1 && shell_.services.files) {
+    TellFailure(FileTask::Trash, shell_.services.files->Trash(cargoPaths));
+  }
+  cargoPaths.clear();
+  RefreshCargoBay();
+  ListDirectory(shell_.ExplorerDir);
+}
+
+}  // namespace orvax

@@ -1,0 +1,87 @@
+#pragma once
+// The explorer panel: drive buttons, quick folders, the file list of one folder at a time, files
+// opened by a double click, and the cargo bay, which collects paths dropped on it until they are
+// copied or moved by a drop on the file list, forgotten, or sent to the trash together.
+
+#include <QStringList>
+
+#include "commands/Panel.h"
+#include "panels/explorer/ExplorerData.h"
+#include "panels/explorer/FileModel.h"
+#include "platform/FileIcons.h"
+#include "platform/FileOperations.h"
+
+namespace orvax {
+
+class Shell;
+class ProgramArea;
+class Dispatcher;
+class DragDropDialog;
+
+class ExplorerPanel : public Panel {
+ public:
+  ExplorerPanel(Shell& shell, ProgramArea& area, Dispatcher& commands);
+
+  QString Name() const override { return QStringLiteral("EXPLORER"); }
+  Owner Id() const override { return Owner::Explorer; }
+  // Lays the panel out with the drive buttons of the drives the theme has a picture for, slides
+  // it in and lists user.ini's last root. Ends the program when the theme lacks the background
+  // or the first drive button's place.
+  void Show() override;
+  void Hide() override;
+
+  // Lists a folder, or when it cannot be read the current directory, then home, then "/". The
+  // back entry is offered below ExplorerRoot. user.ini's lastdir follows ExplorerRoot.
+  void ListDirectory(const QString& path);
+  // 0 the quick folder, 1 .. 4 Start Menu, Desktop, Favorites, Recent, 65 .. 90 a drive letter:
+  // the root becomes that folder and is listed. A drive that cannot be read is told and changes
+  // nothing; the quick folder when it is the root already does nothing.
+  void SelectExplorerRoot(int code);
+  // A double click on a row of the file list.
+  void OpenExplorerItem(int row);
+  // Opens a file; a failure is told by its code and the list is read again.
+  void RunDocument(const QString& path);
+
+  // Adds a path unless the bay holds exactly that path already.
+  void AddToCargoBay(const QString& path);
+  // Asks what to do with a path dropped on the file list, unless it lies in the folder shown.
+  void DropOnFileList(const QString& path);
+  // The drag dialog's words: each carries out the pending drop, takes its path out of the bay and
+  // closes the dialog.
+  void CopyDroppedFile();
+  void MoveDroppedFile();
+  void LinkDroppedFile();
+  void ClearCargoBay();
+  // After a yes, sends the bay's files to the trash; either answer empties the bay.
+  void EmptyCargoBay();
+
+  const ExplorerListing& Listing() const { return listing_; }
+  const QStringList& Cargo() const { return cargoPaths; }
+
+ private:
+  bool Shown() const;
+  void PlaceDriveButtons();
+  void ListLastDirectory();
+  void RefreshCargoBay();
+  void OnFileListDrop(const QList<QUrl>& urls, const QString& text);
+  // A failed copy, move, link or trash: what went wrong with which file, and after a cancel that
+  // the operation failed.
+  void TellFailure(FileTask task, const FileResult& result);
+  void FinishDrop(FileTask task, const FileResult& result);
+  QMimeData* FileDragData(int row);
+  void Tell(const QString& text);
+
+  Shell& shell_;
+  ProgramArea& area_;
+  Dispatcher& commands_;
+  FileIcons icons_;
+  FileModel files_;
+  FileModel cargo_;
+  ExplorerListing listing_;
+  QStringList cargoPaths;  // the cargo bay's paths, in the order added
+  QString dropSource_;
+  DragDropDialog* dragDialog_ = nullptr;
+  QString runSound_;
+};
+
+}  // namespace orvax

@@ -1,0 +1,231 @@
+#include "panels/security/SecurityPanel.h"
+
+#include <QMovie>
+#include <QUtf8StringView>
+
+#include "commands/ProgramArea.h"
+#include "commands/SoundChooser.h"
+#include "commands/Dispatcher.h"
+#include "dialogs/RequesterDialog.h"
+#include "dialogs/PasswordPrompts.h"
+#include "ini/Windows1252.h"
+#include "platform/PathResolver.h"
+#include "platform/RegularFile.h"
+#include "shell/Shell.h"
+#include "shell/IniAccess.h"
+#include "skin/Theme.h"
+
+namespace orvax {
+namespace {
+
+constexpr int kSpecialButtons = 9;
+constexpr int kPanelButtons = 10;
+constexpr qint16 kWarningLevel = 10;  // the red light with one acknowledging button
+
+// The theme file as the INI store reads it: UTF-8 when it is valid UTF-8, else the ANSI code page.
+QString ThemeText(const Shell& shell) {
+  const FileContents file = ReadRegularFile(ResolvePath(shell.ThemeFile()), read_limits::kIniFile);
+  const QByteArray& bytes = file.bytes;
+  if (QUtf8StringView(bytes).isValidUtf8()) return QString::fromUtf8(bytes);
+  return DecodeWindows1252(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+SectionKeyLookup UserLookupOf(Shell& shell) {
+  return [&shell](const QString& section, const QString& key) { return UserValue(shell, section, key); };
+}
+
+}  // namespace
+
+void SecureSecurityKeys(Shell& shell) {
+  const std::vector<IniEdit> edits = SecurityKeyEdits(ThemeButtonLines(ThemeText(shell)), UserLookupOf(shell));
+  if (!edits.empty()) WriteIniBatch(shell, edits, shell.UserFile());
+}
+
+SecurityPanel::SecurityPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
+    : shell_(shell), area_(area), commands_(commands) {
+  for (AnimatedPicture*& movie : animations) {
+    movie = new AnimatedPicture(area.panelBackground);
+    movie->hide();
+  }
+  // The word's code is its letter (A is 0): the switch of value 3, 4 or 5, the sound of value 1 or 2.
+  const auto toggle = [this](const Command& c) { Toggle(3 + c.code); };
+  const auto clear = [this](const Command& c) { Clear(1 + c.code); };
+  const auto load = [this](const Command& c) { LoadSound(1 + c.code); };
+  SetWords({{"SECURITYSHOW", [this](const Command&) { Show(); }},
+            {"SECURITYCHANGEA", toggle},
+            {"SECURITYCHANGEB", toggle},
+            {"SECURITYCHANGEC", toggle},
+            {"SECURITYCLEARA", clear},
+            {"SECURITYCLEARB", clear},
+            {"SECURITYLOADA", load},
+            {"SECURITYLOADB", load},
+            {"SECURITYSAVE", [this](const Command&) { Save(); }},
+            {"SECURITYCANCEL", [this](const Command&) { Cancel(); }},
+            {"SECURITYPASSWORD", [this](const Command&) { ChangePassword(shell_, commands_); }}});
+}
+
+void SecurityPanel::Show() {
+  const std::optional<QString> background = ThemeValue(shell_, kSecuritySection, QStringLiteral("background"));
+  if (!background) {
+    EndWithoutBackground(shell_, QStringLiteral("Background not available in ini file"));
+    return;
+  }
+  area_.panelBackground->LoadPicture(ThemePicture(shell_, *background));
+  ShowMovies();
+  area_.panelButtons->Load(kSecuritySection, QStringLiteral("button"), kPanelButtons);
+  StyleOverview();
+  for (int i = 0; i < int(area_.labels.size()); ++i) {
+    QLabel& label = *area_.labels[static_cast<size_t>(i)];
+    if (std::optional<ElementRecord> record =
+            ThemeElement(shell_, kSecuritySection, QStringLiteral("label%1").arg(i + 1))) {
+      StyleControl(label, *record);
+    }
+    label.setAlignment(Qt::AlignLeft | (i == 0 ? Qt::AlignTop : Qt::AlignVCenter));  // the entry's text runs down
+  }
+  area_.driveButtons->Load(kSecuritySection, QStringLiteral("special"), kSpecialButtons);
+  BuildOverview();
+  LoadEntry(-1);
+  area_.SlideIn();
+  shell_.CurrentPanel = kSecuritySection;
+}
+
+void SecurityPanel::ShowMovies() {
+  for (int i = 0; i < int(animations.size()); ++i) {
+    AnimatedPicture& movie = *animations[static_cast<size_t>(i)];
+    const std::optional<ElementRecord> record =
+        ThemeElement(shell_, kSecuritySection, QStringLiteral("movie%1").arg(i + 1));
+    if (!record) continue;
+    movie.setGeometry(record->Rect());
+    movie.LoadAnimation(ThemeAnimation(shell_, record->Field(1)));
+    movie.show();
+  }
+}
+
+// Field3 is the text colour and Field5 the background; Field4 and Field6 are the selected item's
+// background and text, and Field7 colours each item's first line, its heading.
+void SecurityPanel::StyleOverview() {
+  const std::optional<ElementRecord> overview = ThemeElement(shell_, kSecuritySection, QStringLiteral("overview"));
+  if (!overview) return;
+  MultiLineList& list = *area_.highlightList;
+  area_.highlightPicture->setGeometry(overview->Rect());
+  StyleControl(list, *overview);
+  list.setGeometry(0, 0, overview->Width, overview->Height);
+  list.SetBackColour(ParseColour(overview->Field(5)));
+  list.SetHighlightColours(ParseColour(overview->Field(4)), ParseColour(overview->Field(6)));
+  list.show();
+  area_.highlightPicture->show();
+}
+
+void SecurityPanel::Hide() {
+  for (AnimatedPicture* movie : animations) {
+    if (QMovie* playing = movie->Movie()) playing->stop();
+    movie->hide();
+  }
+  area_.HideGenericPanel();
+}
+
+SectionKeyLookup SecurityPanel::UserLookup() const { return UserLookupOf(shell_); }
+
+void SecurityPanel::BuildOverview() {
+  const SectionKeyLookup user = UserLookup();
+  const GeneralSettings general = ReadGeneralSettings(
+      shell_.AppTitle, [this](const QString& key) { return UserValue(shell_, kGeneralSection, key); },
+      [this](const QString& key) { return ThemeValue(shell_, kGeneralSection, key); });
+  sortedKeys_ = OverviewEntries(ThemeButtonLines(ThemeText(shell_)), general, user);
+
+  MultiLineList& list = *area_.highlightList;
+  list.Clear();
+  const std::optional<ElementRecord> overview = ThemeElement(shell_, kSecuritySection, QStringLiteral("overview"));
+  if (overview) list.SetForeColour(ParseColour(overview->Field(3)));
+  for (int i = 0; i < sortedKeys_.size(); ++i) {
+    const std::optional<OverviewEntry> entry = ParseEntry(sortedKeys_[i], user);
+    if (!entry) continue;  // a line the buttons' loader would skip as well
+    const int item = list.AddItem(ReportText(*entry));
+    list.SetItemData(item, i);
+    if (overview) list.SetLineColour(item, 0, ParseColour(overview->Field(7)));
+  }
+}
+
+std::optional<OverviewEntry> SecurityPanel::SelectedEntry() const {
+  const MultiLineList& list = *area_.highlightList;
+  const int item = list.SelectedIndex();
+  if (item < 0) return std::nullopt;
+  const int index = list.ItemData(item);
+  if (index < 0 || index >= sortedKeys_.size()) return std::nullopt;
+  return ParseEntry(sortedKeys_[index], UserLookup());
+}
+
+void SecurityPanel::LoadEntry(int index) {
+  for (QLabel* label : area_.labels) label->hide();
+  area_.driveButtons->HideAll();
+  MultiLineList& list = *area_.highlightList;
+  list.SetSelectedIndex(index);
+  const std::optional<OverviewEntry> entry = SelectedEntry();
+  if (!entry) {
+    list.SetSelectedIndex(-1);
+    return;
+  }
+  const EditorView view = EditorFor(*entry);
+  area_.labels[0]->setText(list.ItemText(list.SelectedIndex()).replace(u'\r', u'\n'));
+  area_.labels[0]->show();
+  const int shownValues = view.showsFifth ? 5 : 4;
+  for (int i = 0; i < 5; ++i) area_.labels[static_cast<size_t>(i + 1)]->setText(view.values[static_cast<size_t>(i)]);
+  for (int i = 1; i <= shownValues; ++i) area_.labels[static_cast<size_t>(i)]->show();
+  for (int special : view.specials) {
+    if (special - 1 < area_.driveButtons->Table().count) (*area_.driveButtons)[special - 1]->show();
+  }
+}
+
+void SecurityPanel::ListClick() {
+  LoadEntry(area_.highlightList->SelectedIndex());
+  area_.ParkFocus();
+}
+
+void SecurityPanel::Toggle(int label) {
+  QLabel& value = *area_.labels[static_cast<size_t>(label)];
+  value.setText(Toggled(value.text()));
+}
+
+void SecurityPanel::Clear(int label) { area_.labels[static_cast<size_t>(label)]->setText(QStringLiteral("NONE")); }
+
+// Without a sound chooser there is no choice to make.
+void SecurityPanel::LoadSound(int label) {
+  SoundChooser* chooser = commands_.Chooser();
+  if (chooser == nullptr) return;
+  const QString chosen = chooser->ChooseSound();
+  if (!chosen.isEmpty()) area_.labels[static_cast<size_t>(label)]->setText(chosen);
+}
+
+// A refused name or a failed write keeps the edits in the labels, so the user can mend them.
+void SecurityPanel::Save() {
+  const std::optional<OverviewEntry> entry = SelectedEntry();
+  if (!entry) return;
+  std::array<QString, 5> labels;
+  for (int i = 0; i < 5; ++i) labels[static_cast<size_t>(i)] = area_.labels[static_cast<size_t>(i + 1)]->text();
+  const SaveResult result = SaveEdits(*entry, labels);
+  if (result.refused) {
+    ShowRequester(shell_, commands_, QStringLiteral("1\r\n") + *result.refused, kWarningLevel);
+    return;
+  }
+  if (!WriteIniBatch(shell_, result.edits, shell_.UserFile(), WriteFailure::ToldByCaller)) {
+    ShowRequester(shell_, commands_, QStringLiteral("1\r\nSettings NOT saved"), kWarningLevel);
+    return;
+  }
+  BuildOverview();
+  LoadEntry(ItemOf(EntryIndex(sortedKeys_, entry->section, entry->key)));
+}
+
+int SecurityPanel::ItemOf(int entryIndex) const {
+  const MultiLineList& list = *area_.highlightList;
+  for (int item = 0; item < list.Count(); ++item) {
+    if (list.ItemData(item) == entryIndex) return item;
+  }
+  return -1;
+}
+
+void SecurityPanel::Cancel() {
+  const int item = area_.highlightList->SelectedIndex();
+  if (item >= 0) LoadEntry(item);
+}
+
+}  // namespace orvax

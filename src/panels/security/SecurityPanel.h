@@ -1,0 +1,63 @@
+#pragma once
+// The security panel: an overview of every button of the theme with its sounds and password flag,
+// and of the general settings, and the editor that changes and saves them in user.ini.
+
+#include <QStringList>
+#include <array>
+
+#include "commands/Panel.h"
+#include "panels/security/SecuritySettings.h"
+#include "widgets/PictureBox.h"
+
+namespace orvax {
+
+class Shell;
+class Dispatcher;
+class ProgramArea;
+
+// Secures the keys of the theme that open this panel, where user.ini does not say otherwise.
+void SecureSecurityKeys(Shell& shell);
+
+class SecurityPanel : public Panel {
+ public:
+  SecurityPanel(Shell& shell, ProgramArea& area, Dispatcher& commands);
+
+  QString Name() const override { return kSecuritySection; }
+  Owner Id() const override { return Owner::Security; }
+  // Background, movies, buttons, overview, labels and the editor's buttons; then the overview
+  // with no entry loaded, and the area slides in.
+  void Show() override;
+  // Stops and hides the movies, then the generic hide.
+  void Hide() override;
+  // A click on an overview item loads it into the editor.
+  void ListClick() override;
+
+  // Rebuilds lstSorted1 and the overview from the theme file and user.ini.
+  void BuildOverview();
+  // Loads overview item `index` into the editor and selects it; -1 empties and hides the editor.
+  void LoadEntry(int index);
+  // The hidden sorted list behind the overview.
+  const QStringList& Sorted() const { return sortedKeys_; }
+
+  std::array<AnimatedPicture*, 2> animations;
+
+ private:
+  void Toggle(int label);
+  void Clear(int label);
+  void LoadSound(int label);
+  void Save();
+  void Cancel();
+  std::optional<OverviewEntry> SelectedEntry() const;
+  // The overview item showing lstSorted1 entry `entryIndex`; -1 for none.
+  int ItemOf(int entryIndex) const;
+  SectionKeyLookup UserLookup() const;
+  void StyleOverview();
+  void ShowMovies();
+
+  Shell& shell_;
+  ProgramArea& area_;
+  Dispatcher& commands_;
+  QStringList sortedKeys_;
+};
+
+}  // namespace orvax

@@ -1,0 +1,129 @@
+#include "skin/Theme.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "widgets/MultiLineList.h"
+#include "platform/PathResolver.h"
+#include "widgets/StockDialogs.h"
+#include "shell/Shell.h"
+#include "shell/IniAccess.h"
+
+namespace orvax {
+namespace {
+
+std::optional<QString> Value(Shell& shell, const QString& section, const QString& key, const QString& file) {
+  if (!ReadIni(shell, section, key, file)) return std::nullopt;
+  return shell.IniValue;
+}
+
+QString ThemeFolderFile(const Shell& shell, const QString& name, const QString& extension) {
+  return ResolvePath(shell.ProgramDir + shell.ThemeDir + u'/' + name + extension);
+}
+
+}  // namespace
+
+void ApplySoundOverride(ElementRecord& record, const QString& soundButton) {
+  const QStringList parts = soundButton.split(u',');
+  if (parts.size() < 3) return;
+  for (int i = 0; i < 3; ++i) record.Field(3 + i) = parts[i];
+}
+
+QString ThemeNamed(const QString& setting) {
+  const QString upper = setting.toUpper();
+  for (const QSize& screen : kLayoutScreens) {
+    if (upper == QStringLiteral("DEFAULT") + QString::number(screen.width())) return QStringLiteral("Default");
+  }
+  return setting;
+}
+
+std::optional<QString> ThemeValue(Shell& shell, const QString& section, const QString& key) {
+  return Value(shell, section, key, shell.ThemeFile());
+}
+
+std::optional<QString> UserValue(Shell& shell, const QString& section, const QString& key) {
+  return Value(shell, section, key, shell.UserFile());
+}
+
+std::optional<ElementRecord> ThemeElement(Shell& shell, const QString& section, const QString& key) {
+  const std::optional<QString> line = ThemeValue(shell, section, key);
+  return line ? ParseElement(*line) : std::nullopt;
+}
+
+void StyleList(MultiLineList& list, const ElementRecord& record) {
+  StyleControl(list, record);
+  const QColor text = ParseColour(record.Field(3));
+  const QColor back = ParseColour(record.Field(4));
+  list.SetBackColour(back);
+  list.SetHighlightColours(text, back);
+}
+
+QColor FocusColour(Shell& shell) {
+  const std::optional<QString> colour = ThemeValue(shell, QStringLiteral("GENERAL"), QStringLiteral("focuscolour"));
+  return colour ? ParseColour(*colour) : QColor(Qt::white);
+}
+
+QString MissingBackgroundMessage(const Shell& shell, const QString& message) {
+  const QString layout = shell.ThemeFile();
+  const QString found = ResolvePath(layout);
+  if (QFileInfo(found).isFile()) return message + u'\n' + QDir::toNativeSeparators(found);
+  return QStringLiteral("The theme's layout file is missing:\n%1").arg(QDir::toNativeSeparators(layout));
+}
+
+void EndWithoutBackground(Shell& shell, const QString& message) {
+  shell.services.dialogs.Message(MissingBackgroundMessage(shell, message), shell.AppTitle, MessageIcon::Critical);
+  shell.EndProgram(1);
+}
+
+QString ThemePicture(const Shell& shell, const QString& name) { return ThemeFolderFile(shell, name, ".bmp"); }
+QString ThemeAnimation(const Shell& shell, const QString& name) { return ThemeFolderFile(shell, name, ".gif"); }
+QString ThemeMovie(const Shell& shell, const QString& name) { return ThemeFolderFile(shell, name, ".avi"); }
+QString ThemeSound(const Shell& shell, const QString& name) {
+  return IsPlainFileName(name) ? ThemeFolderFile(shell, name, ".wav") : QString();
+}
+
+bool IsPlainFileName(const QString& name) {
+  return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral(".."));
+}
+
+void StyleControl(QWidget& control, const ElementRecord& record) {
+  control.setGeometry(record.Rect());
+  QFont font(record.Field(1));
+  if (const double size = record.Field(2).toDouble(); size > 0) font.setPointSizeF(size);
+  control.setFont(font);
+  QPalette palette = control.palette();
+  const QColor text = ParseColour(record.Field(3));
+  const QColor back = ParseColour(record.Field(4));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(role, text);
+  }
+  // Options and check boxes draw their indicators on the Button colour.
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, back);
+  control.setPalette(palette);
+  control.setAutoFillBackground(true);
+}
+
+void LoadButtons(Shell& shell, const QString& section, int maxNumber, ButtonTable& table,
+                 const std::function<void(int index, const ElementRecord& record)>& place) {
+  LoadButtons(shell, section, QStringLiteral("button"), maxNumber, table, place);
+}
+
+void LoadButtons(Shell& shell, const QString& section, const QString& kind, int maxNumber, ButtonTable& table,
+                 const std::function<void(int index, const ElementRecord& record)>& place) {
+  table.count = 0;
+  for (int n = 1; n <= maxNumber && table.count < table.Capacity(); ++n) {
+    std::optional<ElementRecord> record = ThemeElement(shell, section, kind + QString::number(n));
+    if (!record) continue;
+    if (std::optional<QString> sounds =
+            UserValue(shell, section, QStringLiteral("sound") + kind + QString::number(n))) {
+      ApplySoundOverride(*record, *sounds);
+    }
+    const int i = table.count++;
+    table.Descriptor[static_cast<size_t>(i)] = JoinElement(*record);
+    place(i, *record);
+    table.SecFlag[static_cast<size_t>(i)] =
+        UserValue(shell, section, QStringLiteral("sec") + kind + QString::number(n)).value_or(QStringLiteral("0"));
+  }
+}
+
+}  // namespace orvax

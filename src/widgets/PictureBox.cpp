@@ -1,0 +1,205 @@
+#include "widgets/PictureBox.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <algorithm>
+#include <limits>
+
+#include "platform/RegularFile.h"
+
+namespace orvax {
+
+namespace {
+
+// A control fresh from the form is neither lit (white) nor normal (black).
+const QColor kDesignedColour(0xC0, 0xC0, 0xC0);
+
+// The same picture is shown again and again (every hover swaps two): decode it once for as long
+// as the file is unchanged.
+QPixmap CachedPicture(const QString& file) {
+  const QFileInfo info(file);
+  if (!info.isFile()) return QPixmap();
+  const QString key =
+      file + u'|' + QString::number(info.size()) + u'|' + QString::number(info.lastModified().toMSecsSinceEpoch());
+  QPixmap picture;
+  if (!QPixmapCache::find(key, &picture)) {
+    picture = ReadPicture(file);
+    if (!picture.isNull()) QPixmapCache::insert(key, picture);
+  }
+  return picture;
+}
+
+}  // namespace
+
+QPixmap ReadPicture(const QString& file) {
+  const FileContents contents = ReadRegularFile(file, read_limits::kPicture);
+  QPixmap picture;
+  if (contents.Read()) picture.loadFromData(contents.bytes);
+  return picture;
+}
+
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent), backColor_(kDesignedColour) {
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setAutoFillBackground(true);
+  setMouseTracking(true);
+  SetBackColor(backColor_);
+  connect(&repeat_, &QTimer::timeout, this, [this] {
+    // A dialog that a click opened takes the mouse and the keys: the release never comes here.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != window()) {
+      repeat_.stop();
+      return;
+    }
+    repeat_.setInterval(kRepeatIntervalMs);
+    emit clicked();
+  });
+}
+
+void PictureBox::SetAutoRepeat(bool repeat) {
+  autoRepeat_ = repeat;
+  if (!repeat) repeat_.stop();
+}
+
+void PictureBox::Press() {
+  if (!autoRepeat_) return;
+  repeat_.start(kRepeatDelayMs);
+  emit clicked();
+}
+
+// A repeating button has clicked already when it was pressed.
+void PictureBox::Release(bool click) {
+  repeat_.stop();
+  if (click && !autoRepeat_) emit clicked();
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) Press();
+}
+
+// Enter and Space press a button that takes the focus; held keys repeat through our own timer.
+bool PictureBox::Activates(const QKeyEvent& event) const {
+  const int key = event.key();
+  return focusPolicy() != Qt::NoFocus && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+  if (!Activates(*event)) {
+    QLabel::keyPressEvent(event);
+  } else if (!event->isAutoRepeat()) {
+    Press();
+  }
+}
+
+void PictureBox::keyReleaseEvent(QKeyEvent* event) {
+  if (!Activates(*event)) {
+    QLabel::keyReleaseEvent(event);
+  } else if (!event->isAutoRepeat()) {
+    Release(true);
+  }
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+  repeat_.stop();
+  QLabel::focusOutEvent(event);
+}
+
+void PictureBox::hideEvent(QHideEvent* event) {
+  repeat_.stop();
+  QLabel::hideEvent(event);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+  const QPixmap picture = pixmap();
+  if (picture.isNull()) QLabel::paintEvent(event);
+  QPainter painter(this);
+  if (!picture.isNull()) {
+    // On a scaled screen the picture is drawn at the device's size: smoothly, not in blocks.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(0, 0, picture);
+  }
+  if (!hasFocus()) return;
+  painter.setPen(QPen(focusColour_, 2));
+  painter.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
+void PictureBox::LoadPicture(const QString& file) {
+  pictureFile_ = file;
+  setPixmap(CachedPicture(file));
+}
+
+void PictureBox::SetBackColor(const QColor& colour) {
+  backColor_ = colour;
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, colour);
+  setPalette(palette);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) Release(rect().contains(event->position().toPoint()));
+}
+
+namespace {
+
+constexpr qint64 kCachedAnimationBytes = 16 << 20;
+
+// The memory all frames of the animation take decoded; unknown counts as too much.
+qint64 DecodedBytes(const QByteArray& bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  const QImageReader reader(&buffer);
+  const QSize size = reader.size();
+  if (!size.isValid()) return std::numeric_limits<qint64>::max();
+  return qint64(size.width()) * size.height() * 4 * std::max(1, reader.imageCount());
+}
+
+}  // namespace
+
+AnimatedPicture::AnimatedPicture(QWidget* parent) : QWidget(parent) {}
+
+void AnimatedPicture::LoadAnimation(const QString& file) {
+  update();  // the new animation replaces the old one whole
+  movie_.reset();
+  FileContents contents = ReadRegularFile(file, read_limits::kPicture);
+  animation_.close();
+  animation_.setData(std::move(contents.bytes));
+  if (contents.Read()) movie_ = std::make_unique<QMovie>(&animation_);
+  if (!movie_ || !movie_->isValid()) {
+    movie_.reset();
+    FrameChanged();
+    return;
+  }
+  // An animation that fits in a few megabytes (the theme's own do) is decoded once and replayed from
+  // memory, so an idle desktop does not decode; a large one from the user's files decodes as it plays.
+  if (DecodedBytes(animation_.data()) <= kCachedAnimationBytes) movie_->setCacheMode(QMovie::CacheAll);
+  connect(movie_.get(), &QMovie::updated, this, qOverload<const QRect&>(&QWidget::update));
+  connect(movie_.get(), &QMovie::frameChanged, this, &AnimatedPicture::FrameChanged);
+  movie_->start();
+}
+
+void AnimatedPicture::FrameChanged() {
+  const QPixmap frame = movie_ ? movie_->currentPixmap() : QPixmap();
+  const bool covers = !frame.isNull() && !frame.hasAlphaChannel() && frame.rect().contains(rect());
+  if (covers == testAttribute(Qt::WA_OpaquePaintEvent)) return;
+  setAttribute(Qt::WA_OpaquePaintEvent, covers);
+  update();  // where a frame no longer covers the control, what lies beneath shows again
+}
+
+void AnimatedPicture::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FrameChanged();
+}
+
+void AnimatedPicture::paintEvent(QPaintEvent* /*event*/) {
+  if (!movie_) return;
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, movie_->currentPixmap());
+}
+
+}  // namespace orvax

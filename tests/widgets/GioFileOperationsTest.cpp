@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+
+#include "widgets/GioFileOperations.h"
+#include "support/TempDir.h"
+
+namespace orvax {
+namespace {
+
+using testing::TempDir;
+
+// The worker asks on the user-interface thread and waits for the answer.
+TEST(GioFileOperations, AsksOnTheUserInterfaceThreadWhileTheWorkerWaits) {
+  TempDir dir;
+  QDir().mkpath(dir.Path("src/f"));
+  QDir().mkpath(dir.Path("dst/f"));
+  dir.Write("src/f/a.txt", "new");
+  dir.Write("src/f/b.txt", "b");
+  dir.Write("dst/f/a.txt", "old");
+  std::vector<QThread*> askedOn;
+  GioFileOperations files(nullptr, [&](const QString&) {
+    askedOn.push_back(QThread::currentThread());
+    return ReplaceAnswer::Replace;
+  });
+  EXPECT_EQ(files.TransferFile(Transfer::Move, dir.Path("src/f"), dir.Path("dst")).code, FileCode::Done);
+  EXPECT_EQ(askedOn, std::vector<QThread*>{QThread::currentThread()});
+  EXPECT_EQ(dir.Read("dst/f/a.txt"), "new");
+  EXPECT_EQ(dir.Read("dst/f/b.txt"), "b");
+  EXPECT_FALSE(dir.Exists("src/f"));
+}
+
+// However long the user takes over the replace question, the progress window does not come up over
+// it to take its input: the question stays the window that is answered, and its answer counts.
+TEST(GioFileOperations, TheProgressWindowWaitsWhileTheReplaceQuestionIsOpen) {
+  TempDir dir;
+  QDir().mkpath(dir.Path("src"));
+  QDir().mkpath(dir.Path("dst"));
+  dir.Write("src/a.txt", "new");
+  dir.Write("dst/a.txt", "old");
+  GioFileOperations files(nullptr, {}, std::chrono::milliseconds(20));
+  bool progressShown = false;
+  bool questionOnTop = true;
+  QElapsedTimer questionOpen;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    QMessageBox* question = nullptr;
+    bool progressVisible = false;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (!window->isVisible()) continue;
+      progressVisible = progressVisible || qobject_cast<QProgressDialog*>(window);
+      if (auto* box = qobject_cast<QMessageBox*>(window)) question = box;
+    }
+    if (!question) return;
+    progressShown = progressShown || progressVisible;
+    if (!questionOpen.isValid()) questionOpen.start();
+    questionOnTop = questionOnTop && QApplication::activeModalWidget() == question;
+    if (questionOpen.elapsed() < 300) return;  // the user thinks it over
+    for (QAbstractButton* button : question->buttons()) {
+      if (button->text() == "Replace") button->click();
+    }
+  });
+  user.start(10);
+  EXPECT_EQ(files.TransferFile(Transfer::Copy, dir.Path("src/a.txt"), dir.Path("dst")).code, FileCode::Done);
+  EXPECT_TRUE(questionOpen.isValid());
+  EXPECT_FALSE(progressShown);
+  EXPECT_TRUE(questionOnTop);
+  EXPECT_EQ(dir.Read("dst/a.txt"), "new");
+}
+
+}  // namespace
+}  // namespace orvax
