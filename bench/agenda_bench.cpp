@@ -7,10 +7,10 @@
 
 #include "panels/organizer/Agenda.h"
 #include "platform/Clock.h"
-#include "widgets/StockDialogs.h"
 #include "shell/Shell.h"
 #include "support/ColdCache.h"
 #include "support/Silent.h"
+#include "widgets/StockDialogs.h"
 
 namespace {
 

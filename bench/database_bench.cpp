@@ -22,11 +22,11 @@
 #include "panels/database/DatabaseData.h"
 #include "panels/database/DatabaseKeys.h"
 #include "panels/database/DatabasePanel.h"
-#include "widgets/ListBox.h"
 #include "platform/Sound.h"
-#include "widgets/StockDialogs.h"
 #include "shell/Shell.h"
 #include "support/Silent.h"
+#include "widgets/ListBox.h"
+#include "widgets/StockDialogs.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <QWidget>
 
 #include "commands/CommandTable.h"
-#include "commands/ProgramArea.h"
 #include "commands/Dispatcher.h"
+#include "commands/ProgramArea.h"
 #include "panels/explorer/ExplorerPanel.h"
-#include "widgets/StockDialogs.h"
 #include "shell/Shell.h"
 #include "support/Silent.h"
+#include "widgets/StockDialogs.h"
 
 namespace {
 

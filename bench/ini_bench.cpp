@@ -9,10 +9,10 @@
 
 #include "ini/AtomicFile.h"
 #include "ini/IniDocument.h"
-#include "widgets/StockDialogs.h"
-#include "shell/Shell.h"
 #include "shell/IniAccess.h"
+#include "shell/Shell.h"
 #include "support/Silent.h"
+#include "widgets/StockDialogs.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "panels/organizer/OrganizerStore.h"
-#include "widgets/StockDialogs.h"
 #include "shell/Shell.h"
 #include "support/AgendaRecords.h"
 #include "support/ColdCache.h"
 #include "support/Silent.h"
+#include "widgets/StockDialogs.h"
 
 namespace {
 

@@ -14,16 +14,16 @@
 #include <QWidget>
 
 #include "commands/CommandTable.h"
-#include "commands/ProgramArea.h"
 #include "commands/Dispatcher.h"
-#include "panels/organizer/RecordTexts.h"
+#include "commands/ProgramArea.h"
 #include "panels/organizer/OrganizerPanel.h"
+#include "panels/organizer/RecordTexts.h"
 #include "platform/Clock.h"
 #include "platform/Sound.h"
-#include "widgets/StockDialogs.h"
 #include "shell/Shell.h"
 #include "support/AgendaRecords.h"
 #include "support/Silent.h"
+#include "widgets/StockDialogs.h"
 
 namespace {
 

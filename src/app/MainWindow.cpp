@@ -7,10 +7,10 @@
 #include "app/StartUp.h"
 #include "dialogs/DialogCommands.h"
 #include "dialogs/PasswordPrompts.h"
-#include "widgets/FirstFrame.h"
 #include "platform/ScreenService.h"
 #include "platform/Sound.h"
 #include "shell/Shell.h"
+#include "widgets/FirstFrame.h"
 
 namespace orvax {
 
@@ -78,7 +78,7 @@ std::vector<ButtonFamily*> MainWindow::HoverFamilies() const {
 }
 
 void MainWindow::Track(const std::function<void(ButtonFamily&, QPoint)>& track,
-                    const std::function<void(const AnimatedButtons&, QPoint)>& trackAnimated) {
+                       const std::function<void(const AnimatedButtons&, QPoint)>& trackAnimated) {
   if (shell_.services.cursor == nullptr) return;
   const QPoint pointer = shell_.services.cursor->CursorPos();
   track(*desktopButtons, pointer);

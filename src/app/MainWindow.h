@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "commands/Dispatcher.h"
 #include "commands/Panel.h"
 #include "commands/ProgramArea.h"
-#include "commands/Dispatcher.h"
+#include "skin/ButtonFamily.h"
 #include "widgets/MouseWatcher.h"
 #include "widgets/PictureBox.h"
-#include "skin/ButtonFamily.h"
 
 namespace orvax {
 

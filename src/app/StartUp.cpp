@@ -14,11 +14,11 @@
 #include "platform/ScreenService.h"
 #include "platform/Sound.h"
 #include "platform/SoundPlugin.h"
-#include "widgets/StockDialogs.h"
-#include "shell/Shell.h"
 #include "shell/IniAccess.h"
+#include "shell/Shell.h"
 #include "skin/Sounds.h"
 #include "skin/Theme.h"
+#include "widgets/StockDialogs.h"
 
 namespace orvax {
 namespace {

@@ -4,28 +4,28 @@
 #include <QScreen>
 #include <optional>
 
+#include "app/MainWindow.h"
 #include "app/ScreenFit.h"
 #include "app/ShellCommandLine.h"
-#include "app/MainWindow.h"
 #include "ini/IniStore.h"
 #include "platform/Clock.h"
 #include "platform/ComponentLoader.h"
 #include "platform/DBusSessionService.h"
 #include "platform/DocumentOpener.h"
 #include "platform/DriveService.h"
-#include "widgets/FirstFrame.h"
-#include "widgets/GioFileOperations.h"
 #include "platform/ProgramControl.h"
 #include "platform/ProgramStarter.h"
 #include "platform/ScreenService.h"
 #include "platform/ShellFolders.h"
 #include "platform/SoundPlugin.h"
-#include "widgets/StockDialogs.h"
 #include "platform/SystemInfo.h"
 #include "platform/UserProgramDir.h"
 #include "platform/WebPlugin.h"
 #include "shell/BexoHost.h"
 #include "shell/Shell.h"
+#include "widgets/FirstFrame.h"
+#include "widgets/GioFileOperations.h"
+#include "widgets/StockDialogs.h"
 
 namespace {
 

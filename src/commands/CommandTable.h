@@ -10,12 +10,12 @@ namespace orvax {
 enum class Owner { Shell, Dialogs, Browser, Database, Engineering, Explorer, Organizer, Security };
 
 enum class Op {
-  Exit,          // close the background sound and end the program
-  LockTerminal,  // start the screen saver
-  ShowPanel,     // `target` is the panel's name
-  HidePanel,     // the hide of the panel shown
+  Exit,               // close the background sound and end the program
+  LockTerminal,       // start the screen saver
+  ShowPanel,          // `target` is the panel's name
+  HidePanel,          // the hide of the panel shown
   ShowOrganizerMode,  // `target` is the organizer mode
-  Forward,       // the owner's own operation, chosen by the word and `code`
+  Forward,            // the owner's own operation, chosen by the word and `code`
 };
 
 struct Command {

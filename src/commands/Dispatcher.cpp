@@ -9,8 +9,8 @@
 #include "shell/Shell.h"
 #include "skin/ButtonFamily.h"
 #include "skin/ElementRecord.h"
-#include "skin/TextFamilies.h"
 #include "skin/Sounds.h"
+#include "skin/TextFamilies.h"
 
 namespace orvax {
 namespace {

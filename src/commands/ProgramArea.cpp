@@ -72,7 +72,9 @@ void ProgramArea::Park(const QRect& place) {
   focusParking->move(kParkedButtonLeft, focusParking->y());
 }
 
-AnimatedButtons ProgramArea::AnimatedButtonFamily() { return {animatedButtons, &shell_.AniButtonState, panelBackground}; }
+AnimatedButtons ProgramArea::AnimatedButtonFamily() {
+  return {animatedButtons, &shell_.AniButtonState, panelBackground};
+}
 
 void ProgramArea::ClearProgramArea() {
   panelTimer.stop();

@@ -10,14 +10,14 @@
 #include <QTimer>
 #include <array>
 
+#include "skin/ButtonFamily.h"
+#include "skin/Hover.h"
+#include "skin/TextFamilies.h"
 #include "widgets/Deferred.h"
 #include "widgets/FileListView.h"
 #include "widgets/MovieControl.h"
 #include "widgets/MultiLineList.h"
 #include "widgets/PictureBox.h"
-#include "skin/ButtonFamily.h"
-#include "skin/TextFamilies.h"
-#include "skin/Hover.h"
 
 namespace orvax {
 
@@ -57,7 +57,7 @@ class ProgramArea : public QObject {
   AnimatedButtons AnimatedButtonFamily();
 
   PictureBox* panelBackground;
-  ButtonFamily* panelButtons;   // 21 panel buttons, entries in the shell's PanelButtons
+  ButtonFamily* panelButtons;  // 21 panel buttons, entries in the shell's PanelButtons
   ButtonFamily* driveButtons;  // 26 buttons of the explorer's drives and the security editor, entries in DriveButtons
   std::array<MovieControl*, 6> animatedButtons;
   std::array<MovieControl*, 8> meters;  // the engineering panel's level meters
@@ -72,8 +72,8 @@ class ProgramArea : public QObject {
   PictureBox* picture;
   PictureBox* progressBar;
   Deferred<QPlainTextEdit> textView;  // read-only, for texts of several megabytes
-  FileListView* fileList;           // the explorer's files, over its model
-  FileListView* cargoBay;           // the explorer's cargo bay
+  FileListView* fileList;             // the explorer's files, over its model
+  FileListView* cargoBay;             // the explorer's cargo bay
   QPushButton* focusParking;
   // The browser's page view, once the browser has made it; ClearProgramArea hides it.
   QWidget* webView = nullptr;

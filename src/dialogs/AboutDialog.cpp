@@ -53,7 +53,8 @@ QPixmap AboutPicture(const QString& title) {
 
 }  // namespace
 
-AboutDialog::AboutDialog(Shell& shell, Dispatcher& commands) : DialogFrame(shell, commands, QStringLiteral("ABOUT"), 5) {}
+AboutDialog::AboutDialog(Shell& shell, Dispatcher& commands)
+    : DialogFrame(shell, commands, QStringLiteral("ABOUT"), 5) {}
 
 bool AboutDialog::LoadBackground() {
   background->setPixmap(AboutPicture(shell_.AppTitle));

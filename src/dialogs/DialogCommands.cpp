@@ -1,7 +1,7 @@
 #include "dialogs/DialogCommands.h"
 
-#include "dialogs/RequesterDialog.h"
 #include "dialogs/AboutDialog.h"
+#include "dialogs/RequesterDialog.h"
 #include "dialogs/ShutDownDialog.h"
 #include "dialogs/SoundChooserDialog.h"
 #include "platform/SessionService.h"

@@ -3,13 +3,13 @@
 #include <QKeyEvent>
 #include <QRegion>
 
-#include "commands/ProgramArea.h"
 #include "commands/Dispatcher.h"
+#include "commands/ProgramArea.h"
 #include "dialogs/PasswordPrompts.h"
-#include "widgets/ModalDialog.h"
 #include "shell/Shell.h"
 #include "skin/Sounds.h"
 #include "skin/Theme.h"
+#include "widgets/ModalDialog.h"
 
 namespace orvax {
 namespace {

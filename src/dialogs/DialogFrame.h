@@ -7,11 +7,11 @@
 #include <QTimer>
 #include <vector>
 
-#include "widgets/MouseWatcher.h"
-#include "widgets/PictureBox.h"
 #include "shell/ButtonTable.h"
 #include "skin/ButtonFamily.h"
 #include "skin/ElementRecord.h"
+#include "widgets/MouseWatcher.h"
+#include "widgets/PictureBox.h"
 
 namespace orvax {
 

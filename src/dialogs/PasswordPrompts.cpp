@@ -4,11 +4,11 @@
 #include "dialogs/RequesterDialog.h"
 #include "ini/DigitCode.h"
 #include "platform/Sound.h"
-#include "widgets/StockDialogs.h"
-#include "shell/Shell.h"
 #include "shell/IniAccess.h"
+#include "shell/Shell.h"
 #include "skin/Sounds.h"
 #include "skin/Theme.h"
+#include "widgets/StockDialogs.h"
 
 namespace orvax {
 namespace {

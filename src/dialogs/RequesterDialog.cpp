@@ -86,7 +86,8 @@ void RequesterDialog::LoadSingleButton() {
   if (std::optional<QString> sounds = UserValue(shell_, section_, QStringLiteral("soundbutton3"))) {
     ApplySoundOverride(*record, *sounds);
   }
-  buttonFamily->LoadSingle(*record, UserValue(shell_, section_, QStringLiteral("secbutton0")).value_or(QStringLiteral("0")));
+  buttonFamily->LoadSingle(*record,
+                           UserValue(shell_, section_, QStringLiteral("secbutton0")).value_or(QStringLiteral("0")));
 }
 
 void RequesterDialog::OnCommand(const QString& word) {

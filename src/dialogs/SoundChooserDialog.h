@@ -14,8 +14,8 @@ class SoundChooserDialog : public DialogFrame {
   SoundChooserDialog(Shell& shell, Dispatcher& commands);
 
   QListWidget* soundFiles;  // nothing is chosen until the user selects a file
-  QLabel* choice;      // the chosen file, upper case; empty while none is
-  QLabel* header;      // the header
+  QLabel* choice;           // the chosen file, upper case; empty while none is
+  QLabel* header;           // the header
 
  protected:
   void LoadElements() override;

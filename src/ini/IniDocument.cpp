@@ -234,9 +234,7 @@ bool IniDocument::VisitKeys(const QString& section, const KeyVisitor& visit) con
   return true;
 }
 
-QString IniDocument::SectionValue::Text() const {
-  return document_.CurrentValue(key_).left(kMaxValueLength);
-}
+QString IniDocument::SectionValue::Text() const { return document_.CurrentValue(key_).left(kMaxValueLength); }
 
 // The bytes a read decodes, taken through the same steps: blanks trimmed, one pair of quotes
 // taken off, the end at a NUL, the length cut. For ASCII a byte is a character, so each step

@@ -1,8 +1,8 @@
 #include "BexoHost.h"
 
-#include "widgets/StockDialogs.h"
-#include "shell/Shell.h"
 #include "shell/IniAccess.h"
+#include "shell/Shell.h"
+#include "widgets/StockDialogs.h"
 
 namespace orvax {
 

@@ -1,7 +1,7 @@
 #include "shell/IniAccess.h"
 
-#include "widgets/StockDialogs.h"
 #include "shell/Shell.h"
+#include "widgets/StockDialogs.h"
 
 namespace orvax {
 namespace {

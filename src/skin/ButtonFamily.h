@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "widgets/PictureBox.h"
 #include "shell/ButtonTable.h"
 #include "skin/ElementRecord.h"
+#include "widgets/PictureBox.h"
 
 namespace orvax {
 

@@ -7,9 +7,9 @@
 #include <QObject>
 #include <vector>
 
-#include "widgets/ListBox.h"
 #include "shell/ButtonTable.h"
 #include "skin/ElementRecord.h"
+#include "widgets/ListBox.h"
 
 namespace orvax {
 

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "widgets/MultiLineList.h"
 #include "platform/PathResolver.h"
-#include "widgets/StockDialogs.h"
-#include "shell/Shell.h"
 #include "shell/IniAccess.h"
+#include "shell/Shell.h"
+#include "widgets/MultiLineList.h"
+#include "widgets/StockDialogs.h"
 
 namespace orvax {
 namespace {

@@ -5,15 +5,15 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/ScreenFit.h"
 #include "app/MainWindow.h"
+#include "app/ScreenFit.h"
 #include "ini/DigitCode.h"
 #include "panels/organizer/OrganizerPanel.h"
 #include "platform/Sound.h"
-#include "widgets/StockDialogs.h"
 #include "shell/IniAccess.h"
 #include "support/ShellFixture.h"
 #include "support/WaveBytes.h"
+#include "widgets/StockDialogs.h"
 
 namespace orvax {
 namespace {

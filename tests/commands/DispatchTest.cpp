@@ -5,9 +5,9 @@
 #include <QSet>
 
 #include "commands/CommandTable.h"
+#include "commands/Dispatcher.h"
 #include "commands/Panel.h"
 #include "commands/ProgramArea.h"
-#include "commands/Dispatcher.h"
 #include "dialogs/DialogCommands.h"
 #include "platform/SessionService.h"
 #include "support/StartedShell.h"
@@ -144,8 +144,8 @@ TEST_F(DispatchTest, WordsOfPanelsThatCannotShowChangeNothing) {
 }
 
 TEST_F(DispatchTest, EveryWordOfARegisteredPanelIsInItsTable) {
-  for (Owner owner : {Owner::Organizer, Owner::Security, Owner::Database, Owner::Explorer, Owner::Engineering,
-                      Owner::Browser}) {
+  for (Owner owner :
+       {Owner::Organizer, Owner::Security, Owner::Database, Owner::Explorer, Owner::Engineering, Owner::Browser}) {
     Panel* panel = form->PanelOf(owner);
     ASSERT_NE(panel, nullptr);
     QSet<QString> taken;

@@ -6,12 +6,12 @@
 #include <QKeyEvent>
 
 #include "commands/Dispatcher.h"
+#include "dialogs/DialogCommands.h"
 #include "dialogs/InputBoxDialog.h"
+#include "dialogs/PasswordPrompts.h"
 #include "dialogs/RequesterDialog.h"
 #include "dialogs/ShutDownDialog.h"
 #include "dialogs/SoundChooserDialog.h"
-#include "dialogs/DialogCommands.h"
-#include "dialogs/PasswordPrompts.h"
 #include "platform/SessionService.h"
 #include "shell/IniAccess.h"
 #include "support/DialogDriver.h"

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "widgets/StockDialogs.h"
-#include "shell/Shell.h"
 #include "shell/IniAccess.h"
+#include "shell/Shell.h"
+#include "widgets/StockDialogs.h"
 
 namespace {
 

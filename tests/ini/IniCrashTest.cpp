@@ -8,8 +8,8 @@
 #include <csignal>
 #include <thread>
 
-#include "shell/Shell.h"
 #include "shell/IniAccess.h"
+#include "shell/Shell.h"
 #include "support/FakeDialogs.h"
 #include "support/TempDir.h"
 

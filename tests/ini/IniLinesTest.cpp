@@ -56,9 +56,9 @@ TEST(IniDocumentSections, VisitTheKeysSingleReadsFind) {
   document.Set("A", "k", "6");
   for (const char* section : {"A", "b", "C", "D"}) {
     std::vector<std::pair<std::string, QString>> visited;
-    const bool found = document.VisitKeys(
-        section,
-        [&](std::string_view name, const IniDocument::SectionValue& value) { visited.emplace_back(name, value.Text()); });
+    const bool found = document.VisitKeys(section, [&](std::string_view name, const IniDocument::SectionValue& value) {
+      visited.emplace_back(name, value.Text());
+    });
     std::vector<std::pair<std::string, QString>> expected;
     for (const char* key : {"k", "n", "m", "p", "dead"}) {
       if (const std::optional<QString> value = document.Value(section, key)) expected.emplace_back(key, *value);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "shell/Shell.h"
 #include "shell/IniAccess.h"
+#include "shell/Shell.h"
 #include "support/FakeDialogs.h"
 #include "support/TempDir.h"
 
@@ -45,11 +45,12 @@ TEST_P(IniReadTest, SectionWalkReadsByTheSameRules) {
   dir.Write("t.ini", c.file);
   const std::string key = QString::fromLatin1(c.key).trimmed().toLower().toStdString();
   std::optional<QString> text, bytes;
-  ReadIniSection(shell, c.section, dir.Path("t.ini"), [&](std::string_view name, const IniDocument::SectionValue& value) {
-    if (name != key) return;
-    text = value.Text();
-    if (const std::optional<std::string_view> ascii = value.Ascii()) bytes = QString::fromLatin1(*ascii);
-  });
+  ReadIniSection(shell, c.section, dir.Path("t.ini"),
+                 [&](std::string_view name, const IniDocument::SectionValue& value) {
+                   if (name != key) return;
+                   text = value.Text();
+                   if (const std::optional<std::string_view> ascii = value.Ascii()) bytes = QString::fromLatin1(*ascii);
+                 });
   EXPECT_EQ(text, c.found ? std::optional(c.value) : std::nullopt);
   if (bytes) {
     EXPECT_EQ(bytes, text);

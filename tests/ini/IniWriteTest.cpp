@@ -8,8 +8,8 @@
 
 #include <QDir>
 
-#include "shell/Shell.h"
 #include "shell/IniAccess.h"
+#include "shell/Shell.h"
 #include "support/FakeDialogs.h"
 #include "support/TempDir.h"
 

@@ -17,13 +17,13 @@
 #include "ini/IniStore.h"
 #include "panels/browser/BrowserData.h"
 #include "panels/database/DatabaseData.h"
-#include "widgets/AviMovie.h"
-#include "widgets/PictureBox.h"
 #include "platform/RegularFile.h"
 #include "platform/SoundPlugin.h"
 #include "plugins/sound/SdlSound.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "widgets/AviMovie.h"
+#include "widgets/PictureBox.h"
 
 namespace orvax {
 namespace {

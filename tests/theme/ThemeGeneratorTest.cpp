@@ -27,8 +27,8 @@
 #include "panels/engineering/EngineeringKeys.h"
 #include "panels/explorer/ExplorerKeys.h"
 #include "panels/organizer/OrganizerKeys.h"
-#include "widgets/AviMovie.h"
 #include "skin/ElementRecord.h"
+#include "widgets/AviMovie.h"
 
 namespace orvax {
 namespace {
@@ -546,10 +546,11 @@ std::string Describe(const QRect& r) {
 // the panel's sub-view area (inlay), and the agenda's date keys on their tray (modeback).
 const QStringList kPanelTexts{organizer_keys::kPanelTitle, organizer_keys::kOverview};
 const QStringList kPanelButtons = Numbered(organizer_keys::kButton, 1, 7);
-const QStringList kAgendaTexts = QStringList{organizer_keys::kSubviewTitle, organizer_keys::kSubviewList,
-                                             organizer_keys::kAgendaSpareInput, organizer_keys::kAgendaText} +
-                                 Numbered(organizer_keys::kAgendaKind, 0, 1) + Numbered(organizer_keys::kAgendaLabel, 1, 7) +
-                                 Numbered(organizer_keys::kAgendaPriority, 1, 7) + Numbered(organizer_keys::kAgendaWeekday, 0, 6);
+const QStringList kAgendaTexts =
+    QStringList{organizer_keys::kSubviewTitle, organizer_keys::kSubviewList, organizer_keys::kAgendaSpareInput,
+                organizer_keys::kAgendaText} +
+    Numbered(organizer_keys::kAgendaKind, 0, 1) + Numbered(organizer_keys::kAgendaLabel, 1, 7) +
+    Numbered(organizer_keys::kAgendaPriority, 1, 7) + Numbered(organizer_keys::kAgendaWeekday, 0, 6);
 const QStringList kAgendaButtons = Numbered(organizer_keys::kButton, 1, 14);
 const QStringList kDateKeys = Numbered(organizer_keys::kAgendaDateKey, 1, 6);
 
@@ -637,8 +638,8 @@ TEST_P(DefaultThemeOrganizer, PanelElementsLieInsideTheProgramAreaApart) {
 }
 
 TEST_P(DefaultThemeOrganizer, AgendaElementsLieInsideTheSubviewAreaApart) {
-  ExpectInsideAndApart(Inlay().size(),
-                       Read("PADDAGENDA", kAgendaTexts + kAgendaButtons + QStringList{organizer_keys::kAgendaDateTray}));
+  ExpectInsideAndApart(
+      Inlay().size(), Read("PADDAGENDA", kAgendaTexts + kAgendaButtons + QStringList{organizer_keys::kAgendaDateTray}));
 }
 
 TEST_P(DefaultThemeOrganizer, DateKeysLieOnTheirTrayApart) {

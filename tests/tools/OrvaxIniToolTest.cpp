@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QProcess>
 
-#include "shell/Shell.h"
 #include "shell/IniAccess.h"
+#include "shell/Shell.h"
 #include "support/FakeDialogs.h"
 #include "support/Permissions.h"
 #include "support/TempDir.h"

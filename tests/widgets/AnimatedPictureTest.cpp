@@ -10,8 +10,8 @@
 #include <QWidget>
 #include <string>
 
-#include "widgets/PictureBox.h"
 #include "support/TempDir.h"
+#include "widgets/PictureBox.h"
 
 namespace orvax {
 namespace {

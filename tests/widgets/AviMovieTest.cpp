@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "widgets/AviMovie.h"
 #include "AviWriter.h"
 #include "support/TempDir.h"
+#include "widgets/AviMovie.h"
 
 namespace orvax {
 namespace {

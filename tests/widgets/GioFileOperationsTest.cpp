@@ -9,8 +9,8 @@
 #include <QThread>
 #include <QTimer>
 
-#include "widgets/GioFileOperations.h"
 #include "support/TempDir.h"
+#include "widgets/GioFileOperations.h"
 
 namespace orvax {
 namespace {

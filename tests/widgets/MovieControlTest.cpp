@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "AviWriter.h"
-#include "widgets/MovieControl.h"
 #include "support/TempDir.h"
+#include "widgets/MovieControl.h"
 
 namespace orvax {
 namespace {

@@ -9,9 +9,9 @@
 #include "ini/IniDocument.h"
 #include "platform/CommandLine.h"
 #include "platform/PathResolver.h"
-#include "widgets/StockDialogs.h"
-#include "shell/Shell.h"
 #include "shell/IniAccess.h"
+#include "shell/Shell.h"
+#include "widgets/StockDialogs.h"
 
 namespace {
 

@@ -279,7 +279,8 @@ void WriteDateKeys(ThemeWriter& ini, const ThemeFolder& folder, const Layout& la
   WriteArrowKeys(ini, layout, sounds, keys, Key(names::kAgendaDateKey), 1, kDates, DateArrow);
 }
 
-void WriteOrganizerAgenda(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
+void WriteOrganizerAgenda(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout,
+                          const ThemeSounds& sounds) {
   const QString name = PerScreenName(QStringLiteral("agenda"), layout);
   const QSize size = layout.Scaled(kInlay).size();
   ini.AddSection(Key(names::kAgendaSection));

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <stdexcept>
 
-#include "GifWriter.h"
 #include "AviWriter.h"
+#include "GifWriter.h"
 
 namespace orvax::theme {
 

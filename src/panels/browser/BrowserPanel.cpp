@@ -2,19 +2,19 @@
 
 #include <QMovie>
 
-#include "commands/ProgramArea.h"
 #include "commands/Dispatcher.h"
+#include "commands/ProgramArea.h"
 #include "panels/browser/BrowserData.h"
 #include "panels/browser/BrowserKeys.h"
 #include "panels/browser/FavoriteDialog.h"
 #include "platform/ShellFolders.h"
 #include "platform/Sound.h"
-#include "widgets/StockDialogs.h"
 #include "platform/WebAddress.h"
-#include "shell/Shell.h"
 #include "shell/IniAccess.h"
+#include "shell/Shell.h"
 #include "skin/Sounds.h"
 #include "skin/Theme.h"
+#include "widgets/StockDialogs.h"
 
 namespace orvax {
 namespace {

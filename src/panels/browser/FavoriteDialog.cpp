@@ -9,10 +9,10 @@
 #include "ini/AtomicFile.h"
 #include "panels/browser/BrowserData.h"
 #include "panels/browser/BrowserKeys.h"
-#include "widgets/StockDialogs.h"
-#include "shell/Shell.h"
 #include "shell/IniAccess.h"
+#include "shell/Shell.h"
 #include "skin/Theme.h"
+#include "widgets/StockDialogs.h"
 
 namespace orvax {
 namespace {

@@ -5,11 +5,11 @@
 
 #include "commands/ProgramArea.h"
 #include "panels/database/DatabaseKeys.h"
-#include "widgets/PictureBox.h"
 #include "platform/Sound.h"
 #include "shell/Shell.h"
 #include "skin/Sounds.h"
 #include "skin/Theme.h"
+#include "widgets/PictureBox.h"
 
 namespace orvax {
 namespace {

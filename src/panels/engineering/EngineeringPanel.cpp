@@ -14,10 +14,10 @@
 #include "panels/engineering/SettingsTools.h"
 #include "panels/engineering/SystemReport.h"
 #include "platform/ProgramStarter.h"
-#include "widgets/StockDialogs.h"
 #include "platform/SystemInfo.h"
 #include "shell/Shell.h"
 #include "skin/Theme.h"
+#include "widgets/StockDialogs.h"
 
 namespace orvax {
 namespace {
@@ -132,7 +132,8 @@ void EngineeringPanel::Show() {
   area_.panelBackground->LoadPicture(ThemePicture(shell_, *background));
   shownFrame_.fill(kRedraw);
   shell_.AniButtonState.fill(kRedraw);
-  for (auto [picture, key] : {std::pair{area_.animation, keys::kMovie1}, std::pair{area_.secondAnimation, keys::kMovie2}}) {
+  for (auto [picture, key] :
+       {std::pair{area_.animation, keys::kMovie1}, std::pair{area_.secondAnimation, keys::kMovie2}}) {
     const std::optional<ElementRecord> movie = ThemeElement(shell_, kEngineering, QLatin1String(key));
     if (!movie) continue;
     picture->setGeometry(movie->Rect());
@@ -175,7 +176,8 @@ void EngineeringPanel::ShowMetersOfPresentLines() {
   for (int m = 0; m < kMeterCount; ++m) {
     if (shell_.mixer->DeviceName(kMeterLines[size_t(m)]).empty()) continue;
     if (area_.meters[size_t(m)]->FrameCount() > 0) area_.meters[size_t(m)]->show();
-    if (m < kMuteButtonCount && area_.animatedButtons[size_t(m)]->FrameCount() > 0) area_.animatedButtons[size_t(m)]->show();
+    if (m < kMuteButtonCount && area_.animatedButtons[size_t(m)]->FrameCount() > 0)
+      area_.animatedButtons[size_t(m)]->show();
   }
 }
 

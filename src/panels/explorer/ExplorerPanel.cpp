@@ -6,8 +6,8 @@
 
 #include "commands/ProgramArea.h"
 #include "dialogs/RequesterDialog.h"
-#include "panels/explorer/ExplorerKeys.h"
 #include "panels/explorer/DragDropDialog.h"
+#include "panels/explorer/ExplorerKeys.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/DocumentOpener.h"
 #include "platform/DriveService.h"
@@ -15,11 +15,11 @@
 #include "platform/PathResolver.h"
 #include "platform/ShellFolders.h"
 #include "platform/Sound.h"
-#include "widgets/StockDialogs.h"
-#include "shell/Shell.h"
 #include "shell/IniAccess.h"
+#include "shell/Shell.h"
 #include "skin/Sounds.h"
 #include "skin/Theme.h"
+#include "widgets/StockDialogs.h"
 
 namespace orvax {
 namespace {

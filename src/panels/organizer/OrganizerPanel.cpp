@@ -2,14 +2,14 @@
 
 #include <QButtonGroup>
 
-#include "commands/ProgramArea.h"
 #include "commands/Dispatcher.h"
+#include "commands/ProgramArea.h"
 #include "dialogs/RequesterDialog.h"
 #include "panels/organizer/OrganizerKeys.h"
 #include "panels/organizer/OrganizerLayout.h"
 #include "panels/organizer/OrganizerText.h"
-#include "shell/Shell.h"
 #include "shell/IniAccess.h"
+#include "shell/Shell.h"
 #include "skin/Theme.h"
 
 namespace orvax {

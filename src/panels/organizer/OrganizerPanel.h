@@ -11,13 +11,13 @@
 #include <array>
 
 #include "commands/Panel.h"
-#include "panels/organizer/OrganizerLayout.h"
 #include "panels/organizer/Agenda.h"
+#include "panels/organizer/OrganizerLayout.h"
 #include "panels/organizer/OrganizerStore.h"
-#include "widgets/MultiLineList.h"
-#include "widgets/PictureBox.h"
 #include "shell/ButtonTable.h"
 #include "skin/ButtonFamily.h"
+#include "widgets/MultiLineList.h"
+#include "widgets/PictureBox.h"
 
 namespace orvax {
 

@@ -4,13 +4,13 @@
 #include <QEvent>
 #include <QLocale>
 
-#include "commands/ProgramArea.h"
 #include "commands/Dispatcher.h"
+#include "commands/ProgramArea.h"
 #include "dialogs/RequesterDialog.h"
 #include "panels/organizer/OrganizerKeys.h"
+#include "panels/organizer/OrganizerPanel.h"
 #include "panels/organizer/OrganizerText.h"
 #include "panels/organizer/RecordTexts.h"
-#include "panels/organizer/OrganizerPanel.h"
 #include "shell/Shell.h"
 #include "skin/Theme.h"
 
@@ -166,7 +166,7 @@ bool OrganizerPanel::LoadRecordView(const QString& section, int lineInputs, int 
 }
 
 void OrganizerPanel::SaveRecordOf(const QString& section, const QString& entry, bool keepUnchanged,
-                             void (OrganizerPanel::*fill)(), void (OrganizerPanel::*show)(int)) {
+                                  void (OrganizerPanel::*fill)(), void (OrganizerPanel::*show)(int)) {
   const SaveOutcome outcome = SaveRecord(shell_, section, records_, SelectedRecord(), entry, keepUnchanged);
   if (const std::optional<QString> refusal = SaveRefusal(outcome, entry)) {
     ShowRequester(shell_, commands_, *refusal, 10);
@@ -179,7 +179,7 @@ void OrganizerPanel::SaveRecordOf(const QString& section, const QString& entry, 
 }
 
 void OrganizerPanel::DeleteRecordOf(const QString& section, const QString& required, void (OrganizerPanel::*fill)(),
-                               void (OrganizerPanel::*show)(int)) {
+                                    void (OrganizerPanel::*show)(int)) {
   const std::optional<int> selected = SelectedRecord();
   if (required.isEmpty() || !selected) return;
   if (ShowRequester(shell_, commands_, QStringLiteral("1\r\nDelete current item?"), 1) != 1) return;
@@ -235,8 +235,8 @@ void OrganizerPanel::ShowCalendarView() {
 
 // Each cell lies under its box, which covers all of it but the number and the outline.
 void OrganizerPanel::PlaceDayCells() {
-  const std::optional<ElementRecord> cell =
-      ThemeElement(shell_, QLatin1String(organizer_keys::kCalendarSection), QLatin1String(organizer_keys::kCalendarDayCell));
+  const std::optional<ElementRecord> cell = ThemeElement(shell_, QLatin1String(organizer_keys::kCalendarSection),
+                                                         QLatin1String(organizer_keys::kCalendarDayCell));
   dayCellsPlaced_ = cell.has_value();
   if (!cell) return;
   const QString look = QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; padding-left: 2px; }")
@@ -314,7 +314,8 @@ void OrganizerPanel::SaveTodo(bool done) {
   const std::optional<int> selected = SelectedRecord();
   if (text.isEmpty() || (done && !selected)) return;
   const bool wasDone = selected && !IsOpenTodo(records_.At(*selected));
-  SaveRecordOf(kTodoSection, TodoEntry(done || wasDone, text), false, &OrganizerPanel::FillTodoList, &OrganizerPanel::ShowTodo);
+  SaveRecordOf(kTodoSection, TodoEntry(done || wasDone, text), false, &OrganizerPanel::FillTodoList,
+               &OrganizerPanel::ShowTodo);
 }
 
 // ---- Log book
@@ -388,8 +389,8 @@ void OrganizerPanel::ShowNote(int index) {
 void OrganizerPanel::SaveNote() {
   const QString text = StripSeparators(RecordText(*textInput()));
   if (text.isEmpty()) return;
-  SaveRecordOf(kNotesSection, NoteEntry(StripSeparators(lineInput(0)->text()), text), true, &OrganizerPanel::FillNotesList,
-               &OrganizerPanel::ShowNote);
+  SaveRecordOf(kNotesSection, NoteEntry(StripSeparators(lineInput(0)->text()), text), true,
+               &OrganizerPanel::FillNotesList, &OrganizerPanel::ShowNote);
 }
 
 }  // namespace orvax

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "ini/DigitCode.h"
-#include "shell/Shell.h"
 #include "shell/IniAccess.h"
+#include "shell/Shell.h"
 
 namespace orvax {
 namespace {
@@ -76,16 +76,17 @@ std::vector<RecordEntry> ReadStoredSection(Shell& shell, const QString& section)
   // and each record is decoded where the file's index holds it.
   std::optional<QString> countValue;
   std::vector<std::optional<QString>> stored;  // by key number
-  ReadIniSection(shell, section, OrganizerFile(shell), [&](std::string_view name, const IniDocument::SectionValue& value) {
-    if (name == kFoldedCountKey) {
-      if (!countValue) countValue = value.Text();
-    } else if (const int number = RecordNumber(name)) {
-      if (number >= static_cast<int>(stored.size())) stored.resize(number + 1);
-      // Records are digits as we write them; only a hand-damaged one needs decoding first.
-      const std::optional<std::string_view> digits = value.Ascii();
-      stored[number] = digits ? DecodeDigits(*digits) : DecodeDigits(value.Text());
-    }
-  });
+  ReadIniSection(shell, section, OrganizerFile(shell),
+                 [&](std::string_view name, const IniDocument::SectionValue& value) {
+                   if (name == kFoldedCountKey) {
+                     if (!countValue) countValue = value.Text();
+                   } else if (const int number = RecordNumber(name)) {
+                     if (number >= static_cast<int>(stored.size())) stored.resize(number + 1);
+                     // Records are digits as we write them; only a hand-damaged one needs decoding first.
+                     const std::optional<std::string_view> digits = value.Ascii();
+                     stored[number] = digits ? DecodeDigits(*digits) : DecodeDigits(value.Text());
+                   }
+                 });
   const int highestKey = std::max(static_cast<int>(stored.size()) - 1, 0);
   const int count = countValue ? StoredCount(*countValue).value_or(highestKey) : 0;
   const bool book = IsBook(section);

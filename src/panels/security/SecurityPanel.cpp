@@ -3,16 +3,16 @@
 #include <QMovie>
 #include <QUtf8StringView>
 
+#include "commands/Dispatcher.h"
 #include "commands/ProgramArea.h"
 #include "commands/SoundChooser.h"
-#include "commands/Dispatcher.h"
-#include "dialogs/RequesterDialog.h"
 #include "dialogs/PasswordPrompts.h"
+#include "dialogs/RequesterDialog.h"
 #include "ini/Windows1252.h"
 #include "platform/PathResolver.h"
 #include "platform/RegularFile.h"
-#include "shell/Shell.h"
 #include "shell/IniAccess.h"
+#include "shell/Shell.h"
 #include "skin/Theme.h"
 
 namespace orvax {

@@ -5,10 +5,10 @@
 
 #include <QDir>
 
-#include "commands/ProgramArea.h"
 #include "commands/Dispatcher.h"
-#include "panels/browser/FavoriteDialog.h"
+#include "commands/ProgramArea.h"
 #include "panels/browser/BrowserPanel.h"
+#include "panels/browser/FavoriteDialog.h"
 #include "support/DialogDriver.h"
 #include "support/FakeExplorerServices.h"
 #include "support/FakeWebBrowser.h"

@@ -7,8 +7,8 @@
 #include <QEvent>
 #include <QImage>
 
-#include "commands/ProgramArea.h"
 #include "commands/Dispatcher.h"
+#include "commands/ProgramArea.h"
 #include "panels/database/DatabaseFiles.h"
 #include "panels/database/DatabasePanel.h"
 #include "support/StartedShell.h"

@@ -9,10 +9,10 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
-#include "commands/ProgramArea.h"
-#include "commands/Dispatcher.h"
-#include "panels/engineering/EngineeringPanel.h"
 #include "AviWriter.h"
+#include "commands/Dispatcher.h"
+#include "commands/ProgramArea.h"
+#include "panels/engineering/EngineeringPanel.h"
 #include "support/FakeEngineeringServices.h"
 #include "support/FakeExplorerServices.h"
 #include "support/ScopedEnv.h"

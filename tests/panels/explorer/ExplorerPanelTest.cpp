@@ -10,8 +10,8 @@
 #include <QScrollBar>
 #include <fstream>
 
-#include "commands/ProgramArea.h"
 #include "commands/Dispatcher.h"
+#include "commands/ProgramArea.h"
 #include "panels/explorer/ExplorerPanel.h"
 #include "support/DialogDriver.h"
 #include "support/FakeExplorerServices.h"

@@ -5,15 +5,15 @@
 #include <QClipboard>
 #include <functional>
 
-#include "commands/ProgramArea.h"
 #include "commands/Dispatcher.h"
+#include "commands/ProgramArea.h"
 #include "dialogs/RequesterDialog.h"
 #include "ini/DigitCode.h"
 #include "panels/organizer/OrganizerPanel.h"
-#include "widgets/MultiLineList.h"
 #include "shell/IniAccess.h"
 #include "support/DialogDriver.h"
 #include "support/StartedShell.h"
+#include "widgets/MultiLineList.h"
 
 namespace orvax {
 namespace {
@@ -91,10 +91,11 @@ TEST_F(OrganizerPanelTest, EmptyOrganizerShowsSixHeadings) {
 
 TEST_F(OrganizerPanelTest, OverviewSummarisesEveryKind) {
   WriteOrganizer("[CALENDER]\n1218=" + Encoded("nine days ahead") + "\n1219=" + Encoded("ten days ahead") +
-            "\n1209=\n[TODO]\nID=3\n1=" + Encoded(QString("0") + QChar(1) + "first line\rsecond line") +
-            "\n2=" + Encoded(QString("1") + QChar(1) + "done already") +
-            "\n3=" + Encoded(QString("0") + QChar(1) + "buy") + "\n[BOOK]\nID=4\n2=" + Encoded("x") +
-            "\n[NOTES]\nID=2\n[AGENDA]\nID=1\n1=" + Encoded(Record("202612091200", "202612091300", "Lunch", 3)) + "\n");
+                 "\n1209=\n[TODO]\nID=3\n1=" + Encoded(QString("0") + QChar(1) + "first line\rsecond line") +
+                 "\n2=" + Encoded(QString("1") + QChar(1) + "done already") +
+                 "\n3=" + Encoded(QString("0") + QChar(1) + "buy") + "\n[BOOK]\nID=4\n2=" + Encoded("x") +
+                 "\n[NOTES]\nID=2\n[AGENDA]\nID=1\n1=" + Encoded(Record("202612091200", "202612091300", "Lunch", 3)) +
+                 "\n");
   Organizer().RebuildWeek();
   RunCommand(form->Commands(), "PADDSHOW");
   const QStringList lines = Overview();
@@ -116,7 +117,8 @@ TEST_F(OrganizerPanelTest, ClickingALineOpensItsSection) {
     void Run(const Command& command) override { words.push_back(command.word); }
     std::vector<std::string> words;
   } recorder;
-  WriteOrganizer("[NOTES]\nID=2\n[AGENDA]\nID=1\n1=" + Encoded(Record("202612091200", "202612091300", "Lunch", 3)) + "\n");
+  WriteOrganizer("[NOTES]\nID=2\n[AGENDA]\nID=1\n1=" + Encoded(Record("202612091200", "202612091300", "Lunch", 3)) +
+                 "\n");
   Organizer().RebuildWeek();
   RunCommand(form->Commands(), "PADDSHOW");
   form->Commands().SetOwner(Owner::Organizer, &recorder);
@@ -151,10 +153,11 @@ TEST_F(OrganizerPanelTest, AgendaViewSavesAnAppointment) {
 
   RunCommand(form->Commands(), "PADDSHOWAGENDA");  // shown already: nothing happens
   RunCommand(form->Commands(), "EXPLORERHIDE");    // the organizer's close button: the generic hide
-  EXPECT_EQ(shell.OrganizerMode, "AGE");                // hiding the organizer keeps its mode
+  EXPECT_EQ(shell.OrganizerMode, "AGE");           // hiding the organizer keeps its mode
   RunCommand(form->Commands(), "PADDSHOW");
   EXPECT_EQ(shell.OrganizerMode, "");
-  EXPECT_FALSE(Organizer().viewArea->isVisibleTo(form->Area().panelBackground));  // no agenda picture without its controls
+  EXPECT_FALSE(
+      Organizer().viewArea->isVisibleTo(form->Area().panelBackground));  // no agenda picture without its controls
 }
 
 TEST_F(OrganizerPanelTest, AHugeStoredCountIsHeldToWhatASectionCanHold) {
@@ -255,9 +258,9 @@ TEST_F(OrganizerPanelTest, SavesThatCouldNotBeReadBackAreRefused) {
 
 TEST_F(OrganizerPanelTest, AlarmsComeAtTheirMinuteOnceEach) {
   WriteOrganizer("[AGENDA]\nID=4\n1=" + Encoded(Record("202612091031", "202612091100", "Green", 3)) +
-            "\n2=" + Encoded(Record("202612091031", "202612091100", "Red", 7)) +
-            "\n3=" + Encoded(Record("202612091031", "202612091100", "Quiet", 0)) +
-            "\n4=" + Encoded(Record("202612091000", "202612091100", "Gone", 3)) + "\n");
+                 "\n2=" + Encoded(Record("202612091031", "202612091100", "Red", 7)) +
+                 "\n3=" + Encoded(Record("202612091031", "202612091100", "Quiet", 0)) +
+                 "\n4=" + Encoded(Record("202612091000", "202612091100", "Gone", 3)) + "\n");
   Organizer().RebuildWeek();
   std::vector<std::pair<int, QString>> shown;
   for (int i = 0; i < 2; ++i) {
@@ -283,7 +286,7 @@ TEST_F(OrganizerPanelTest, AlarmsComeAtTheirMinuteOnceEach) {
 TEST_F(OrganizerPanelTest, TheWeekMovesOnAtMidnight) {
   // A weekly Wednesday entry: on Wednesday it is today's; from Thursday on, next week's.
   WriteOrganizer("[AGENDA]\nID=1\n1=" + Encoded(Record("000000000800", "000000000900", "Standup", 0, "1", "0010000")) +
-            "\n");
+                 "\n");
   clock.now = QDateTime(QDate(2026, 12, 9), QTime(23, 59, 50));
   Organizer().RebuildWeek();
   ASSERT_FALSE(Organizer().Week().sorted.Count() == 0);

@@ -287,24 +287,21 @@ TEST_P(RecordOrderTest, SortsTheSameWhicheverComesFirst) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Collation, RecordOrderTest,
-                         ::testing::Values(OrderCase{"IgnoresCase", "apple", "Banana"},
-                                           OrderCase{"DigitsBeforeLetters", "9 lives", "a"},
-                                           OrderCase{"DigitsBeforeCapitals", "99", "Aa"},
-                                           OrderCase{"FromTheFirstCharacter", "10", "9"},
-                                           OrderCase{"ShorterPrefixFirst", "ab", "abc"},
-                                           OrderCase{"WeeklyAgendaBeforeDated", "000000000800", "202401010900"},
-                                           OrderCase{"PaddedNameBeforeLongerName", "Ann ", "Anna"},
-                                           OrderCase{"CaseOnlyDifferenceByExactText", "Apple", "apple"},
-                                           OrderCase{"IgnoresCaseAfterACommonStart", "202401010900 apple",
-                                                     "202401010900 Banana"},
-                                           OrderCase{"CaseOnlyAfterACommonStart", "20240101 Apple", "20240101 apple"},
-                                           // U+10428 folds to itself and U+10401 to U+10429: the two
-                                           // differ only in the second half of their surrogate pairs.
-                                           OrderCase{"LettersBeyondTheBasicPlaneIgnoreCase",
-                                                     QString::fromUcs4(U"x\U00010428"),
-                                                     QString::fromUcs4(U"x\U00010401")}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Collation, RecordOrderTest,
+    ::testing::Values(OrderCase{"IgnoresCase", "apple", "Banana"}, OrderCase{"DigitsBeforeLetters", "9 lives", "a"},
+                      OrderCase{"DigitsBeforeCapitals", "99", "Aa"}, OrderCase{"FromTheFirstCharacter", "10", "9"},
+                      OrderCase{"ShorterPrefixFirst", "ab", "abc"},
+                      OrderCase{"WeeklyAgendaBeforeDated", "000000000800", "202401010900"},
+                      OrderCase{"PaddedNameBeforeLongerName", "Ann ", "Anna"},
+                      OrderCase{"CaseOnlyDifferenceByExactText", "Apple", "apple"},
+                      OrderCase{"IgnoresCaseAfterACommonStart", "202401010900 apple", "202401010900 Banana"},
+                      OrderCase{"CaseOnlyAfterACommonStart", "20240101 Apple", "20240101 apple"},
+                      // U+10428 folds to itself and U+10401 to U+10429: the two
+                      // differ only in the second half of their surrogate pairs.
+                      OrderCase{"LettersBeyondTheBasicPlaneIgnoreCase", QString::fromUcs4(U"x\U00010428"),
+                                QString::fromUcs4(U"x\U00010401")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordListTest, EqualTextsKeepTheOrderTheyWereAddedIn) {
   RecordList list;

@@ -9,18 +9,18 @@
 #include <QLabel>
 #include <QTest>
 
-#include "commands/ProgramArea.h"
 #include "commands/Dispatcher.h"
+#include "commands/ProgramArea.h"
 #include "ini/DigitCode.h"
+#include "panels/organizer/OrganizerPanel.h"
 #include "panels/organizer/OrganizerText.h"
 #include "panels/organizer/RecordTexts.h"
-#include "panels/organizer/OrganizerPanel.h"
-#include "widgets/MultiLineList.h"
 #include "shell/IniAccess.h"
 #include "support/CommitWatch.h"
 #include "support/DialogDriver.h"
 #include "support/Permissions.h"
 #include "support/StartedShell.h"
+#include "widgets/MultiLineList.h"
 
 namespace orvax {
 namespace {

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "commands/ProgramArea.h"
 #include "commands/Dispatcher.h"
+#include "commands/ProgramArea.h"
 #include "dialogs/SoundChooserDialog.h"
 #include "panels/security/SecurityPanel.h"
 #include "shell/IniAccess.h"
@@ -55,7 +55,9 @@ class SecurityPanelTest : public testing::StartedShell {
   SecurityPanel& Panel() { return static_cast<SecurityPanel&>(*form->PanelOf(Owner::Security)); }
   MultiLineList& Overview() { return *form->Area().highlightList; }
   QString Label(int i) { return form->Area().labels[static_cast<size_t>(i)]->text(); }
-  bool LabelShown(int i) { return form->Area().labels[static_cast<size_t>(i)]->isVisibleTo(form->Area().panelBackground); }
+  bool LabelShown(int i) {
+    return form->Area().labels[static_cast<size_t>(i)]->isVisibleTo(form->Area().panelBackground);
+  }
   // The overview item whose heading starts with `heading`.
   int Item(const QString& heading) {
     for (int i = 0; i < Overview().Count(); ++i) {

@@ -40,12 +40,16 @@ SectionRule Dialog(const char* section, int buttons, std::vector<KeyRule> keys, 
 
 // An organizer view opened in the inlay: its background, title, list, inputs and buttons.
 SectionRule OrganizerView(const char* section, Need list, int inputs, std::vector<KeyRule> more = {}) {
-  std::vector<KeyRule> keys = {
-      Background(),
-      {organizer_keys::kSubviewTitle, Element, Expected, kTextFields},
-      {organizer_keys::kSubviewList, Element, list, kTextFields},
-      {.key = organizer_keys::kInput, .value = Element, .need = Expected, .fields = kTextFields, .first = 1, .last = inputs},
-      Buttons(organizer_keys::kButton, 14)};
+  std::vector<KeyRule> keys = {Background(),
+                               {organizer_keys::kSubviewTitle, Element, Expected, kTextFields},
+                               {organizer_keys::kSubviewList, Element, list, kTextFields},
+                               {.key = organizer_keys::kInput,
+                                .value = Element,
+                                .need = Expected,
+                                .fields = kTextFields,
+                                .first = 1,
+                                .last = inputs},
+                               Buttons(organizer_keys::kButton, 14)};
   keys.insert(keys.end(), more.begin(), more.end());
   return {section, Area::Inlay, std::move(keys)};
 }

@@ -3,12 +3,12 @@
 #include <QBuffer>
 #include <QImageReader>
 
-#include "widgets/AviMovie.h"
 #include "platform/RegularFile.h"
-#include "widgets/StockDialogs.h"
 #include "plugins/sound/SdlSound.h"
 #include "shell/Shell.h"
 #include "skin/Theme.h"
+#include "widgets/AviMovie.h"
+#include "widgets/StockDialogs.h"
 
 namespace orvax::theme_check {
 namespace {

@@ -18,9 +18,9 @@
 #include "platform/Clock.h"
 #include "platform/DriveService.h"
 #include "platform/ScreenService.h"
-#include "widgets/StockDialogs.h"
 #include "platform/SystemInfo.h"
 #include "shell/Shell.h"
+#include "widgets/StockDialogs.h"
 
 namespace orvax::theme {
 namespace {
