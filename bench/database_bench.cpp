@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "commands/CommandTable.h"
+#include "app/Panels.h"
 #include "commands/ProgramArea.h"
 #include "panels/database/DatabaseData.h"
 #include "panels/database/DatabaseKeys.h"
@@ -112,11 +112,11 @@ struct ShownPanel {
     window.resize(800, 600);
     window.show();
     area.Park(QRect(0, 0, 700, 500));
-    panel.Run(*orvax::FindCommand(QStringLiteral("DATABASESHOW")));
+    panel.Run(*orvax::ShellCommandTable().Find(QStringLiteral("DATABASESHOW")));
   }
   void Search(const QString& term) {
     (*area.inputs)[0]->setText(term);
-    panel.Run(*orvax::FindCommand(QStringLiteral("DATABASESEARCH")));
+    panel.Run(*orvax::ShellCommandTable().Find(QStringLiteral("DATABASESEARCH")));
   }
   orvax::bench::SilentDialogs dialogs;
   orvax::bench::SilentSound sound;
@@ -189,11 +189,11 @@ struct OneLineDatabase {
 void BM_OpenOneLineEntry(benchmark::State& state) {
   const OneLineDatabase database(state.range(0));
   ShownPanel shown(database.ProgramDir());
-  shown.panel.Run(*orvax::FindCommand(QStringLiteral("DATABASECATEGORY1")));
+  shown.panel.Run(*orvax::ShellCommandTable().Find(QStringLiteral("DATABASECATEGORY1")));
   orvax::ListBox& list = *(*shown.area.lists)[0];
   for (auto _ : state) {
     list.SetSelectedIndex(0);
-    shown.panel.Run(*orvax::FindCommand(QStringLiteral("DATABASELOADITEM")));
+    shown.panel.Run(*orvax::ShellCommandTable().Find(QStringLiteral("DATABASELOADITEM")));
     QCoreApplication::processEvents();
     shown.area.textView->repaint();
   }

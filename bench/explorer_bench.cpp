@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "commands/CommandTable.h"
+#include "app/Panels.h"
 #include "commands/Dispatcher.h"
 #include "commands/ProgramArea.h"
 #include "panels/explorer/ExplorerPanel.h"
@@ -43,7 +43,10 @@ const BigFolder& Folder() {
 // The panel shown on a small theme, as the shell shows it.
 struct ShownPanel {
   ShownPanel()
-      : shell(orvax::ShellServices{dialogs}), area(shell, window), commands(shell, area), panel(shell, area, commands) {
+      : shell(orvax::ShellServices{dialogs}),
+        area(shell, window),
+        commands(shell, area, orvax::ShellCommandTable()),
+        panel(shell, area, commands) {
     shell.ProgramDir = programDir.path() + "/";
     shell.ThemeIni = QStringLiteral("Themes/Bench");
     shell.ThemeDir = QStringLiteral("Themes/Bench");

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "commands/CommandTable.h"
+#include "app/Panels.h"
 #include "commands/Dispatcher.h"
 #include "commands/ProgramArea.h"
 #include "panels/organizer/OrganizerPanel.h"
@@ -70,7 +70,7 @@ struct ShownPanel {
   explicit ShownPanel(const std::vector<std::pair<QString, std::vector<QString>>>& sections)
       : shell(orvax::ShellServices{.dialogs = dialogs, .sound = &sound, .clock = &clock}),
         area(shell, window),
-        commands(shell, area),
+        commands(shell, area, orvax::ShellCommandTable()),
         panel(shell, area, commands) {
     shell.ProgramDir = dir.path() + "/";
     shell.ThemeIni = QStringLiteral("Themes/Bench");
@@ -93,7 +93,7 @@ struct ShownPanel {
     area.Park(QRect(0, 0, 880, 500));
     Run("PADDSHOW");
   }
-  void Run(const char* word) { panel.Run(*orvax::FindCommand(QLatin1String(word))); }
+  void Run(const char* word) { panel.Run(*orvax::ShellCommandTable().Find(QLatin1String(word))); }
   // Opens a view afresh, as after another view.
   void Open(const char* word) {
     shell.OrganizerMode.clear();

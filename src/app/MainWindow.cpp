@@ -22,7 +22,7 @@ MainWindow::MainWindow(Shell& shell, QString commandLine)
       commandLine_(std::move(commandLine)),
       mouse_(new MouseWatcher([this] { TrackHoverAll(); }, this)),
       area_(new ProgramArea(shell, *this)),
-      commands_(shell, *area_),
+      commands_(shell, *area_, ShellCommandTable()),
       dialogCommands_(std::make_unique<DialogCommands>(shell, commands_)),
       passwordGate_(std::make_unique<InputBoxPasswordGate>(shell, commands_)),
       panels_(MakePanels(shell, *area_, commands_)) {

@@ -1,5 +1,7 @@
 #include "app/Panels.h"
 
+#include "commands/ShellWords.h"
+#include "dialogs/DialogCommands.h"
 #include "panels/browser/BrowserPanel.h"
 #include "panels/database/DatabasePanel.h"
 #include "panels/engineering/EngineeringPanel.h"
@@ -18,6 +20,13 @@ std::vector<std::unique_ptr<Panel>> MakePanels(Shell& shell, ProgramArea& area, 
   panels.push_back(std::make_unique<EngineeringPanel>(shell, area));
   panels.push_back(std::make_unique<BrowserPanel>(shell, area, commands));
   return panels;
+}
+
+const CommandTable& ShellCommandTable() {
+  static const CommandTable table({ShellWords::Words(), DialogCommands::Words(), OrganizerPanel::Words(),
+                                   SecurityPanel::Words(), DatabasePanel::Words(), ExplorerPanel::Words(),
+                                   EngineeringPanel::Words(), BrowserPanel::Words()});
+  return table;
 }
 
 }  // namespace orvax

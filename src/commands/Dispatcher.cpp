@@ -3,7 +3,6 @@
 #include "commands/Panel.h"
 #include "commands/PasswordGate.h"
 #include "commands/ProgramArea.h"
-#include "platform/SessionService.h"
 #include "platform/Sound.h"
 #include "shell/ButtonTable.h"
 #include "shell/Shell.h"
@@ -15,27 +14,19 @@
 namespace orvax {
 namespace {
 
-void CloseBackgroundSound(Shell& shell) {
-  if (MediaDevice* media = shell.services.media) media->Close();
-}
-
-CommandOwner* Taker(const Dispatcher& commands, const Command& command) {
-  CommandOwner* owner = commands.OwnerOf(command.owner);
-  return owner != nullptr && owner->Takes(command) ? owner : nullptr;
-}
-
 // A panel that cannot show itself leaves the one on show alone.
 void ShowPanel(Dispatcher& commands, const Command& command) {
-  CommandOwner* owner = Taker(commands, command);
+  CommandOwner* owner = commands.OwnerOf(command.owner);
+  const Panel* shown = commands.ShownPanel();
+  if (owner == nullptr || (shown != nullptr && shown->Id() == command.owner)) return;
   Shell& shell = commands.GetShell();
-  if (owner == nullptr || shell.CurrentPanel == QLatin1String(command.target)) return;
   if (!shell.CurrentPanel.isEmpty()) commands.SwitchPanel();
   owner->Run(command);
 }
 
-// A hide word the panel does not take itself is the generic hide.
+// A hide word without its panel is the generic hide.
 void HidePanel(Dispatcher& commands, const Command& command) {
-  if (CommandOwner* owner = Taker(commands, command)) {
+  if (CommandOwner* owner = commands.OwnerOf(command.owner)) {
     owner->Run(command);
   } else {
     commands.Area().HideGenericPanel();
@@ -48,6 +39,11 @@ std::optional<ElementRecord> Entry(const ButtonTable& table, int i) {
 }
 
 }  // namespace
+
+Dispatcher::Dispatcher(Shell& shell, ProgramArea& area, const CommandTable& table)
+    : shell_(shell), area_(area), table_(table), shellWords_(shell) {
+  SetOwner(Owner::Shell, &shellWords_);
+}
 
 CommandOwner* Dispatcher::OwnerOf(Owner owner) const {
   auto found = owners_.find(owner);
@@ -78,32 +74,23 @@ void Dispatcher::Connect(ControlFamily& family, void (*handler)(Dispatcher&, con
 bool Dispatcher::PasswordAccepted() const { return gate_ != nullptr && gate_->CheckPassword(); }
 
 void Dispatcher::Connect(ButtonFamily& family) {
-  family.SetRepeatWhen([](const ElementRecord& record) { return StepsAValue(record.Field(6)); });
+  family.SetRepeatWhen([this](const ElementRecord& record) { return table_.StepsAValue(record.Field(6)); });
   QObject::connect(&family, &ButtonFamily::clicked, &family,
                    [this, &family](int i) { ClickButton(*this, family.Table(), i); });
 }
 
 void RunCommand(Dispatcher& commands, const QString& word) {
-  const Command* command = FindCommand(word);
+  const Command* command = commands.Table().Find(word);
   if (command == nullptr) return;
-  Shell& shell = commands.GetShell();
-  switch (command->op) {
-    case Op::Exit:
-      CloseBackgroundSound(shell);
-      shell.EndProgram(0);
-      break;
-    case Op::LockTerminal:
-      if (shell.services.session != nullptr) shell.services.session->StartScreenSaver();
-      break;
-    case Op::ShowPanel:
+  switch (command->role) {
+    case WordRole::ShowsPanel:
       ShowPanel(commands, *command);
       break;
-    case Op::HidePanel:
+    case WordRole::HidesPanel:
       HidePanel(commands, *command);
       break;
-    case Op::ShowOrganizerMode:
-    case Op::Forward:
-      if (CommandOwner* owner = Taker(commands, *command)) owner->Run(*command);
+    case WordRole::Plain:
+      if (CommandOwner* owner = commands.OwnerOf(command->owner)) owner->Run(*command);
       break;
   }
 }

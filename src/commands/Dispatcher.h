@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands/CommandTable.h"
+#include "commands/ShellWords.h"
 
 namespace orvax {
 
@@ -19,14 +20,17 @@ class PasswordGate;
 class SoundChooser;
 class ProgramArea;
 
-// Who carries out which words: the panels in their visiting order, the dialogs' owner and the
-// password gate. The main window fills it once; panels and dialogs run words through it.
+// Who carries out which words: the shell's own words, the panels in their visiting order, the
+// dialogs' owner and the password gate. The main window fills it once; panels and dialogs run words
+// through it.
 class Dispatcher {
  public:
-  Dispatcher(Shell& shell, ProgramArea& area) : shell_(shell), area_(area) {}
+  // `table` outlives the dispatcher.
+  Dispatcher(Shell& shell, ProgramArea& area, const CommandTable& table);
 
   Shell& GetShell() const { return shell_; }
   ProgramArea& Area() const { return area_; }
+  const CommandTable& Table() const { return table_; }
 
   void SetOwner(Owner owner, CommandOwner* handler) { owners_[owner] = handler; }
   CommandOwner* OwnerOf(Owner owner) const;
@@ -53,6 +57,8 @@ class Dispatcher {
  private:
   Shell& shell_;
   ProgramArea& area_;
+  const CommandTable& table_;
+  ShellWords shellWords_;
   std::map<Owner, CommandOwner*> owners_;
   std::vector<Panel*> panels_;
   PasswordGate* gate_ = nullptr;
@@ -60,7 +66,7 @@ class Dispatcher {
 };
 
 // Carries out at most one action for the word (any case); unknown and empty words do nothing, and
-// so does a word whose owner is not registered or does not take it.
+// so does a word whose owner is not registered.
 void RunCommand(Dispatcher& commands, const QString& word);
 
 // A click on button i of a family: the password gate for a secured button, the click sound

@@ -4,7 +4,6 @@
 // knows nothing else of them.
 
 #include <QString>
-#include <functional>
 #include <vector>
 
 #include "commands/CommandTable.h"
@@ -12,13 +11,9 @@
 
 namespace orvax {
 
+// Each panel declares its words in a static `Words()` and names its owner in `kOwner`.
 class Panel : public CommandOwner {
  public:
-  struct Word {
-    const char* word;
-    std::function<void(const Command&)> run;
-  };
-
   // The value of CurrentPanel while this panel is shown ("PADD").
   virtual QString Name() const = 0;
   // The owner its words carry in the command table.
@@ -33,18 +28,6 @@ class Panel : public CommandOwner {
   virtual void ListClick() {}
   // Starts what runs from the window's first frame on (timers); the default has nothing.
   virtual void Start() {}
-
-  // The words this panel carries out; a word of its owner that is not here does nothing at all.
-  const std::vector<Word>& Words() const { return words_; }
-  bool Takes(const Command& command) const override { return FindWord(command) != nullptr; }
-  void Run(const Command& command) override;
-
- protected:
-  void SetWords(std::vector<Word> words) { words_ = std::move(words); }
-
- private:
-  const Word* FindWord(const Command& command) const;
-  std::vector<Word> words_;
 };
 
 }  // namespace orvax

@@ -12,21 +12,14 @@
 
 namespace orvax {
 
-const DialogCommands::Word* DialogCommands::FindWord(const Command& command) {
-  static const Word kWords[] = {
-      {"ABOUTSHOW", &DialogCommands::ShowAbout},         {"SHUTDOWNSHOW", &DialogCommands::ShowShutDown},
-      {"WAVEBOXOK", &DialogCommands::TakeWaveBoxChoice}, {"ACTIONSHUTDOWN", &DialogCommands::PowerOff},
-      {"ACTIONREBOOT", &DialogCommands::Reboot},         {"ACTIONRELOGON", &DialogCommands::LogOff}};
-  for (const Word& word : kWords) {
-    if (QLatin1String(word.word) == QLatin1String(command.word)) return &word;
-  }
-  return nullptr;
-}
-
-bool DialogCommands::Takes(const Command& command) const { return FindWord(command) != nullptr; }
-
-void DialogCommands::Run(const Command& command) {
-  if (const Word* word = FindWord(command)) (this->*(word->run))();
+// The dialogs own the session requests: a request nobody takes is told in the requester.
+std::vector<Command> DialogCommands::Words() {
+  return Declare<DialogCommands>({{"ABOUTSHOW", &DialogCommands::ShowAbout},
+                                  {"ACTIONREBOOT", &DialogCommands::Reboot},
+                                  {"ACTIONRELOGON", &DialogCommands::LogOff},
+                                  {"ACTIONSHUTDOWN", &DialogCommands::PowerOff},
+                                  {"SHUTDOWNSHOW", &DialogCommands::ShowShutDown},
+                                  {"WAVEBOXOK", &DialogCommands::TakeWaveBoxChoice}});
 }
 
 void DialogCommands::ShowAbout() { AboutDialog(shell_, commands_).ShowModal(); }

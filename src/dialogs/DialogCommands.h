@@ -15,21 +15,16 @@ class SessionService;
 
 class DialogCommands : public CommandOwner, public SoundChooser {
  public:
+  static constexpr Owner kOwner = Owner::Dialogs;
+  static std::vector<Command> Words();
+
   DialogCommands(Shell& shell, Dispatcher& commands) : shell_(shell), commands_(commands) {}
-  bool Takes(const Command& command) const override;
-  void Run(const Command& command) override;
 
   // Shows the sound chooser with the theme's header; returns WaveResult ("" for no choice).
   QString ShowWaveBox();
   QString ChooseSound() override { return ShowWaveBox(); }
 
  private:
-  struct Word {
-    const char* word;
-    void (DialogCommands::*run)();
-  };
-  static const Word* FindWord(const Command& command);
-
   void ShowAbout();
   void ShowShutDown();
   // WAVEBOXOK: the file the open sound chooser shows becomes its answer.

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <map>
 
-#include "commands/CommandTable.h"
+#include "app/Panels.h"
 #include "commands/Dispatcher.h"
 #include "commands/Panel.h"
 #include "commands/ProgramArea.h"
@@ -15,18 +16,12 @@
 namespace orvax {
 namespace {
 
-// A panel that records its words and shows and hides itself as every panel does; it takes every
-// word its owner has in the command table.
+// A panel that records the words of its owner run on it and shows and hides itself as every panel
+// does.
 class RecordingPanel : public Panel {
  public:
   RecordingPanel(Shell& shell, ProgramArea& area, const char* name, Owner owner, std::vector<std::string>& log)
-      : shell_(shell), area_(area), name_(name), owner_(owner), log_(log) {
-    std::vector<Word> words;
-    for (const Command& command : CommandTable()) {
-      if (command.owner == owner) words.push_back({command.word, [this](const Command& c) { Record(c); }});
-    }
-    SetWords(std::move(words));
-  }
+      : shell_(shell), area_(area), name_(name), owner_(owner), log_(log) {}
   QString Name() const override { return name_; }
   Owner Id() const override { return owner_; }
   void Show() override {
@@ -34,14 +29,14 @@ class RecordingPanel : public Panel {
     shell_.CurrentPanel = name_;
   }
   void Hide() override { area_.HideGenericPanel(); }
+  void Run(const Command& command) override {
+    log_.push_back(command.word.toStdString() +
+                   (shell_.CurrentPanel.isEmpty() ? "" : " over " + shell_.CurrentPanel.toStdString()));
+    if (command.role == WordRole::ShowsPanel) Show();
+    if (command.role == WordRole::HidesPanel) Hide();
+  }
 
  private:
-  void Record(const Command& command) {
-    log_.push_back(std::string(command.word) +
-                   (shell_.CurrentPanel.isEmpty() ? "" : " over " + shell_.CurrentPanel.toStdString()));
-    if (command.op == Op::ShowPanel) Show();
-    if (command.op == Op::HidePanel) Hide();
-  }
   Shell& shell_;
   ProgramArea& area_;
   QString name_;
@@ -86,28 +81,33 @@ class DispatchTest : public testing::StartedShell {
   std::vector<std::unique_ptr<RecordingPanel>> panels;
 };
 
-TEST_F(DispatchTest, TableHoldsEveryWordOnceWithItsCode) {
-  const std::vector<Command>& table = CommandTable();
-  QSet<QString> words;
-  for (const Command& c : table) words.insert(c.word);
-  EXPECT_EQ(table.size(), 163u);
-  EXPECT_EQ(words.size(), 163);
-  const struct {
-    const char* word;
-    Owner owner;
-    int code;
-  } codes[] = {{"CPLODBC", Owner::Engineering, 0},        {"CPLNEWHARDWARE", Owner::Engineering, 1},
-               {"CPLTELEPHONE", Owner::Engineering, 19},  {"EXPLORERDRIVE03", Owner::Explorer, 'C'},
-               {"PADDCALSEP", Owner::Organizer, 9},       {"BROWSERSCREEN", Owner::Browser, 11},
-               {"DATABASECATEGORY8", Owner::Database, 7}, {"SECURITYCHANGEC", Owner::Security, 2}};
-  for (const auto& c : codes) {
-    const Command* found = FindCommand(c.word);
-    ASSERT_NE(found, nullptr) << c.word;
-    EXPECT_EQ(found->owner, c.owner) << c.word;
-    EXPECT_EQ(found->code, c.code) << c.word;
+TEST(CommandTable, EveryWordHasExactlyOneOwnerDeclaringIt) {
+  std::map<QByteArray, std::vector<Owner>> owners;
+  for (const Command& command : ShellCommandTable().Commands()) owners[command.word].push_back(command.owner);
+  EXPECT_EQ(owners.size(), 163u);
+  for (const auto& [word, declaredBy] : owners) {
+    EXPECT_EQ(declaredBy.size(), 1u) << word.toStdString();
+    EXPECT_EQ(word, word.toUpper()) << "compared upper-cased";
   }
-  EXPECT_EQ(FindCommand(""), nullptr);
-  EXPECT_EQ(FindCommand("NOSUCHWORD"), nullptr);
+  const std::pair<const char*, Owner> samples[] = {
+      {"ACTIONEXIT", Owner::Shell},           {"WAVEBOXOK", Owner::Dialogs},        {"CPLODBC", Owner::Engineering},
+      {"EXPLORERDRIVE26", Owner::Explorer},   {"PADDCALSEP", Owner::Organizer},     {"BROWSERSCREEN", Owner::Browser},
+      {"DATABASECATEGORY8", Owner::Database}, {"SECURITYCHANGEC", Owner::Security}, {"FAVORITENEW", Owner::Browser}};
+  for (const auto& [word, owner] : samples) {
+    const Command* found = ShellCommandTable().Find(word);
+    ASSERT_NE(found, nullptr) << word;
+    EXPECT_EQ(found->owner, owner) << word;
+  }
+  EXPECT_EQ(ShellCommandTable().Find(""), nullptr);
+  EXPECT_EQ(ShellCommandTable().Find("NOSUCHWORD"), nullptr);
+  EXPECT_EQ(ShellCommandTable().Find("explorerDrive01"), ShellCommandTable().Find("EXPLORERDRIVE01"));
+}
+
+TEST(CommandTable, OnlyTimeAndDateStepsRepeat) {
+  for (const char* word : {"PADDAGENDABEGINHOURUP", "paddagendayeardown", "PADDAGENDADAYUP"})
+    EXPECT_TRUE(ShellCommandTable().StepsAValue(word)) << word;
+  for (const char* word : {"PADDAGENDASAVE", "EXPLORERSHOW", "NOSUCHWORDUP", ""})
+    EXPECT_FALSE(ShellCommandTable().StepsAValue(word)) << word;
 }
 
 TEST_F(DispatchTest, ShowsPanelsOnceAndHidesTheOneShownFirst) {
@@ -143,22 +143,16 @@ TEST_F(DispatchTest, WordsOfPanelsThatCannotShowChangeNothing) {
   EXPECT_EQ(log, (std::vector<std::string>{"EXPLORERSHOW"}));
 }
 
-TEST_F(DispatchTest, EveryWordOfARegisteredPanelIsInItsTable) {
+TEST_F(DispatchTest, EveryOwnerOfTheTableIsRegisteredAndEveryPanelCanBeShown) {
+  for (const Command& command : ShellCommandTable().Commands())
+    EXPECT_NE(form->Commands().OwnerOf(command.owner), nullptr) << command.word.toStdString();
   for (Owner owner :
        {Owner::Organizer, Owner::Security, Owner::Database, Owner::Explorer, Owner::Engineering, Owner::Browser}) {
     Panel* panel = form->PanelOf(owner);
     ASSERT_NE(panel, nullptr);
-    QSet<QString> taken;
-    for (const Panel::Word& word : panel->Words()) taken.insert(word.word);
-    for (const Command& command : CommandTable()) {
-      if (command.owner != owner) continue;
-      EXPECT_TRUE(taken.contains(command.word)) << command.word;
-    }
-    for (const QString& word : taken) {
-      const Command* command = FindCommand(word);
-      ASSERT_NE(command, nullptr) << word.toStdString();
-      EXPECT_EQ(command->owner, owner) << word.toStdString();
-    }
+    EXPECT_TRUE(std::ranges::any_of(ShellCommandTable().Commands(), [owner](const Command& command) {
+      return command.owner == owner && command.role == WordRole::ShowsPanel;
+    })) << panel->Name().toStdString();
   }
 }
 

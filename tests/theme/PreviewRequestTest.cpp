@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PreviewRequest.h"
-#include "commands/CommandTable.h"
+#include "app/Panels.h"
 
 namespace orvax::theme {
 namespace {
@@ -61,7 +61,8 @@ TEST(PreviewRequestTest, EveryPanelNameRunsKnownWords) {
     CommandLine line = ParseCommandLine({"T", "--screen", "800x600", "--panel", name, "-o", "o.png"}, PreviewOptions());
     const PreviewRequest request = ReadPreviewRequest(line);
     ASSERT_FALSE(request.showWords.isEmpty()) << name.toStdString();
-    for (const QString& word : request.showWords) EXPECT_NE(FindCommand(word), nullptr) << word.toStdString();
+    for (const QString& word : request.showWords)
+      EXPECT_NE(ShellCommandTable().Find(word), nullptr) << word.toStdString();
   }
 }
 

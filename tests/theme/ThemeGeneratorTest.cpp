@@ -20,7 +20,7 @@
 #include <optional>
 #include <vector>
 
-#include "commands/CommandTable.h"
+#include "app/Panels.h"
 #include "ini/IniStore.h"
 #include "panels/browser/BrowserKeys.h"
 #include "panels/database/DatabaseData.h"
@@ -1075,8 +1075,8 @@ TEST_P(DefaultThemeEngineering, ButtonsCarryEverySettingsWordWithAToolAndTheClos
     words << button.fields.value(5);
   }
   QSet<QString> expected{"EXPLORERHIDE"};
-  for (const Command& command : CommandTable())
-    if (command.owner == Owner::Engineering && command.op == Op::Forward && QString(command.word) != "CPLODBC")
+  for (const Command& command : ShellCommandTable().Commands())
+    if (command.owner == Owner::Engineering && command.role == WordRole::Plain && command.word != "CPLODBC")
       expected << command.word;
   EXPECT_EQ(words, expected);
 }

@@ -25,27 +25,6 @@ const QString kBrowser = QLatin1String(kSection);
 const QString kBlankPage = QStringLiteral("about:blank");
 const QString kWebSearchPage = QStringLiteral("https://duckduckgo.com/");
 
-// The codes the command table gives the words.
-enum Code {
-  kPrev,
-  kNext,
-  kReload,
-  kStop,
-  kPrint,
-  kHome,
-  kSearch,
-  kToggleLinks,
-  kAdd,
-  kToggleHistory,
-  kSupport,
-  kScreen
-};
-
-// The words whose code in the command table chooses what BrowserCommand does.
-constexpr const char* kCodedWords[] = {"BROWSERPREV",  "BROWSERNEXT",    "BROWSERRELOAD",  "BROWSERSTOP",
-                                       "BROWSERPRINT", "BROWSERHOME",    "BROWSERSEARCH",  "BROWSERLINKS",
-                                       "BROWSERADD",   "BROWSERHISTORY", "BROWSERSUPPORT", "BROWSERSCREEN"};
-
 std::optional<ElementRecord> Element(Shell& shell, const char* key) {
   return ThemeElement(shell, kBrowser, QLatin1String(key));
 }
@@ -63,20 +42,50 @@ void DressSideList(MultiLineList& list, const ElementRecord& record) {
 
 }  // namespace
 
-BrowserPanel::BrowserPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
-    : shell_(shell), area_(area), commands_(commands) {
-  std::vector<Word> words = {
-      {"BROWSERSHOW", [this](const Command&) { Show(); }},
-      {"BROWSEREXIT", [this](const Command&) { Hide(); }},
-      {"BROWSERNAVIGATE",
-       [this](const Command&) {
-         if (Shown()) Navigate((*area_.inputs)[0]->text());
-       }},
-      {"FAVORITENEW", [this](const Command&) { NewFavoriteFolder(); }},
+// The browser's words act only while it is on show; those about the page also need the web control.
+std::vector<Command> BrowserPanel::Words() {
+  using Handler = std::function<void(BrowserPanel&)>;
+  const auto shown = [](Handler run) {
+    return [run](BrowserPanel& p) {
+      if (p.Shown()) run(p);
+    };
   };
-  for (const char* word : kCodedWords) words.push_back({word, [this](const Command& c) { BrowserCommand(c.code); }});
-  SetWords(std::move(words));
+  const auto page = [](Handler run) {
+    return [run](BrowserPanel& p) {
+      if (p.Shown() && p.web_) run(p);
+    };
+  };
+  const auto step = [page](void (WebBrowser::*move)()) {
+    return page([move](BrowserPanel& p) { (p.web_.get()->*move)(); });
+  };
+  const auto open = [shown](const char* key, const QString& fallback) {
+    return shown([key, fallback](BrowserPanel& p) { p.NavigateConfigured(key, fallback); });
+  };
+  return Declare<BrowserPanel>({
+      {"BROWSERSHOW", &BrowserPanel::Show, WordRole::ShowsPanel},
+      {"BROWSEREXIT", &BrowserPanel::Hide, WordRole::HidesPanel},
+      {"BROWSERNAVIGATE", shown([](BrowserPanel& p) { p.Navigate((*p.area_.inputs)[0]->text()); })},
+      {"FAVORITENEW", &BrowserPanel::NewFavoriteFolder},
+      {"BROWSERPREV", step(&WebBrowser::GoBack)},
+      {"BROWSERNEXT", step(&WebBrowser::GoForward)},
+      {"BROWSERRELOAD", step(&WebBrowser::Refresh)},
+      {"BROWSERSTOP", step(&WebBrowser::Stop)},
+      {"BROWSERPRINT", page(&BrowserPanel::Print)},
+      {"BROWSERADD", page(&BrowserPanel::ShowFavoriteDialog)},
+      {"BROWSERHOME", open(kHomePage, kBlankPage)},
+      {"BROWSERSEARCH", open(kSearchPage, kWebSearchPage)},
+      {"BROWSERSUPPORT", open(kSupportPage, kBlankPage)},
+      {"BROWSERLINKS", shown(&BrowserPanel::ToggleLinksBox)},
+      {"BROWSERHISTORY", shown(&BrowserPanel::ToggleHistoryBox)},
+      {"BROWSERSCREEN", shown([](BrowserPanel& p) {
+         p.shell_.services.dialogs.Message(QStringLiteral("Under construction"), p.shell_.AppTitle,
+                                           MessageIcon::Information);
+       })},
+  });
 }
+
+BrowserPanel::BrowserPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
+    : shell_(shell), area_(area), commands_(commands) {}
 
 BrowserPanel::~BrowserPanel() = default;
 
@@ -172,50 +181,9 @@ void BrowserPanel::NavigateConfigured(const char* key, const QString& fallback) 
   Navigate(UserValue(shell_, kBrowser, name).value_or(ThemeValue(shell_, kBrowser, name).value_or(fallback)));
 }
 
-void BrowserPanel::BrowserCommand(int code) {
-  if (!Shown()) return;
-  switch (code) {
-    case kToggleLinks:
-      ToggleLinksBox();
-      return;
-    case kToggleHistory:
-      ToggleHistoryBox();
-      return;
-    case kScreen:
-      shell_.services.dialogs.Message(QStringLiteral("Under construction"), shell_.AppTitle, MessageIcon::Information);
-      return;
-    case kHome:
-      NavigateConfigured(kHomePage, kBlankPage);
-      return;
-    case kSearch:
-      NavigateConfigured(kSearchPage, kWebSearchPage);
-      return;
-    case kSupport:
-      NavigateConfigured(kSupportPage, kBlankPage);
-      return;
-  }
-  if (!web_) return;
-  switch (code) {
-    case kPrev:
-      web_->GoBack();
-      break;
-    case kNext:
-      web_->GoForward();
-      break;
-    case kReload:
-      web_->Refresh();
-      break;
-    case kStop:
-      web_->Stop();
-      break;
-    case kPrint:
-      web_->View().setFocus();
-      web_->Print();
-      break;
-    case kAdd:
-      ShowFavoriteDialog();
-      break;
-  }
+void BrowserPanel::Print() {
+  web_->View().setFocus();
+  web_->Print();
 }
 
 void BrowserPanel::ToggleHistoryBox() {

@@ -18,11 +18,14 @@ class FavoriteDialog;
 
 class BrowserPanel : public Panel {
  public:
+  static constexpr Owner kOwner = Owner::Browser;
+  static std::vector<Command> Words();
+
   BrowserPanel(Shell& shell, ProgramArea& area, Dispatcher& commands);
   ~BrowserPanel() override;
 
   QString Name() const override { return QStringLiteral("BROWSER"); }
-  Owner Id() const override { return Owner::Browser; }
+  Owner Id() const override { return kOwner; }
   // Makes the web control at the first show and sends it to the home page at every show.
   void Show() override;
   void Hide() override;
@@ -42,7 +45,6 @@ class BrowserPanel : public Panel {
 
  private:
   bool Shown() const;
-  void BrowserCommand(int code);
   // Every address the control is sent to passes here: text that makes no browsable address does
   // nothing.
   void Navigate(const QString& text);
@@ -52,6 +54,7 @@ class BrowserPanel : public Panel {
   void PlaceWebBrowser(const char* key);
   void RunBusyMovie(bool run);
   void OnDocumentComplete(bool ok);
+  // Prints the page shown, with the web control in the keyboard focus.
   void Print();
 
   void ToggleHistoryBox();

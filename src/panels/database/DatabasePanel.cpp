@@ -16,10 +16,6 @@ namespace {
 
 const QString kDatabase = QLatin1String(database_keys::kSection);
 
-constexpr const char* kCategoryWords[database_keys::kCategoryCount] = {
-    "DATABASECATEGORY1", "DATABASECATEGORY2", "DATABASECATEGORY3", "DATABASECATEGORY4",
-    "DATABASECATEGORY5", "DATABASECATEGORY6", "DATABASECATEGORY7", "DATABASECATEGORY8"};
-
 // Paints the box at once, since the panel's work that follows keeps the event loop waiting. A box
 // shown a moment ago lays its text out through events posted to it and its viewport: they go first.
 void PaintNow(QPlainTextEdit& box) {
@@ -37,17 +33,22 @@ QRect CentredInside(const QSize& picture, const QRect& place) {
 
 }  // namespace
 
-DatabasePanel::DatabasePanel(Shell& shell, ProgramArea& area) : shell_(shell), area_(area) {
-  std::vector<Word> words = {
-      {"DATABASESHOW", [this](const Command&) { Show(); }},
-      {"DATABASEHIDE", [this](const Command&) { Hide(); }},
-      {"DATABASECLEAR", [this](const Command&) { ClearSearch(); }},
-      {"DATABASESEARCH", [this](const Command&) { SearchDatabase(); }},
-      {"DATABASELOADITEM", [this](const Command&) { LoadDatabaseItem(); }},
+std::vector<Command> DatabasePanel::Words() {
+  std::vector<WordOf<DatabasePanel>> words = {
+      {"DATABASESHOW", &DatabasePanel::Show, WordRole::ShowsPanel},
+      {"DATABASEHIDE", &DatabasePanel::Hide, WordRole::HidesPanel},
+      {"DATABASECLEAR", &DatabasePanel::ClearSearch},
+      {"DATABASESEARCH", &DatabasePanel::SearchDatabase},
+      {"DATABASELOADITEM", &DatabasePanel::LoadDatabaseItem},
   };
-  for (const char* word : kCategoryWords) words.push_back({word, [this](const Command& c) { ShowCategory(c.code); }});
-  SetWords(std::move(words));
+  for (int category = 0; category < database_keys::kCategoryCount; ++category) {
+    words.push_back({"DATABASECATEGORY" + QByteArray::number(category + 1),
+                     [category](DatabasePanel& p) { p.ShowCategory(category); }});
+  }
+  return Declare(std::move(words));
 }
+
+DatabasePanel::DatabasePanel(Shell& shell, ProgramArea& area) : shell_(shell), area_(area) {}
 
 bool DatabasePanel::Shown() const { return shell_.CurrentPanel == Name(); }
 

@@ -14,10 +14,13 @@ class ProgramArea;
 
 class DatabasePanel : public Panel {
  public:
+  static constexpr Owner kOwner = Owner::Database;
+  static std::vector<Command> Words();
+
   DatabasePanel(Shell& shell, ProgramArea& area);
 
   QString Name() const override { return QStringLiteral("DATABASE"); }
-  Owner Id() const override { return Owner::Database; }
+  Owner Id() const override { return kOwner; }
   // Lays the panel out, slides it in, then loads every category; the text box tells the user
   // while the load runs.
   void Show() override;

@@ -102,14 +102,34 @@ class MeterMouseFilter : public QObject {
 
 }  // namespace
 
+std::vector<Command> EngineeringPanel::Words() {
+  using enum Applet;
+  const auto open = [](Applet applet) { return [applet](EngineeringPanel& p) { p.OpenApplet(applet); }; };
+  return Declare<EngineeringPanel>({{"ENGINEERINGSHOW", &EngineeringPanel::Show, WordRole::ShowsPanel},
+                                    {"CPLADDREMOVE", open(AddRemove)},
+                                    {"CPLDATETIME", open(DateTime)},
+                                    {"CPLDISPLAY", open(Display)},
+                                    {"CPLFONTS", open(Fonts)},
+                                    {"CPLINTERNET", open(Internet)},
+                                    {"CPLJOYSTICK", open(Joystick)},
+                                    {"CPLKEYBOARD", open(Keyboard)},
+                                    {"CPLMODEM", open(Modem)},
+                                    {"CPLMOUSE", open(Mouse)},
+                                    {"CPLMULTIMEDIA", open(Multimedia)},
+                                    {"CPLNETWERK", open(Network)},
+                                    {"CPLNEWHARDWARE", open(NewHardware)},
+                                    {"CPLODBC", open(DataSources)},
+                                    {"CPLPASSWORD", open(Password)},
+                                    {"CPLPOWER", open(Power)},
+                                    {"CPLPRINTER", open(Printer)},
+                                    {"CPLREGIONAL", open(Regional)},
+                                    {"CPLSOUNDS", open(Sounds)},
+                                    {"CPLSYSTEM", open(System)},
+                                    {"CPLTELEPHONE", open(Telephone)}});
+}
+
 EngineeringPanel::EngineeringPanel(Shell& shell, ProgramArea& area)
     : shell_(shell), area_(area), mouseFilter_(std::make_unique<MeterMouseFilter>(*this, area)) {
-  std::vector<Word> words = {{"ENGINEERINGSHOW", [this](const Command&) { Show(); }}};
-  for (const Command& command : CommandTable()) {
-    if (command.owner == Owner::Engineering && command.op == Op::Forward)
-      words.push_back({command.word, [this](const Command& c) { OpenApplet(c.code); }});
-  }
-  SetWords(std::move(words));
   for (MovieControl* meter : area_.meters) meter->installEventFilter(mouseFilter_.get());
   for (MovieControl* button : area_.animatedButtons) button->installEventFilter(mouseFilter_.get());
   QObject::connect(&area_.panelTimer, &QTimer::timeout, mouseFilter_.get(), [this] {
@@ -246,12 +266,12 @@ void EngineeringPanel::MuteClick(int button) {
   shell_.mixer->SetMuted(line, !shell_.mixer->Muted(line));
 }
 
-void EngineeringPanel::OpenApplet(int code) {
+void EngineeringPanel::OpenApplet(Applet applet) {
   if (shell_.services.programs == nullptr) return;
   const QString fonts =
       QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/fonts");
   const std::optional<ToolCommand> tool =
-      SettingsTool(code, DesktopOf(qEnvironmentVariable("XDG_CURRENT_DESKTOP")), fonts);
+      SettingsTool(applet, DesktopOf(qEnvironmentVariable("XDG_CURRENT_DESKTOP")), fonts);
   if (!tool) {
     Tell(QStringLiteral("This desktop has no settings tool for that."));
   } else if (!shell_.services.programs->StartDetached(tool->program, tool->arguments)) {

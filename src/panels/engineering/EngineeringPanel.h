@@ -8,6 +8,7 @@
 
 #include "commands/Panel.h"
 #include "panels/engineering/Meters.h"
+#include "panels/engineering/SettingsTools.h"
 
 namespace orvax {
 
@@ -16,11 +17,14 @@ class ProgramArea;
 
 class EngineeringPanel : public Panel {
  public:
+  static constexpr Owner kOwner = Owner::Engineering;
+  static std::vector<Command> Words();
+
   EngineeringPanel(Shell& shell, ProgramArea& area);
   ~EngineeringPanel() override;
 
   QString Name() const override { return QStringLiteral("ENGINEERING"); }
-  Owner Id() const override { return Owner::Engineering; }
+  Owner Id() const override { return kOwner; }
   // Lays the panel out, shows the meters of the lines mixer names (or says that there is no mixer),
   // starts their refresh, slides the area in and writes the report line by line.
   void Show() override;
@@ -34,9 +38,9 @@ class EngineeringPanel : public Panel {
   void MeterMouse(Qt::MouseButtons buttons, int meter, QPoint at);
   // Switches the mute of button `button` (0-5); the next refresh shows it.
   void MuteClick(int button);
-  // Starts the desktop's settings tool for word code `code`; tells the user when there is none or
-  // it does not start.
-  void OpenApplet(int code);
+  // Starts the desktop's settings tool for `applet`; tells the user when there is none or it does
+  // not start.
+  void OpenApplet(Applet applet);
 
  private:
   bool Shown() const;

@@ -5,7 +5,7 @@
 namespace orvax {
 namespace {
 
-// A tool per desktop for one word code; "" where that desktop has none.
+// A tool per desktop for one applet; "" where that desktop has none.
 struct ToolRow {
   const char* gnomePanel;  // gnome-control-center PANEL
   const char* kdeModule;   // systemsettings MODULE
@@ -13,7 +13,7 @@ struct ToolRow {
   const char* anyDesktop;  // a program of its own, for the desktops without a tool
 };
 
-// By word code: ODBC, new hardware, add/remove, date and time, display, fonts, internet, joystick,
+// In the order of Applet: ODBC, new hardware, add/remove, date and time, display, fonts, internet, joystick,
 // keyboard, modem, mouse, multimedia, network, password, power, printer, regional, sounds, system,
 // telephone.
 constexpr std::array<ToolRow, 20> kTools = {{
@@ -38,8 +38,6 @@ constexpr std::array<ToolRow, 20> kTools = {{
     {"info-overview", "kcm_about-distro", "xfce4-settings-manager", ""},
     {"wwan", "", "", ""},
 }};
-
-constexpr int kFontsCode = 5;
 
 std::optional<ToolCommand> DesktopTool(const ToolRow& row, Desktop desktop) {
   const auto tool = [](const char* program, const char* argument) -> std::optional<ToolCommand> {
@@ -72,12 +70,13 @@ Desktop DesktopOf(const QString& currentDesktop) {
   return Desktop::Other;
 }
 
-std::optional<ToolCommand> SettingsTool(int code, Desktop desktop, const QString& fontsFolder) {
-  if (code < 0 || code >= int(kTools.size())) return std::nullopt;
-  const ToolRow& row = kTools[size_t(code)];
+std::optional<ToolCommand> SettingsTool(Applet applet, Desktop desktop, const QString& fontsFolder) {
+  const auto index = size_t(applet);
+  if (index >= kTools.size()) return std::nullopt;
+  const ToolRow& row = kTools[index];
   if (auto tool = DesktopTool(row, desktop)) return tool;
   if (*row.anyDesktop != '\0') return ToolCommand{QLatin1String(row.anyDesktop), {}};
-  if (code == kFontsCode) return ToolCommand{QStringLiteral("xdg-open"), {fontsFolder}};
+  if (applet == Applet::Fonts) return ToolCommand{QStringLiteral("xdg-open"), {fontsFolder}};
   return std::nullopt;
 }
 

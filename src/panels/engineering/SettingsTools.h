@@ -1,6 +1,6 @@
 #pragma once
 // The settings words (CPLDISPLAY, CPLMOUSE, ...) as the desktop's own settings tools: one table of
-// which tool each desktop opens for each word's code.
+// which tool each desktop opens for each applet.
 
 #include <QString>
 #include <QStringList>
@@ -14,15 +14,39 @@ enum class Desktop { Gnome, Kde, Xfce, Other };
 // name we know wins, without regard to case.
 Desktop DesktopOf(const QString& currentDesktop);
 
+// What a settings word asks for.
+enum class Applet {
+  DataSources,
+  NewHardware,
+  AddRemove,
+  DateTime,
+  Display,
+  Fonts,
+  Internet,
+  Joystick,
+  Keyboard,
+  Modem,
+  Mouse,
+  Multimedia,
+  Network,
+  Password,
+  Power,
+  Printer,
+  Regional,
+  Sounds,
+  System,
+  Telephone,
+};
+
 struct ToolCommand {
   QString program;
   QStringList arguments;
 };
 
-// The tool that word code `code` (0-19) opens on `desktop`: GNOME's control center with a panel,
+// The tool that `applet` opens on `desktop`: GNOME's control center with a panel,
 // KDE's system settings with a module, XFCE's own settings program; where the desktop has none, a
 // tool that works on any desktop when there is one. Fonts on a desktop without a fonts tool open
-// `fontsFolder` with the desktop's file opener. Nothing for a code or desktop with no tool.
-std::optional<ToolCommand> SettingsTool(int code, Desktop desktop, const QString& fontsFolder);
+// `fontsFolder` with the desktop's file opener. Nothing for an applet or desktop with no tool.
+std::optional<ToolCommand> SettingsTool(Applet applet, Desktop desktop, const QString& fontsFolder);
 
 }  // namespace orvax

@@ -50,31 +50,30 @@ FileModel::Row FileRow(const QString& path, const QString& name, const QString& 
 
 }  // namespace
 
+std::vector<Command> ExplorerPanel::Words() {
+  std::vector<WordOf<ExplorerPanel>> words = {
+      {"EXPLORERSHOW", &ExplorerPanel::Show, WordRole::ShowsPanel},
+      {"EXPLORERHIDE", &ExplorerPanel::Hide, WordRole::HidesPanel},
+      {"EXPLORERQUICK", &ExplorerPanel::SelectQuickFolder},
+      {"EXPLORERPROGRAMS", [](ExplorerPanel& p) { p.SelectShellFolder(&ShellFolders::StartMenu); }},
+      {"EXPLORERDESKTOP", [](ExplorerPanel& p) { p.SelectShellFolder(&ShellFolders::Desktop); }},
+      {"EXPLORERFAVORITES", [](ExplorerPanel& p) { p.SelectShellFolder(&ShellFolders::Favorites); }},
+      {"EXPLORERHISTORY", [](ExplorerPanel& p) { p.SelectShellFolder(&ShellFolders::Recent); }},
+      {"EXPLORERCLEAR", &ExplorerPanel::ClearCargoBay},
+      {"EXPLOREREMPTY", &ExplorerPanel::EmptyCargoBay},
+      {"EXPLORERDRAGCOPY", &ExplorerPanel::CopyDroppedFile},
+      {"EXPLORERDRAGMOVE", &ExplorerPanel::MoveDroppedFile},
+      {"EXPLORERDRAGSHORTCUT", &ExplorerPanel::LinkDroppedFile},
+  };
+  for (int n = 1; n <= explorer_keys::kDriveCount; ++n) {
+    const char letter = char('A' + n - 1);
+    words.push_back({"EXPLORERDRIVE" + TwoDigits(n).toLatin1(), [letter](ExplorerPanel& p) { p.SelectDrive(letter); }});
+  }
+  return Declare(std::move(words));
+}
+
 ExplorerPanel::ExplorerPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
     : shell_(shell), area_(area), commands_(commands), files_(icons_), cargo_(icons_) {
-  const auto select = [this](const Command& c) { SelectExplorerRoot(c.code); };
-  std::vector<Word> words = {
-      {"EXPLORERSHOW", [this](const Command&) { Show(); }},
-      {"EXPLORERHIDE", [this](const Command&) { Hide(); }},
-      {"EXPLORERQUICK", select},
-      {"EXPLORERPROGRAMS", select},
-      {"EXPLORERDESKTOP", select},
-      {"EXPLORERFAVORITES", select},
-      {"EXPLORERHISTORY", select},
-      {"EXPLORERCLEAR", [this](const Command&) { ClearCargoBay(); }},
-      {"EXPLOREREMPTY", [this](const Command&) { EmptyCargoBay(); }},
-      {"EXPLORERDRAGCOPY", [this](const Command&) { CopyDroppedFile(); }},
-      {"EXPLORERDRAGMOVE", [this](const Command&) { MoveDroppedFile(); }},
-      {"EXPLORERDRAGSHORTCUT", [this](const Command&) { LinkDroppedFile(); }},
-  };
-  static const QList<QByteArray> kDriveWords = [] {
-    QList<QByteArray> drives;
-    for (int n = 1; n <= explorer_keys::kDriveCount; ++n) drives << "EXPLORERDRIVE" + TwoDigits(n).toLatin1();
-    return drives;
-  }();
-  for (const QByteArray& word : kDriveWords) words.push_back({word.constData(), select});
-  SetWords(std::move(words));
-
   area_.fileList->setModel(&files_);
   area_.cargoBay->setModel(&cargo_);
   area_.fileList->SetDragData([this](int row) { return FileDragData(row); });
@@ -201,27 +200,27 @@ void ExplorerPanel::ListDirectory(const QString& path) {
   area_.ParkFocus();
 }
 
-void ExplorerPanel::SelectExplorerRoot(int code) {
-  QString root;
-  if (code == 0) {
-    root = CleanFolderPath(ResolvePath(shell_.ProgramDir + QStringLiteral("fastrun")));
-    if (root == shell_.ExplorerRoot) return;
-  } else if (code >= 1 && code <= 4) {
-    ShellFolders* folders = shell_.services.folders;
-    if (folders == nullptr) return;
-    const QString quick[] = {folders->StartMenu(), folders->Desktop(), folders->Favorites(), folders->Recent()};
-    root = quick[code - 1];
-  } else if (code >= 'A' && code <= 'Z') {
-    const std::vector<Drive> drives = shell_.services.drives ? shell_.services.drives->Drives() : std::vector<Drive>{};
-    const auto drive = std::find_if(drives.begin(), drives.end(), [code](const Drive& d) { return d.letter == code; });
-    if (drive == drives.end() || !ListFolder(drive->root)) {
-      ShowRequester(shell_, commands_, QStringLiteral("1\r\nNo disk in drive"), 12);
-      return;
-    }
-    root = drive->root;
-  } else {
+void ExplorerPanel::SelectQuickFolder() {
+  const QString root = CleanFolderPath(ResolvePath(shell_.ProgramDir + QStringLiteral("fastrun")));
+  if (root != shell_.ExplorerRoot) SelectRoot(root);
+}
+
+void ExplorerPanel::SelectShellFolder(QString (ShellFolders::*folder)() const) {
+  if (ShellFolders* folders = shell_.services.folders) SelectRoot((folders->*folder)());
+}
+
+void ExplorerPanel::SelectDrive(char letter) {
+  const std::vector<Drive> drives = shell_.services.drives ? shell_.services.drives->Drives() : std::vector<Drive>{};
+  const auto drive =
+      std::find_if(drives.begin(), drives.end(), [letter](const Drive& d) { return d.letter == letter; });
+  if (drive == drives.end() || !ListFolder(drive->root)) {
+    ShowRequester(shell_, commands_, QStringLiteral("1\r\nNo disk in drive"), 12);
     return;
   }
+  SelectRoot(drive->root);
+}
+
+void ExplorerPanel::SelectRoot(const QString& root) {
   shell_.ExplorerRoot = CleanFolderPath(root);
   ListDirectory(shell_.ExplorerRoot);
 }

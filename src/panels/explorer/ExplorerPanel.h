@@ -18,12 +18,17 @@ class ProgramArea;
 class Dispatcher;
 class DragDropDialog;
 
+class ShellFolders;
+
 class ExplorerPanel : public Panel {
  public:
+  static constexpr Owner kOwner = Owner::Explorer;
+  static std::vector<Command> Words();
+
   ExplorerPanel(Shell& shell, ProgramArea& area, Dispatcher& commands);
 
   QString Name() const override { return QStringLiteral("EXPLORER"); }
-  Owner Id() const override { return Owner::Explorer; }
+  Owner Id() const override { return kOwner; }
   // Lays the panel out with the drive buttons of the drives the theme has a picture for, slides
   // it in and lists user.ini's last root. Ends the program when the theme lacks the background
   // or the first drive button's place.
@@ -33,10 +38,12 @@ class ExplorerPanel : public Panel {
   // Lists a folder, or when it cannot be read the current directory, then home, then "/". The
   // back entry is offered below ExplorerRoot. user.ini's lastdir follows ExplorerRoot.
   void ListDirectory(const QString& path);
-  // 0 the quick folder, 1 .. 4 Start Menu, Desktop, Favorites, Recent, 65 .. 90 a drive letter:
-  // the root becomes that folder and is listed. A drive that cannot be read is told and changes
-  // nothing; the quick folder when it is the root already does nothing.
-  void SelectExplorerRoot(int code);
+  // The root becomes the quick folder, a folder of the desktop or a drive's root, and is listed. A
+  // drive that cannot be read is told and changes nothing; the quick folder when it is the root
+  // already does nothing.
+  void SelectQuickFolder();
+  void SelectShellFolder(QString (ShellFolders::*folder)() const);
+  void SelectDrive(char letter);
   // A double click on a row of the file list.
   void OpenExplorerItem(int row);
   // Opens a file; a failure is told by its code and the list is read again.
@@ -60,6 +67,7 @@ class ExplorerPanel : public Panel {
 
  private:
   bool Shown() const;
+  void SelectRoot(const QString& root);
   void PlaceDriveButtons();
   void ListLastDirectory();
   void RefreshCargoBay();

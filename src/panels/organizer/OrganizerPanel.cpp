@@ -89,6 +89,21 @@ constexpr const char* kAgendaWords[] = {
 
 }  // namespace
 
+std::vector<Command> OrganizerPanel::Words() {
+  const auto agendaWord = [](const char* word) {
+    return [word](OrganizerPanel& p) {
+      if (p.shell_.OrganizerMode == u"AGE") p.RunAgendaWord(QLatin1String(word));
+    };
+  };
+  std::vector<WordOf<OrganizerPanel>> words = {{"PADDSHOW", &OrganizerPanel::Show, WordRole::ShowsPanel},
+                                               {"PADDSHOWAGENDA", [](OrganizerPanel& p) {
+                                                  p.ShowMode(QStringLiteral("AGE"), &OrganizerPanel::ShowAgendaView);
+                                                }}};
+  for (const char* word : kAgendaWords) words.push_back({word, agendaWord(word)});
+  for (WordOf<OrganizerPanel>& word : RecordViewWords()) words.push_back(std::move(word));
+  return Declare(std::move(words));
+}
+
 OrganizerPanel::OrganizerPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
     : viewArea(new PictureBox(area.panelBackground)), shell_(shell), area_(area), commands_(commands) {
   QWidget* inlay = viewArea;
@@ -121,16 +136,6 @@ OrganizerPanel::OrganizerPanel(Shell& shell, ProgramArea& area, Dispatcher& comm
   QObject::connect(&alarmTimer, &QTimer::timeout, inlay, [this] { AgendaTick(); });
   HideSubviewControls();
   viewArea->hide();
-
-  const auto agendaWord = [this](const Command& command) {
-    if (shell_.OrganizerMode == u"AGE") RunAgendaWord(command);
-  };
-  std::vector<Word> words = {
-      {"PADDSHOW", [this](const Command&) { Show(); }},
-      {"PADDSHOWAGENDA", [this](const Command&) { ShowMode(QStringLiteral("AGE"), &OrganizerPanel::ShowAgendaView); }}};
-  for (const char* word : kAgendaWords) words.push_back({word, agendaWord});
-  for (Word& word : RecordViewWords()) words.push_back(std::move(word));
-  SetWords(std::move(words));
 }
 
 OrganizerPanel::Inputs& OrganizerPanel::TextInputs() {
@@ -397,8 +402,7 @@ void OrganizerPanel::DeleteAgendaEntry() {
   BuildOverview();
 }
 
-void OrganizerPanel::RunAgendaWord(const Command& command) {
-  const QLatin1String word(command.word);
+void OrganizerPanel::RunAgendaWord(QLatin1String word) {
   if (word == QLatin1String("PADDAGENDANEW")) {
     recordList->SetSelectedIndex(-1);
     ShowAgendaEntry(-1);

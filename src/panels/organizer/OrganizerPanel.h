@@ -27,10 +27,13 @@ class ProgramArea;
 
 class OrganizerPanel : public Panel {
  public:
+  static constexpr Owner kOwner = Owner::Organizer;
+  static std::vector<Command> Words();
+
   OrganizerPanel(Shell& shell, ProgramArea& area, Dispatcher& commands);
 
   QString Name() const override { return QStringLiteral("PADD"); }
-  Owner Id() const override { return Owner::Organizer; }
+  Owner Id() const override { return kOwner; }
   // The main screen: background, buttons, title, overview and an empty sub-view area; slides in.
   void Show() override;
   // Hides the sub-view area when a mode is shown, then the generic hide; OrganizerMode keeps its value.
@@ -82,7 +85,7 @@ class OrganizerPanel : public Panel {
   void HideOrganizer();
   // Shows the sub-view area.
   void ShowOrganizer();
-  void RunAgendaWord(const Command& command);
+  void RunAgendaWord(QLatin1String word);
   void ShowAgendaView();
   void FillAgendaList();
   void ShowAgendaEntry(int index);
@@ -103,7 +106,7 @@ class OrganizerPanel : public Panel {
   Inputs& TextInputs();
 
   // The address, calendar, to-do, log-book and notes views (mod_ShowOrganizerViews.cpp).
-  std::vector<Word> RecordViewWords();
+  static std::vector<WordOf<OrganizerPanel>> RecordViewWords();
   // Every key released in a day box, and every change made without a key, stores the day.
   void WatchCalendarDays(const Inputs& inputs);
   // Lays out a view with `lineInputs` one-line inputs and its multi-line input at key `multiInput`

@@ -56,27 +56,27 @@ class KeyReleases : public QObject {
 
 }  // namespace
 
-std::vector<Panel::Word> OrganizerPanel::RecordViewWords() {
+std::vector<WordOf<OrganizerPanel>> OrganizerPanel::RecordViewWords() {
   // A view's words act only while it is open: a theme button elsewhere must not write one kind's
   // editor into another kind's section.
-  const auto in = [this](const QString& mode, std::function<void()> run) {
-    return [this, mode, run](const Command&) {
-      if (shell_.OrganizerMode == mode) run();
+  const auto in = [](const QString& mode, std::function<void(OrganizerPanel&)> run) {
+    return [mode, run](OrganizerPanel& p) {
+      if (p.shell_.OrganizerMode == mode) run(p);
     };
   };
-  const auto open = [this](const QString& mode, void (OrganizerPanel::*show)()) {
-    return [this, mode, show](const Command&) { ShowMode(mode, show); };
+  const auto open = [](const QString& mode, void (OrganizerPanel::*show)()) {
+    return [mode, show](OrganizerPanel& p) { p.ShowMode(mode, show); };
   };
-  const auto cancel = [this](void (OrganizerPanel::*show)(int)) {
-    return [this, show] { (this->*show)(SelectedRecordOrNone()); };
+  const auto cancel = [](void (OrganizerPanel::*show)(int)) {
+    return [show](OrganizerPanel& p) { (p.*show)(p.SelectedRecordOrNone()); };
   };
-  const auto renew = [this](void (OrganizerPanel::*show)(int)) {
-    return [this, show] {
-      recordList->SetSelectedIndex(-1);
-      (this->*show)(-1);
+  const auto renew = [](void (OrganizerPanel::*show)(int)) {
+    return [show](OrganizerPanel& p) {
+      p.recordList->SetSelectedIndex(-1);
+      (p.*show)(-1);
     };
   };
-  std::vector<Word> words = {
+  std::vector<WordOf<OrganizerPanel>> words = {
       {"PADDSHOWADDRESS", open(kAddressMode, &OrganizerPanel::ShowAddressView)},
       {"PADDSHOWCALENDER", open(kCalendarMode, &OrganizerPanel::ShowCalendarView)},
       {"PADDSHOWTODO", open(kTodoMode, &OrganizerPanel::ShowTodoView)},
@@ -84,44 +84,42 @@ std::vector<Panel::Word> OrganizerPanel::RecordViewWords() {
       {"PADDSHOWNOTES", open(kNotesMode, &OrganizerPanel::ShowNotesView)},
       {"PADDADDRESSNEW", in(kAddressMode, renew(&OrganizerPanel::ShowAddress))},
       {"PADDADDRESSCANCEL", in(kAddressMode, cancel(&OrganizerPanel::ShowAddress))},
-      {"PADDADDRESSSAVE", in(kAddressMode, [this] { SaveAddress(); })},
+      {"PADDADDRESSSAVE", in(kAddressMode, &OrganizerPanel::SaveAddress)},
       {"PADDADDRESSDEL", in(kAddressMode,
-                            [this] {
-                              DeleteRecordOf(kBookSection, lineInput(0)->text(), &OrganizerPanel::FillAddressList,
-                                             &OrganizerPanel::ShowAddress);
+                            [](OrganizerPanel& p) {
+                              p.DeleteRecordOf(kBookSection, p.lineInput(0)->text(), &OrganizerPanel::FillAddressList,
+                                               &OrganizerPanel::ShowAddress);
                             })},
       {"PADDTODONEW", in(kTodoMode, renew(&OrganizerPanel::ShowTodo))},
       {"PADDTODOCANCEL", in(kTodoMode, cancel(&OrganizerPanel::ShowTodo))},
-      {"PADDTODOSAVE", in(kTodoMode, [this] { SaveTodo(false); })},
-      {"PADDTODODONE", in(kTodoMode, [this] { SaveTodo(true); })},
+      {"PADDTODOSAVE", in(kTodoMode, [](OrganizerPanel& p) { p.SaveTodo(false); })},
+      {"PADDTODODONE", in(kTodoMode, [](OrganizerPanel& p) { p.SaveTodo(true); })},
       {"PADDTODODEL", in(kTodoMode,
-                         [this] {
-                           DeleteRecordOf(kTodoSection, RecordText(*textInput()), &OrganizerPanel::FillTodoList,
-                                          &OrganizerPanel::ShowTodo);
+                         [](OrganizerPanel& p) {
+                           p.DeleteRecordOf(kTodoSection, RecordText(*p.textInput()), &OrganizerPanel::FillTodoList,
+                                            &OrganizerPanel::ShowTodo);
                          })},
       {"PADDLOGNEW", in(kLogMode, renew(&OrganizerPanel::ShowLogEntry))},
       {"PADDLOGCANCEL", in(kLogMode, cancel(&OrganizerPanel::ShowLogEntry))},
-      {"PADDLOGSAVE", in(kLogMode, [this] { SaveLogEntry(); })},
+      {"PADDLOGSAVE", in(kLogMode, &OrganizerPanel::SaveLogEntry)},
       {"PADDLOGDEL", in(kLogMode,
-                        [this] {
-                          DeleteRecordOf(kLogSection, RecordText(*textInput()), &OrganizerPanel::FillLogList,
-                                         &OrganizerPanel::ShowLogEntry);
+                        [](OrganizerPanel& p) {
+                          p.DeleteRecordOf(kLogSection, RecordText(*p.textInput()), &OrganizerPanel::FillLogList,
+                                           &OrganizerPanel::ShowLogEntry);
                         })},
       {"PADDNOTNEW", in(kNotesMode, renew(&OrganizerPanel::ShowNote))},
       {"PADDNOTCANCEL", in(kNotesMode, cancel(&OrganizerPanel::ShowNote))},
-      {"PADDNOTSAVE", in(kNotesMode, [this] { SaveNote(); })},
+      {"PADDNOTSAVE", in(kNotesMode, &OrganizerPanel::SaveNote)},
       {"PADDNOTDEL", in(kNotesMode,
-                        [this] {
-                          DeleteRecordOf(kNotesSection, RecordText(*textInput()), &OrganizerPanel::FillNotesList,
-                                         &OrganizerPanel::ShowNote);
+                        [](OrganizerPanel& p) {
+                          p.DeleteRecordOf(kNotesSection, RecordText(*p.textInput()), &OrganizerPanel::FillNotesList,
+                                           &OrganizerPanel::ShowNote);
                         })},
   };
-  for (const char* month : {"PADDCALJAN", "PADDCALFEB", "PADDCALMAR", "PADDCALAPR", "PADDCALMAY", "PADDCALJUN",
-                            "PADDCALJUL", "PADDCALAUG", "PADDCALSEP", "PADDCALOCT", "PADDCALNOV", "PADDCALDEC"}) {
-    words.push_back({month, [this](const Command& command) {
-                       if (shell_.OrganizerMode == kCalendarMode) ShowMonth(command.code);
-                     }});
-  }
+  const char* const months[] = {"PADDCALJAN", "PADDCALFEB", "PADDCALMAR", "PADDCALAPR", "PADDCALMAY", "PADDCALJUN",
+                                "PADDCALJUL", "PADDCALAUG", "PADDCALSEP", "PADDCALOCT", "PADDCALNOV", "PADDCALDEC"};
+  for (int month = 1; month <= 12; ++month)
+    words.push_back({months[month - 1], in(kCalendarMode, [month](OrganizerPanel& p) { p.ShowMonth(month); })});
 
   return words;
 }

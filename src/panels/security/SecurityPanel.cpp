@@ -41,27 +41,32 @@ void SecureSecurityKeys(Shell& shell) {
   if (!edits.empty()) WriteIniBatch(shell, edits, shell.UserFile());
 }
 
+// The letter of a word names the label it changes: the switches of value 3, 4 and 5, the sounds of
+// value 1 and 2.
+std::vector<Command> SecurityPanel::Words() {
+  const auto toggle = [](int label) { return [label](SecurityPanel& p) { p.Toggle(label); }; };
+  const auto clear = [](int label) { return [label](SecurityPanel& p) { p.Clear(label); }; };
+  const auto load = [](int label) { return [label](SecurityPanel& p) { p.LoadSound(label); }; };
+  return Declare<SecurityPanel>(
+      {{"SECURITYSHOW", &SecurityPanel::Show, WordRole::ShowsPanel},
+       {"SECURITYCHANGEA", toggle(3)},
+       {"SECURITYCHANGEB", toggle(4)},
+       {"SECURITYCHANGEC", toggle(5)},
+       {"SECURITYCLEARA", clear(1)},
+       {"SECURITYCLEARB", clear(2)},
+       {"SECURITYLOADA", load(1)},
+       {"SECURITYLOADB", load(2)},
+       {"SECURITYSAVE", &SecurityPanel::Save},
+       {"SECURITYCANCEL", &SecurityPanel::Cancel},
+       {"SECURITYPASSWORD", [](SecurityPanel& p) { ChangePassword(p.shell_, p.commands_); }}});
+}
+
 SecurityPanel::SecurityPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
     : shell_(shell), area_(area), commands_(commands) {
   for (AnimatedPicture*& movie : animations) {
     movie = new AnimatedPicture(area.panelBackground);
     movie->hide();
   }
-  // The word's code is its letter (A is 0): the switch of value 3, 4 or 5, the sound of value 1 or 2.
-  const auto toggle = [this](const Command& c) { Toggle(3 + c.code); };
-  const auto clear = [this](const Command& c) { Clear(1 + c.code); };
-  const auto load = [this](const Command& c) { LoadSound(1 + c.code); };
-  SetWords({{"SECURITYSHOW", [this](const Command&) { Show(); }},
-            {"SECURITYCHANGEA", toggle},
-            {"SECURITYCHANGEB", toggle},
-            {"SECURITYCHANGEC", toggle},
-            {"SECURITYCLEARA", clear},
-            {"SECURITYCLEARB", clear},
-            {"SECURITYLOADA", load},
-            {"SECURITYLOADB", load},
-            {"SECURITYSAVE", [this](const Command&) { Save(); }},
-            {"SECURITYCANCEL", [this](const Command&) { Cancel(); }},
-            {"SECURITYPASSWORD", [this](const Command&) { ChangePassword(shell_, commands_); }}});
 }
 
 void SecurityPanel::Show() {

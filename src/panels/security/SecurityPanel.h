@@ -20,10 +20,13 @@ void SecureSecurityKeys(Shell& shell);
 
 class SecurityPanel : public Panel {
  public:
+  static constexpr Owner kOwner = Owner::Security;
+  static std::vector<Command> Words();
+
   SecurityPanel(Shell& shell, ProgramArea& area, Dispatcher& commands);
 
   QString Name() const override { return kSecuritySection; }
-  Owner Id() const override { return Owner::Security; }
+  Owner Id() const override { return kOwner; }
   // Background, movies, buttons, overview, labels and the editor's buttons; then the overview
   // with no entry loaded, and the area slides in.
   void Show() override;

@@ -10,8 +10,8 @@ namespace {
 
 const QString kFonts = "/home/kirk/.local/share/fonts";
 
-QString Tool(int code, Desktop desktop) {
-  const std::optional<ToolCommand> tool = SettingsTool(code, desktop, kFonts);
+QString Tool(Applet applet, Desktop desktop) {
+  const std::optional<ToolCommand> tool = SettingsTool(applet, desktop, kFonts);
   return tool ? (QStringList{tool->program} + tool->arguments).join(' ') : QString("(none)");
 }
 
@@ -23,39 +23,38 @@ TEST(SettingsTools, DesktopFromTheCurrentDesktopList) {
 }
 
 TEST(SettingsTools, EachDesktopOpensItsOwnTool) {
-  constexpr int kPrinter = 15, kDisplay = 4, kKeyboard = 8, kSounds = 17, kDateTime = 3;
+  using enum Applet;
   const struct {
-    int code;
+    Applet applet;
     Desktop desktop;
     const char* tool;
   } cases[] = {
-      {kDisplay, Desktop::Gnome, "gnome-control-center display"},
-      {kDisplay, Desktop::Kde, "systemsettings kcm_kscreen"},
-      {kDisplay, Desktop::Xfce, "xfce4-display-settings"},
-      {kDisplay, Desktop::Other, "(none)"},
-      {kKeyboard, Desktop::Xfce, "xfce4-keyboard-settings"},
-      {kPrinter, Desktop::Gnome, "gnome-control-center printers"},
-      {kPrinter, Desktop::Xfce, "system-config-printer"},  // a desktop without its own: the generic one
-      {kPrinter, Desktop::Other, "system-config-printer"},
-      {kSounds, Desktop::Kde, "systemsettings kcm_notifications"},
-      {kSounds, Desktop::Other, "pavucontrol"},
-      {kDateTime, Desktop::Xfce, "(none)"},
+      {Display, Desktop::Gnome, "gnome-control-center display"},
+      {Display, Desktop::Kde, "systemsettings kcm_kscreen"},
+      {Display, Desktop::Xfce, "xfce4-display-settings"},
+      {Display, Desktop::Other, "(none)"},
+      {Keyboard, Desktop::Xfce, "xfce4-keyboard-settings"},
+      {Printer, Desktop::Gnome, "gnome-control-center printers"},
+      {Printer, Desktop::Xfce, "system-config-printer"},  // a desktop without its own: the generic one
+      {Printer, Desktop::Other, "system-config-printer"},
+      {Sounds, Desktop::Kde, "systemsettings kcm_notifications"},
+      {Sounds, Desktop::Other, "pavucontrol"},
+      {DateTime, Desktop::Xfce, "(none)"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Tool(c.code, c.desktop), c.tool) << c.code << " on " << int(c.desktop);
+  for (const auto& c : cases) EXPECT_EQ(Tool(c.applet, c.desktop), c.tool) << int(c.applet) << " on " << int(c.desktop);
 }
 
 TEST(SettingsTools, FontsOpenTheFontsFolderWhereNoToolShowsThem) {
-  constexpr int kFontsCode = 5;
-  EXPECT_EQ(Tool(kFontsCode, Desktop::Gnome), "xdg-open " + kFonts);
-  EXPECT_EQ(Tool(kFontsCode, Desktop::Other), "xdg-open " + kFonts);
-  EXPECT_EQ(Tool(kFontsCode, Desktop::Kde), "systemsettings kcm_fonts");
+  EXPECT_EQ(Tool(Applet::Fonts, Desktop::Gnome), "xdg-open " + kFonts);
+  EXPECT_EQ(Tool(Applet::Fonts, Desktop::Other), "xdg-open " + kFonts);
+  EXPECT_EQ(Tool(Applet::Fonts, Desktop::Kde), "systemsettings kcm_fonts");
 }
 
-TEST(SettingsTools, CodesWithoutAToolOpenNothing) {
+TEST(SettingsTools, AppletsWithoutAToolOpenNothing) {
   for (Desktop desktop : {Desktop::Gnome, Desktop::Kde, Desktop::Xfce, Desktop::Other}) {
-    EXPECT_EQ(Tool(0, desktop), "(none)") << "data sources";
-    EXPECT_EQ(Tool(-1, desktop), "(none)");
-    EXPECT_EQ(Tool(20, desktop), "(none)");
+    EXPECT_EQ(Tool(Applet::DataSources, desktop), "(none)");
+    EXPECT_EQ(Tool(Applet(-1), desktop), "(none)");
+    EXPECT_EQ(Tool(Applet(20), desktop), "(none)");
   }
 }
 

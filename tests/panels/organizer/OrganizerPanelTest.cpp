@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <functional>
 
+#include "app/Panels.h"
 #include "commands/Dispatcher.h"
 #include "commands/ProgramArea.h"
 #include "dialogs/RequesterDialog.h"
@@ -114,7 +115,7 @@ TEST_F(OrganizerPanelTest, OverviewSummarisesEveryKind) {
 
 TEST_F(OrganizerPanelTest, ClickingALineOpensItsSection) {
   struct Recorder : CommandOwner {
-    void Run(const Command& command) override { words.push_back(command.word); }
+    void Run(const Command& command) override { words.push_back(command.word.toStdString()); }
     std::vector<std::string> words;
   } recorder;
   WriteOrganizer("[NOTES]\nID=2\n[AGENDA]\nID=1\n1=" + Encoded(Record("202612091200", "202612091300", "Lunch", 3)) +
@@ -171,7 +172,7 @@ TEST_F(OrganizerPanelTest, PanelWorksInAProgramAreaWithoutTheMainWindow) {
   QWidget window;
   window.resize(800, 600);
   ProgramArea area(shell, window);
-  Dispatcher commands(shell, area);
+  Dispatcher commands(shell, area, ShellCommandTable());
   OrganizerPanel panel(shell, area, commands);
   commands.AddPanel(panel);
   window.show();

@@ -8,7 +8,7 @@
 
 #include "ShellKeys.h"
 #include "ThemeMedia.h"
-#include "commands/CommandTable.h"
+#include "app/Panels.h"
 #include "dialogs/DialogFrame.h"
 #include "ini/IniDocument.h"
 #include "ini/TextRules.h"
@@ -204,7 +204,7 @@ class LayoutCheck {
   }
 
   static bool IsKnownWord(const SectionRule& section, const QString& word) {
-    if (FindCommand(word)) return true;
+    if (ShellCommandTable().Find(word)) return true;
     const QString upper = word.toUpper();
     return std::ranges::any_of(section.ownWords, [&upper](const char* own) { return upper == QLatin1String(own); });
   }
