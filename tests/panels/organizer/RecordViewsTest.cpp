@@ -475,5 +475,20 @@ TEST_F(RecordViewsTest, AViewsWordsActOnlyWhileItIsOpen) {
   EXPECT_EQ(RecordText(*Organizer().subview.textInput()), "a note");
 }
 
+// A view whose section has no background ends the program: the view shown before has left the
+// screen, so its words must not act on what it left in its editor.
+TEST_F(RecordViewsTest, AViewThatCannotOpenLeavesNoneShown) {
+  Run("PADDSHOWNOTES");
+  Type("a note");
+  Run("PADDSHOWAGENDA");  // this theme has no agenda section
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.messages[0].text.startsWith("Background not available"));
+  EXPECT_EQ(Organizer().ShownView(), nullptr);
+  EXPECT_FALSE(Organizer().subview.area->isVisible());
+  EXPECT_TRUE(Organizer().HoverFamilies().empty());
+  Run("PADDNOTSAVE");
+  EXPECT_FALSE(dir.Exists("padd.ini"));
+}
+
 }  // namespace
 }  // namespace orvax
