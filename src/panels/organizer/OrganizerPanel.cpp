@@ -53,10 +53,10 @@ OrganizerPanel::OrganizerPanel(Shell& shell, ProgramArea& area, Dispatcher& comm
   QObject::connect(&waitTimer, &QTimer::timeout, inlay, [this] { alarmTimer.start(); });
   alarmTimer.setInterval(500);
   QObject::connect(&alarmTimer, &QTimer::timeout, inlay, [this] { AgendaTick(); });
-  SetWords(ViewWords());
+  SetWords(AllWords());
 }
 
-std::vector<Panel::Word> OrganizerPanel::ViewWords() {
+std::vector<Panel::Word> OrganizerPanel::AllWords() {
   std::vector<Word> words = {{"PADDSHOW", [this](const Command&) { Show(); }}};
   const std::pair<const char*, OrganizerView*> openers[] = {
       {"PADDSHOWAGENDA", &agenda_}, {"PADDSHOWADDRESS", &addresses_}, {"PADDSHOWCALENDER", &calendar_},

@@ -70,7 +70,8 @@ class OrganizerPanel : public Panel, private OrganizerViewHost {
   void ShowView(OrganizerView& view);
   // A click in the sub-view's record list goes to the view shown.
   void RecordListClick();
-  std::vector<Word> ViewWords();
+  // PADDSHOW, the words that open the views, and each view's own words.
+  std::vector<Word> AllWords();
 
   Shell& shell_;
   ProgramArea& area_;
