@@ -96,7 +96,7 @@ struct ShownPanel {
   void Run(const char* word) { panel.Run(*orvax::ShellCommandTable().Find(QLatin1String(word))); }
   // Opens a view afresh, as after another view.
   void Open(const char* word) {
-    shell.OrganizerMode.clear();
+    panel.CloseView();
     Run(word);
   }
 
@@ -121,7 +121,7 @@ void BM_OpenAddressBook(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   ShownPanel shown({{orvax::kBookSection, Many(count, Card)}});
   for (auto _ : state) shown.Open("PADDSHOWADDRESS");
-  state.counters["lines"] = shown.panel.recordList->Count();
+  state.counters["lines"] = shown.panel.subview.recordList->Count();
   state.SetComplexityN(count);
 }
 BENCHMARK(BM_OpenAddressBook)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
@@ -132,9 +132,9 @@ void BM_SaveAddress(benchmark::State& state) {
   shown.Open("PADDSHOWADDRESS");
   int round = 0;
   for (auto _ : state) {
-    shown.panel.recordList->SetSelectedIndex(count / 2);
-    emit shown.panel.recordList->itemClicked(count / 2);
-    shown.panel.lineInput(8)->setText(QStringLiteral("Port City %1").arg(++round % 2));
+    shown.panel.subview.recordList->SetSelectedIndex(count / 2);
+    emit shown.panel.subview.recordList->itemClicked(count / 2);
+    shown.panel.subview.lineInput(8)->setText(QStringLiteral("Port City %1").arg(++round % 2));
     shown.Run("PADDADDRESSSAVE");
   }
   state.SetComplexityN(count);
@@ -145,7 +145,7 @@ void BM_OpenLogBook(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   ShownPanel shown({{orvax::kLogSection, Many(count, LogEntry)}});
   for (auto _ : state) shown.Open("PADDSHOWLOGBOOK");
-  state.counters["lines"] = shown.panel.recordList->ItemText(0).count(u'\r') + 1;
+  state.counters["lines"] = shown.panel.subview.recordList->ItemText(0).count(u'\r') + 1;
   state.SetComplexityN(count);
 }
 BENCHMARK(BM_OpenLogBook)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
@@ -156,9 +156,9 @@ void BM_SaveLogEntry(benchmark::State& state) {
   shown.Open("PADDSHOWLOGBOOK");
   int round = 0;
   for (auto _ : state) {
-    shown.panel.recordList->SetSelectedIndex(count / 2);
-    emit shown.panel.recordList->itemClicked(count / 2);
-    shown.panel.textInput()->setPlainText(QStringLiteral("Edited %1").arg(++round % 2));
+    shown.panel.subview.recordList->SetSelectedIndex(count / 2);
+    emit shown.panel.subview.recordList->itemClicked(count / 2);
+    shown.panel.subview.textInput()->setPlainText(QStringLiteral("Edited %1").arg(++round % 2));
     shown.Run("PADDLOGSAVE");
   }
   state.SetComplexityN(count);
@@ -173,7 +173,7 @@ void BM_ListLongLogEntry(benchmark::State& state) {
   ShownPanel shown(
       {{orvax::kLogSection, {orvax::LogRecord(QDateTime(QDate(2020, 1, 1), QTime()), text.left(length))}}});
   for (auto _ : state) shown.Open("PADDSHOWLOGBOOK");
-  state.counters["lines"] = shown.panel.recordList->ItemText(0).count(u'\r') + 1;
+  state.counters["lines"] = shown.panel.subview.recordList->ItemText(0).count(u'\r') + 1;
   state.SetComplexityN(length);
 }
 BENCHMARK(BM_ListLongLogEntry)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
@@ -182,7 +182,7 @@ void BM_CalendarKey(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   ShownPanel shown({{orvax::kBookSection, Many(count, Card)}});
   shown.Open("PADDSHOWCALENDER");
-  QLineEdit* day = shown.panel.lineInput(2);
+  QLineEdit* day = shown.panel.subview.lineInput(2);
   day->setText(QStringLiteral("launch window"));
   for (auto _ : state) {
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);

@@ -313,6 +313,12 @@ const TimeCommand* FindTimeCommand(const QString& word) {
 
 }  // namespace
 
+QStringList AgendaTimeWords() {
+  QStringList words;
+  for (const TimeCommand& command : kTimeCommands) words.append(QString::fromUtf16(command.word));
+  return words;
+}
+
 QDateTime WallClock(const QDate& day, const QTime& time) { return QDateTime(day, time, Qt::UTC); }
 
 QDateTime WallClock(const QDateTime& now) { return WallClock(now.date(), now.time()); }

@@ -97,6 +97,8 @@ AgendaEditor EditorFor(const QString& recordOrEmpty, const QDateTime& now);
 // Applies one of the sixteen time and date command words of the editor ("PADDAGENDAENDMINDOWN"
 // and the like) to the editor's times; false for any other word.
 bool ApplyAgendaTimeCommand(const QString& word, QDateTime& begin, QDateTime& end);
+// Those words, in the order in which they are compared.
+QStringList AgendaTimeWords();
 
 // The month of `when` as the editor's label shows it: its full name in capitals.
 QString MonthLabel(const QDateTime& when);

@@ -1,13 +1,13 @@
 #include "panels/organizer/OrganizerPanel.h"
 
-#include <QButtonGroup>
+#include <ranges>
 
 #include "commands/Dispatcher.h"
 #include "commands/ProgramArea.h"
 #include "dialogs/RequesterDialog.h"
+#include "panels/organizer/OrganizerControls.h"
 #include "panels/organizer/OrganizerKeys.h"
 #include "panels/organizer/OrganizerLayout.h"
-#include "panels/organizer/OrganizerText.h"
 #include "shell/IniAccess.h"
 #include "shell/Shell.h"
 #include "skin/Theme.h"
@@ -16,13 +16,8 @@ namespace orvax {
 namespace {
 
 const QString kOrganizerSection = QLatin1String(organizer_keys::kPanelSection);
-const QString kAgendaView = QLatin1String(organizer_keys::kAgendaSection);
 
-const QColor kHeadingColour(247, 152, 48);
-const QColor kDayColour(190, 150, 225);
-const QColor kEntryColour(170, 190, 230);
-
-// The overview's section headings and the words that open their sub-views.
+// The overview's section headings and the words that open their views.
 struct Heading {
   const char* word;
   const char* command;
@@ -35,11 +30,6 @@ QString HeadingLine(const char* word, int count) {
   return QStringLiteral("%1  (%2)").arg(QLatin1String(word)).arg(count);
 }
 
-void AddLine(MultiLineList& list, const QString& text, const QColor& colour, int data = -1) {
-  list.SetForeColour(colour);
-  list.SetItemData(list.AddItem(text), data);
-}
-
 struct OverviewLine {
   QString text;
   QColor colour;
@@ -49,146 +39,55 @@ struct OverviewLine {
 // A heading with the count of its counted lines, then the lines.
 void AddSection(MultiLineList& list, const char* word, const std::vector<OverviewLine>& lines) {
   const auto count = std::ranges::count_if(lines, [](const OverviewLine& line) { return line.counted; });
-  AddLine(list, HeadingLine(word, static_cast<int>(count)), kHeadingColour);
-  for (const OverviewLine& line : lines) AddLine(list, line.text, line.colour);
+  AddListLine(list, HeadingLine(word, static_cast<int>(count)), kHeadingColour);
+  for (const OverviewLine& line : lines) AddListLine(list, line.text, line.colour);
 }
-
-// The style's indicators vanish on the themes' dark backgrounds: draw them in the text colour, as
-// large as the caption's capital letters so they grow with the layout's font.
-void ShowIndicator(QAbstractButton& button, const QColor& colour) {
-  const bool round = qobject_cast<QRadioButton*>(&button) != nullptr;
-  const int size = std::max(9, button.fontMetrics().capHeight() + 2);
-  button.setStyleSheet(
-      QStringLiteral("::indicator { width: %4px; height: %4px; border: 1px solid %1; border-radius: %2px; }"
-                     "::indicator:checked { background: %1; }"
-                     "::indicator:disabled { border-color: %3; }")
-          .arg(colour.name())
-          .arg(round ? (size + 1) / 2 : 1)
-          .arg(colour.darker(250).name())
-          .arg(size));
-}
-
-// Element lines that carry a caption in Field5.
-void Dress(QWidget& control, const std::optional<ElementRecord>& record) {
-  if (!record) return;
-  StyleControl(control, *record);
-  if (auto* label = qobject_cast<QLabel*>(&control)) label->setText(record->Field(5));
-  if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
-    button->setText(record->Field(5));
-    ShowIndicator(*button, ParseColour(record->Field(3)));
-  }
-  control.show();
-}
-
-constexpr const char* kAgendaWords[] = {
-    "PADDAGENDABEGINHOURDOWN", "PADDAGENDABEGINHOURUP", "PADDAGENDABEGINMINDOWN", "PADDAGENDABEGINMINUP",
-    "PADDAGENDACANCEL",        "PADDAGENDADAYUP",       "PADDAGENDADAYDOWN",      "PADDAGENDADEL",
-    "PADDAGENDAENDHOURDOWN",   "PADDAGENDAENDHOURUP",   "PADDAGENDAENDMINDOWN",   "PADDAGENDAENDMINUP",
-    "PADDAGENDANEW",           "PADDAGENDAMONTHUP",     "PADDAGENDAMONTHDOWN",    "PADDAGENDAPAST",
-    "PADDAGENDAPRESENT",       "PADDAGENDASAVE",        "PADDAGENDAYEARUP",       "PADDAGENDAYEARDOWN"};
 
 }  // namespace
 
-std::vector<Command> OrganizerPanel::Words() {
-  const auto agendaWord = [](const char* word) {
-    return [word](OrganizerPanel& p) {
-      if (p.shell_.OrganizerMode == u"AGE") p.RunAgendaWord(QLatin1String(word));
-    };
-  };
-  std::vector<WordOf<OrganizerPanel>> words = {{"PADDSHOW", &OrganizerPanel::Show, WordRole::ShowsPanel},
-                                               {"PADDSHOWAGENDA", [](OrganizerPanel& p) {
-                                                  p.ShowMode(QStringLiteral("AGE"), &OrganizerPanel::ShowAgendaView);
-                                                }}};
-  for (const char* word : kAgendaWords) words.push_back({word, agendaWord(word)});
-  for (WordOf<OrganizerPanel>& word : RecordViewWords()) words.push_back(std::move(word));
-  return Declare(std::move(words));
-}
-
 OrganizerPanel::OrganizerPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
-    : viewArea(new PictureBox(area.panelBackground)), shell_(shell), area_(area), commands_(commands) {
-  QWidget* inlay = viewArea;
-  modePicture = new PictureBox(inlay);
-  viewButtons = new ButtonFamily(shell, ViewButtons, inlay, 14);
-  modeButtons = new ButtonFamily(shell, ModeButtons, modePicture, 6);
-  commands.Connect(*viewButtons);
-  commands.Connect(*modeButtons);
-  for (auto& label : viewLabels) label = new QLabel(inlay);
-  for (auto& box : checkBoxes) box = new QCheckBox(inlay);
-  for (auto& option : kindOptions) option = new QRadioButton(inlay);
-  for (auto& option : priorityOptions) option = new QRadioButton(inlay);
-  recordList = new MultiLineList(inlay);
-  // Each group of options is exclusive on its own.
-  for (QRadioButton* option : kindOptions) option->setAutoExclusive(false);
-  for (QRadioButton* option : priorityOptions) option->setAutoExclusive(false);
-  auto* kinds = new QButtonGroup(inlay);
-  for (int i = 0; i < 2; ++i) kinds->addButton(kindOptions[static_cast<size_t>(i)], i);
-  auto* priorities = new QButtonGroup(inlay);
-  for (int i = 0; i < 8; ++i) priorities->addButton(priorityOptions[static_cast<size_t>(i)], i);
-
-  QObject::connect(kinds, &QButtonGroup::idClicked, inlay, [this] {
-    EnableAgendaKind();
-    ShowAgendaTimes();
-  });
-  QObject::connect(recordList, &MultiLineList::itemClicked, inlay, [this] { SubviewListClick(); });
+    : subview(shell, commands, *area.panelBackground), shell_(shell), area_(area), commands_(commands) {
+  QWidget* inlay = subview.area;
+  QObject::connect(subview.recordList, &MultiLineList::itemClicked, inlay, [this] { RecordListClick(); });
   waitTimer.setSingleShot(true);
   QObject::connect(&waitTimer, &QTimer::timeout, inlay, [this] { alarmTimer.start(); });
   alarmTimer.setInterval(500);
   QObject::connect(&alarmTimer, &QTimer::timeout, inlay, [this] { AgendaTick(); });
-  HideSubviewControls();
-  viewArea->hide();
 }
 
-OrganizerPanel::Inputs& OrganizerPanel::TextInputs() {
-  if (inputs_) return *inputs_;
-  inputs_.emplace();
-  // In the stacking and focus order they had when every control was made at start: after the
-  // priority options, before the sub-view list.
-  QWidget* previous = priorityOptions.back();
-  for (QLineEdit*& input : inputs_->line) {
-    input = new QLineEdit(viewArea);
-    QWidget::setTabOrder(previous, input);
-    previous = input;
-  }
-  inputs_->multi = new QTextEdit(viewArea);
-  QWidget::setTabOrder(previous, inputs_->multi);
-  inputs_->multi->setAcceptRichText(false);
-  for (QLineEdit* input : inputs_->line) {
-    input->hide();
-    input->stackUnder(recordList);
-  }
-  inputs_->multi->hide();
-  inputs_->multi->stackUnder(recordList);
-  WatchCalendarDays(*inputs_);
-  return *inputs_;
+std::vector<Command> OrganizerPanel::Words() {
+  std::vector<WordOf<OrganizerPanel>> words = {{"PADDSHOW", &OrganizerPanel::Show, WordRole::ShowsPanel}};
+  Add(words, "PADDSHOWAGENDA", &OrganizerPanel::agenda_, AgendaView::Words());
+  Add(words, "PADDSHOWADDRESS", &OrganizerPanel::addresses_, AddressView::Words());
+  Add(words, "PADDSHOWCALENDER", &OrganizerPanel::calendar_, CalendarView::Words());
+  Add(words, "PADDSHOWTODO", &OrganizerPanel::todo_, TodoView::Words());
+  Add(words, "PADDSHOWLOGBOOK", &OrganizerPanel::logBook_, LogBookView::Words());
+  Add(words, "PADDSHOWNOTES", &OrganizerPanel::notes_, NotesView::Words());
+  return Declare(std::move(words));
 }
 
 std::vector<ButtonFamily*> OrganizerPanel::HoverFamilies() const {
-  if (shell_.OrganizerMode.isEmpty()) return {};
-  return {viewButtons, modeButtons};
+  if (shown_ == nullptr) return {};
+  return {subview.buttons, subview.dateKeys};
 }
 
-void OrganizerPanel::ShowMode(const QString& mode, void (OrganizerPanel::*show)()) {
-  if (shell_.OrganizerMode == mode) return;
-  if (!shell_.OrganizerMode.isEmpty()) HideOrganizer();
-  (this->*show)();
+void OrganizerPanel::ShowView(OrganizerView& view) {
+  if (shown_ == &view) return;
+  if (shown_ != nullptr) CloseView();
+  if (!view.Open()) return;
+  subview.area->show();
+  subview.area->repaint();
+  shown_ = &view;
 }
 
-void OrganizerPanel::HideOrganizer() {
-  HideSubviewControls();
-  viewArea->hide();
-}
-
-void OrganizerPanel::ShowOrganizer() {
-  viewArea->show();
-  viewArea->repaint();
-}
-
-void OrganizerPanel::HideSubviewControls() {
-  for (QWidget* control : viewArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) control->hide();
+void OrganizerPanel::CloseView() {
+  subview.HideControls();
+  subview.area->hide();
+  shown_ = nullptr;
 }
 
 void OrganizerPanel::Hide() {
-  if (!shell_.OrganizerMode.isEmpty()) viewArea->hide();
+  if (shown_ != nullptr) subview.area->hide();
   area_.HideGenericPanel();
 }
 
@@ -199,9 +98,8 @@ void OrganizerPanel::Show() {
     return;
   }
   area_.panelBackground->LoadPicture(ThemePicture(shell_, *layout.background));
-  shell_.OrganizerMode.clear();
-  // A generic hide (the close button's word) leaves the last sub-view in the area.
-  HideOrganizer();
+  // A generic hide (the close button's word) leaves the last view in the area.
+  CloseView();
   area_.panelButtons->Load(kOrganizerSection, QLatin1String(organizer_keys::kButton), 20);
   Dress(*area_.labels[0], layout.title);
   if (const std::optional<ElementRecord>& overview = layout.overview) {
@@ -211,7 +109,7 @@ void OrganizerPanel::Show() {
     area_.highlightList->show();
     area_.highlightPicture->show();
   }
-  if (layout.inlay) viewArea->setGeometry(layout.inlay->Rect());
+  if (layout.inlay) subview.area->setGeometry(layout.inlay->Rect());
   shell_.CurrentPanel = kOrganizerSection;
   BuildOverview();
   area_.SlideIn();
@@ -251,9 +149,9 @@ void OrganizerPanel::BuildOverview() {
   }
   AddSection(list, "TODO", open);
 
-  AddLine(list, HeadingLine("ADDRESSES", SectionCount(shell_, QStringLiteral("BOOK"))), kHeadingColour);
-  AddLine(list, HeadingLine("LOG-BOOK", SectionCount(shell_, QStringLiteral("LOG"))), kHeadingColour);
-  AddLine(list, HeadingLine("NOTES", SectionCount(shell_, QStringLiteral("NOTES"))), kHeadingColour);
+  AddListLine(list, HeadingLine("ADDRESSES", SectionCount(shell_, QStringLiteral("BOOK"))), kHeadingColour);
+  AddListLine(list, HeadingLine("LOG-BOOK", SectionCount(shell_, QStringLiteral("LOG"))), kHeadingColour);
+  AddListLine(list, HeadingLine("NOTES", SectionCount(shell_, QStringLiteral("NOTES"))), kHeadingColour);
 }
 
 void OrganizerPanel::ListClick() {
@@ -273,174 +171,10 @@ void OrganizerPanel::ListClick() {
   }
 }
 
-// ---- The agenda view
-
-bool OrganizerPanel::LoadSubview(const QString& section, const SubviewLayout& layout) {
-  if (!layout.background) {
-    EndWithoutBackground(shell_, QStringLiteral("Background not available in INI-file"));
-    return false;
-  }
-  viewArea->LoadPicture(ThemePicture(shell_, *layout.background));
-  Dress(*viewLabels[0], layout.title);
-  viewButtons->Load(section, QLatin1String(organizer_keys::kButton), 14);
-  if (layout.list) {
-    StyleList(*recordList, *layout.list);
-    recordList->show();
-  }
-  return true;
-}
-
-void OrganizerPanel::ShowAgendaView() {
-  const AgendaLayout layout = ReadAgendaLayout(shell_);
-  if (!LoadSubview(kAgendaView, layout.subview)) return;
-  for (size_t i = 1; i <= 7; ++i) {
-    Dress(*viewLabels[i], layout.labels[i]);
-    Dress(*priorityOptions[i], layout.priorities[i]);
-  }
-  for (size_t i = 0; i < checkBoxes.size(); ++i) Dress(*checkBoxes[i], layout.weekdays[i]);
-  for (size_t i = 0; i < kindOptions.size(); ++i) Dress(*kindOptions[i], layout.kinds[i]);
-  if (layout.dateTray) {
-    modePicture->setGeometry(layout.dateTray->Rect());
-    modePicture->LoadPicture(ThemePicture(shell_, layout.dateTray->Field(1)));
-    modePicture->show();
-  }
-  modeButtons->Load(kAgendaView, QLatin1String(organizer_keys::kAgendaDateKey), 6);
-  Dress(*lineInput(0), layout.spareInput);
-  lineInput(0)->clear();
-  Dress(*textInput(), layout.text);
-  textInput()->clear();
-  agendaPresent_ = true;
-  FillAgendaList();
-  ShowAgendaEntry(-1);
+void OrganizerPanel::RecordListClick() {
+  const int index = subview.SelectedRecordOrNone();
   area_.ParkFocus();
-  ShowOrganizer();
-  shell_.OrganizerMode = QStringLiteral("AGE");
-}
-
-void OrganizerPanel::FillAgendaList() {
-  recordList->Clear();
-  for (const AgendaLine& line : orvax::FillAgendaList(shell_, week_, agendaPresent_, records_)) {
-    AddLine(*recordList, line.text, line.heading ? kDayColour : kEntryColour, line.number);
-  }
-}
-
-std::optional<QString> OrganizerPanel::SelectedAgendaEntry() const {
-  const int line = recordList->SelectedIndex();
-  if (line < 0) return std::nullopt;
-  return records_.At(recordList->ItemData(line));
-}
-
-void OrganizerPanel::ShowAgendaEntry(int index) {
-  const QString entry = index < 0 ? QString() : records_.At(index);
-  // An empty editor has no line to save over.
-  if (entry.isEmpty()) recordList->SetSelectedIndex(-1);
-  const AgendaEditor editor = EditorFor(entry, shell_.Now());
-  beginTime_ = editor.begin;
-  endTime_ = editor.end;
-  ShowRecordText(*textInput(), editor.text);
-  priorityOptions[static_cast<size_t>(std::clamp(editor.priority, 0, 7))]->setChecked(true);
-  kindOptions[editor.weekly ? 1 : 0]->setChecked(true);
-  for (size_t d = 0; d < checkBoxes.size(); ++d) checkBoxes[d]->setChecked(editor.weekly && editor.weekdays[d]);
-  ShowAgendaTimes();
-  EnableAgendaKind();
-}
-
-void OrganizerPanel::ShowAgendaTimes() {
-  viewLabels[1]->setText(beginTime_.toString(QStringLiteral("HH")));
-  viewLabels[2]->setText(beginTime_.toString(QStringLiteral("mm")));
-  viewLabels[3]->setText(endTime_.toString(QStringLiteral("HH")));
-  viewLabels[4]->setText(endTime_.toString(QStringLiteral("mm")));
-  const bool dated = kindOptions[0]->isChecked();
-  viewLabels[5]->setText(dated ? beginTime_.toString(QStringLiteral("dd")) : QStringLiteral("--"));
-  viewLabels[6]->setText(dated ? MonthLabel(beginTime_) : QStringLiteral("--"));
-  viewLabels[7]->setText(dated ? beginTime_.toString(QStringLiteral("yyyy")) : QStringLiteral("--"));
-}
-
-void OrganizerPanel::EnableAgendaKind() {
-  const bool dated = kindOptions[0]->isChecked();
-  for (QCheckBox* day : checkBoxes) day->setEnabled(!dated);
-  for (PictureBox* button : modeButtons->Controls()) button->setEnabled(dated);
-}
-
-AgendaEditor OrganizerPanel::ReadEditor() {
-  AgendaEditor editor;
-  editor.begin = beginTime_;
-  editor.end = endTime_;
-  editor.text = RecordText(*textInput());
-  editor.weekly = kindOptions[1]->isChecked();
-  editor.priority = 0;
-  for (int p = 0; p < 8; ++p) {
-    if (priorityOptions[static_cast<size_t>(p)]->isChecked()) editor.priority = p;
-  }
-  for (size_t d = 0; d < checkBoxes.size(); ++d) editor.weekdays[d] = editor.weekly && checkBoxes[d]->isChecked();
-  return editor;
-}
-
-void OrganizerPanel::SaveAgendaEntry() {
-  const QString record = BuildAgendaRecord(ReadEditor());
-  const SaveOutcome outcome = orvax::SaveAgendaEntry(shell_, records_, SelectedAgendaEntry(), record);
-  if (const std::optional<QString> refusal = SaveRefusal(outcome, record)) {
-    ShowRequester(shell_, commands_, *refusal, 10);
-    return;
-  }
-  if (outcome == SaveOutcome::Written) {
-    RebuildWeek();
-    FillAgendaList();
-  }
-  ShowAgendaEntry(-1);
-  BuildOverview();
-}
-
-void OrganizerPanel::DeleteAgendaEntry() {
-  const std::optional<QString> old = SelectedAgendaEntry();
-  if (!old || old->isEmpty()) return;
-  if (ShowRequester(shell_, commands_, QStringLiteral("1\r\nDelete current item?"), 1) != 1) return;
-  orvax::DeleteAgendaEntry(shell_, records_, *old);
-  RebuildWeek();
-  FillAgendaList();
-  ShowAgendaEntry(-1);
-  BuildOverview();
-}
-
-void OrganizerPanel::RunAgendaWord(QLatin1String word) {
-  if (word == QLatin1String("PADDAGENDANEW")) {
-    recordList->SetSelectedIndex(-1);
-    ShowAgendaEntry(-1);
-  } else if (word == QLatin1String("PADDAGENDACANCEL")) {
-    const int line = recordList->SelectedIndex();
-    ShowAgendaEntry(line < 0 ? -1 : recordList->ItemData(line));
-  } else if (word == QLatin1String("PADDAGENDASAVE")) {
-    SaveAgendaEntry();
-  } else if (word == QLatin1String("PADDAGENDADEL")) {
-    DeleteAgendaEntry();
-  } else if (word == QLatin1String("PADDAGENDAPAST") || word == QLatin1String("PADDAGENDAPRESENT")) {
-    agendaPresent_ = word == QLatin1String("PADDAGENDAPRESENT");
-    FillAgendaList();
-    ShowAgendaEntry(-1);
-  } else if (ApplyAgendaTimeCommand(word, beginTime_, endTime_)) {
-    ShowAgendaTimes();
-  }
-}
-
-void OrganizerPanel::SubviewListClick() {
-  const int index = SelectedRecordOrNone();
-  area_.ParkFocus();
-  const QString& mode = shell_.OrganizerMode;
-  if (mode == u"AGE") {
-    ShowAgendaEntry(index);
-  } else if (mode == u"ADR") {
-    ShowAddress(index);
-    lineInput(0)->setFocus();
-  } else if (mode == u"LOG") {
-    ShowLogEntry(index);
-    textInput()->setFocus();
-  } else if (mode == u"NOT") {
-    ShowNote(index);
-    lineInput(0)->setFocus();
-  } else if (mode == u"TOD") {
-    ShowTodo(index);
-    textInput()->setFocus();
-  }
+  if (shown_ != nullptr) shown_->ListClick(index);
 }
 
 // ---- Alarms

@@ -1,23 +1,19 @@
 #pragma once
-// The organizer panel: its main screen with the overview of every kind of organizer data, and the
-// sub-views that open inside it.
+// The organizer panel: its main screen with the overview of every kind of organizer data, the
+// views that open inside it one at a time, and the agenda's alarms.
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QTextEdit>
 #include <QTimer>
-#include <array>
 
 #include "commands/Panel.h"
+#include "panels/organizer/AddressView.h"
 #include "panels/organizer/Agenda.h"
-#include "panels/organizer/OrganizerLayout.h"
-#include "panels/organizer/OrganizerStore.h"
-#include "shell/ButtonTable.h"
-#include "skin/ButtonFamily.h"
-#include "widgets/MultiLineList.h"
-#include "widgets/PictureBox.h"
+#include "panels/organizer/AgendaView.h"
+#include "panels/organizer/CalendarView.h"
+#include "panels/organizer/LogBookView.h"
+#include "panels/organizer/NotesView.h"
+#include "panels/organizer/OrganizerView.h"
+#include "panels/organizer/SubviewArea.h"
+#include "panels/organizer/TodoView.h"
 
 namespace orvax {
 
@@ -25,9 +21,10 @@ class Shell;
 class Dispatcher;
 class ProgramArea;
 
-class OrganizerPanel : public Panel {
+class OrganizerPanel : public Panel, private OrganizerViewHost {
  public:
   static constexpr Owner kOwner = Owner::Organizer;
+  // PADDSHOW, the words that open the views, and each view's own words.
   static std::vector<Command> Words();
 
   OrganizerPanel(Shell& shell, ProgramArea& area, Dispatcher& commands);
@@ -36,11 +33,12 @@ class OrganizerPanel : public Panel {
   Owner Id() const override { return kOwner; }
   // The main screen: background, buttons, title, overview and an empty sub-view area; slides in.
   void Show() override;
-  // Hides the sub-view area when a mode is shown, then the generic hide; OrganizerMode keeps its value.
+  // Hides the sub-view area when a view is shown, then the generic hide; the view stays the one
+  // shown until the next Show.
   void Hide() override;
-  // The sub-view's buttons, while a mode is shown.
+  // The sub-view's buttons, while a view is shown.
   std::vector<ButtonFamily*> HoverFamilies() const override;
-  // A click in the overview opens the sub-view of the clicked line's section.
+  // A click in the overview opens the view of the clicked line's section.
   void ListClick() override;
   // The agenda's alarm scan runs from the window's first show on.
   void Start() override {
@@ -49,117 +47,58 @@ class OrganizerPanel : public Panel {
   }
 
   // Fills the overview list from the week list and padd.ini.
-  void BuildOverview();
-  // Hides every sub-view control (not the sub-view area itself).
-  void HideSubviewControls();
+  void BuildOverview() override;
+  // Hides the view shown and the sub-view area: none is shown.
+  void CloseView();
+  // The view shown; none on the main screen alone.
+  const OrganizerView* ShownView() const { return shown_; }
+  // Whether the view shown is a `View`.
+  template <class View>
+  bool ViewShown() const {
+    return dynamic_cast<const View*>(shown_) != nullptr;
+  }
 
   // The agenda's alarm scan on every tick of the agenda timer.
   void AgendaTick();
   // Recomputes the week list (at start-up, after changes and after alarms).
-  void RebuildWeek();
-  const AgendaWeek& Week() const { return week_; }
+  void RebuildWeek() override;
+  const AgendaWeek& Week() const override { return week_; }
 
-  PictureBox* viewArea;  // the sub-view area
+  SubviewArea subview;
   QTimer alarmTimer;
-  // Sub-view controls, inside the sub-view area.
-  ButtonTable ViewButtons{14};
-  ButtonTable ModeButtons{6};
-  PictureBox* modePicture;
-  ButtonFamily* viewButtons;
-  ButtonFamily* modeButtons;
-  std::array<QLabel*, 8> viewLabels;
-  std::array<QCheckBox*, 7> checkBoxes;
-  std::array<QRadioButton*, 2> kindOptions;
-  std::array<QRadioButton*, 8> priorityOptions;
-  // The sub-views' one-line inputs and their multi-line input.
-  static constexpr int kLineInputs = 31;
-  QLineEdit* lineInput(int i) { return TextInputs().line[static_cast<size_t>(i)]; }
-  QTextEdit* textInput() { return TextInputs().multi; }
-  MultiLineList* recordList;
   QTimer waitTimer;
 
  private:
-  // Shows mode `mode` unless it is shown: the sub-view on show goes first.
-  void ShowMode(const QString& mode, void (OrganizerPanel::*show)());
-  // Hides the sub-view controls and the sub-view area.
-  void HideOrganizer();
-  // Shows the sub-view area.
-  void ShowOrganizer();
-  void RunAgendaWord(QLatin1String word);
-  void ShowAgendaView();
-  void FillAgendaList();
-  void ShowAgendaEntry(int index);
-  void ShowAgendaTimes();
-  void EnableAgendaKind();
-  void SaveAgendaEntry();
-  void DeleteAgendaEntry();
-  std::optional<QString> SelectedAgendaEntry() const;
-  AgendaEditor ReadEditor();
-  void SubviewListClick();
-
-  struct Inputs {
-    std::array<QLineEdit*, kLineInputs> line;
-    QTextEdit* multi;
-  };
-  // The text inputs, made at their first use: they load the font database, which the desktop's
-  // first frame does not need.
-  Inputs& TextInputs();
-
-  // The address, calendar, to-do, log-book and notes views (mod_ShowOrganizerViews.cpp).
-  static std::vector<WordOf<OrganizerPanel>> RecordViewWords();
-  // Every key released in a day box, and every change made without a key, stores the day.
-  void WatchCalendarDays(const Inputs& inputs);
-  // Lays out a view with `lineInputs` one-line inputs and its multi-line input at key `multiInput`
-  // (0: none); false when the view has no background.
-  bool LoadRecordView(const QString& section, int lineInputs, int multiInput);
-  void ShowAddressView();
-  void ShowCalendarView();
-  void ShowTodoView();
-  void ShowLogView();
-  void ShowNotesView();
-  void ShowAddress(int index);
-  void PlaceDayCells();
-  void ShowMonth(int month);
-  void ShowTodo(int index);
-  void ShowLogEntry(int index);
-  void ShowNote(int index);
-  void FillAddressList();
-  void FillTodoList();
-  void FillLogList();
-  void FillNotesList();
-  void CalendarDayEdited(int box);
-  void SaveAddress();
-  void SaveTodo(bool done);
-  void SaveLogEntry();
-  void SaveNote();
-  // The save cycle's write and the view's reload; a refusal leaves the editor as it is.
-  void SaveRecordOf(const QString& section, const QString& entry, bool keepUnchanged, void (OrganizerPanel::*fill)(),
-                    void (OrganizerPanel::*show)(int));
-  // The delete cycle with its question, when `required` holds text and a line is selected.
-  void DeleteRecordOf(const QString& section, const QString& required, void (OrganizerPanel::*fill)(),
-                      void (OrganizerPanel::*show)(int));
-  // The record-list index of the selected line; none without a selection.
-  std::optional<int> SelectedRecord() const;
-  int SelectedRecordOrNone() const { return SelectedRecord().value_or(-1); }
-  // Lays the sub-view's own elements out from its theme section; false when it has no background.
-  bool LoadSubview(const QString& section, const SubviewLayout& layout);
+  bool Shows(const OrganizerView& view) const override { return shown_ == &view; }
+  // Opens `view` unless it is shown; the view on show goes first.
+  void ShowView(OrganizerView& view);
+  // A click in the sub-view's record list goes to the view shown.
+  void RecordListClick();
+  // `opener` opens the view `view`; the view's own words act only while it is shown: a theme button
+  // elsewhere must not write one kind's editor into another kind's section.
+  template <class View>
+  static void Add(std::vector<WordOf<OrganizerPanel>>& words, const char* opener, View OrganizerPanel::*view,
+                  std::vector<WordOf<View>> viewWords) {
+    words.push_back({opener, [view](OrganizerPanel& panel) { panel.ShowView(panel.*view); }});
+    for (WordOf<View>& word : viewWords) {
+      words.push_back({std::move(word.word), [view, run = std::move(word.run)](OrganizerPanel& panel) {
+                         if (panel.shown_ == &(panel.*view)) run(panel.*view);
+                       }});
+    }
+  }
 
   Shell& shell_;
   ProgramArea& area_;
   Dispatcher& commands_;
-  std::optional<Inputs> inputs_;
+  OrganizerViewContext context_{shell_, commands_, area_, subview, *this};
+  AgendaView agenda_{context_};
+  AddressView addresses_{context_};
+  CalendarView calendar_{context_};
+  TodoView todo_{context_};
+  LogBookView logBook_{context_};
+  NotesView notes_{context_};
+  OrganizerView* shown_ = nullptr;
   AgendaWeek week_;
-  RecordList records_;  // the record list of the open sub-view
-  QDateTime beginTime_;
-  QDateTime endTime_;
-  bool agendaPresent_ = true;
-  std::array<bool, 31> linePlaced_{};  // which one-line inputs the open view's theme places
-  // The calendar's day cells, made when a theme first asks for them; `dayCellsPlaced_` while the
-  // open calendar shows them.
-  std::array<QLabel*, kLineInputs> dayCells_{};
-  bool dayCellsPlaced_ = false;
-  QString calendarCaption_;
-  int CalendarMonth = 1;
   QDate weekBuiltOn_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the address, calendar, to-do, log-book and notes views make of their records, without
-// their widgets. Entries are the texts of a view's record list (see mod_OrganizerStore.h); an empty
+// their widgets. Entries are the texts of a view's record list (see OrganizerStore.h); an empty
 // entry stands for "nothing selected" and gives empty editors.
 
 #include <QString>

@@ -66,8 +66,8 @@ class OrganizerPanelTest : public testing::StartedShell {
   }
   // A click on a line of the sub-view's list, as the user makes it.
   void ClickLine(int line) {
-    Organizer().recordList->SetSelectedIndex(line);
-    emit Organizer().recordList->itemClicked(line);
+    Organizer().subview.recordList->SetSelectedIndex(line);
+    emit Organizer().subview.recordList->itemClicked(line);
   }
   QStringList StoredAgenda() {
     QStringList records;
@@ -136,29 +136,29 @@ TEST_F(OrganizerPanelTest, ClickingALineOpensItsSection) {
 TEST_F(OrganizerPanelTest, AgendaViewSavesAnAppointment) {
   RunCommand(form->Commands(), "PADDSHOW");
   RunCommand(form->Commands(), "PADDSHOWAGENDA");
-  EXPECT_EQ(shell.OrganizerMode, "AGE");
-  EXPECT_TRUE(Organizer().viewArea->isVisible());
-  EXPECT_EQ(Organizer().viewLabels[1]->text(), "10");
-  EXPECT_EQ(Organizer().viewLabels[3]->text(), "11");
+  EXPECT_TRUE(Organizer().ViewShown<AgendaView>());
+  EXPECT_TRUE(Organizer().subview.area->isVisible());
+  EXPECT_EQ(Organizer().subview.labels[1]->text(), "10");
+  EXPECT_EQ(Organizer().subview.labels[3]->text(), "11");
   RunCommand(form->Commands(), "PADDAGENDABEGINMINUP");
   RunCommand(form->Commands(), "PADDAGENDAENDMINDOWN");
-  EXPECT_EQ(Organizer().viewLabels[2]->text(), "31");
-  Organizer().textInput()->setPlainText("Call home");
-  Organizer().priorityOptions[3]->setChecked(true);
+  EXPECT_EQ(Organizer().subview.labels[2]->text(), "31");
+  Organizer().subview.textInput()->setPlainText("Call home");
+  Organizer().subview.priorities[3]->setChecked(true);
   RunCommand(form->Commands(), "PADDAGENDASAVE");
   ReadIni(shell, "AGENDA", "1", shell.ProgramDir + "padd.ini");
   EXPECT_EQ(DecodeDigits(shell.IniValue), Record("202612091031", "202612091130", "Call home", 3));
-  ASSERT_EQ(Organizer().recordList->Count(), 2);  // the day and the entry
-  EXPECT_EQ(Organizer().recordList->ItemText(1), "    10:31-11:30 3   Call home");
+  ASSERT_EQ(Organizer().subview.recordList->Count(), 2);  // the day and the entry
+  EXPECT_EQ(Organizer().subview.recordList->ItemText(1), "    10:31-11:30 3   Call home");
   EXPECT_EQ(Overview()[0], "AGENDA  (1)");
 
-  RunCommand(form->Commands(), "PADDSHOWAGENDA");  // shown already: nothing happens
-  RunCommand(form->Commands(), "EXPLORERHIDE");    // the organizer's close button: the generic hide
-  EXPECT_EQ(shell.OrganizerMode, "AGE");           // hiding the organizer keeps its mode
+  RunCommand(form->Commands(), "PADDSHOWAGENDA");    // shown already: nothing happens
+  RunCommand(form->Commands(), "EXPLORERHIDE");      // the organizer's close button: the generic hide
+  EXPECT_TRUE(Organizer().ViewShown<AgendaView>());  // hiding the organizer keeps its view
   RunCommand(form->Commands(), "PADDSHOW");
-  EXPECT_EQ(shell.OrganizerMode, "");
+  EXPECT_EQ(Organizer().ShownView(), nullptr);
   EXPECT_FALSE(
-      Organizer().viewArea->isVisibleTo(form->Area().panelBackground));  // no agenda picture without its controls
+      Organizer().subview.area->isVisibleTo(form->Area().panelBackground));  // no agenda picture without its controls
 }
 
 TEST_F(OrganizerPanelTest, AHugeStoredCountIsHeldToWhatASectionCanHold) {
@@ -179,8 +179,8 @@ TEST_F(OrganizerPanelTest, PanelWorksInAProgramAreaWithoutTheMainWindow) {
   RunCommand(commands, "PADDSHOW");
   RunCommand(commands, "PADDSHOWAGENDA");
   EXPECT_EQ(shell.CurrentPanel, "PADD");
-  EXPECT_EQ(shell.OrganizerMode, "AGE");
-  EXPECT_TRUE(panel.recordList->isVisible());
+  EXPECT_TRUE(panel.ViewShown<AgendaView>());
+  EXPECT_TRUE(panel.subview.recordList->isVisible());
   EXPECT_EQ(area.highlightList->ItemText(0), "AGENDA  (0)");
 }
 
@@ -191,15 +191,15 @@ TEST_F(OrganizerPanelTest, UnchangedSaveLeavesNoLineSelected) {
   WriteOrganizer("[AGENDA]\nID=1\n1=" + Encoded(lunch) + "\n");
   Organizer().RebuildWeek();
   OpenAgenda();
-  ASSERT_EQ(Organizer().recordList->ItemText(1), "    12:00-13:00 3   Lunch");
+  ASSERT_EQ(Organizer().subview.recordList->ItemText(1), "    12:00-13:00 3   Lunch");
   ClickLine(1);
-  ASSERT_EQ(Organizer().textInput()->toPlainText(), "Lunch");
+  ASSERT_EQ(Organizer().subview.textInput()->toPlainText(), "Lunch");
 
   RunCommand(form->Commands(), "PADDAGENDASAVE");
-  EXPECT_EQ(Organizer().recordList->SelectedIndex(), -1);
-  EXPECT_EQ(Organizer().textInput()->toPlainText(), "");
+  EXPECT_EQ(Organizer().subview.recordList->SelectedIndex(), -1);
+  EXPECT_EQ(Organizer().subview.textInput()->toPlainText(), "");
 
-  Organizer().textInput()->setPlainText("Call home");
+  Organizer().subview.textInput()->setPlainText("Call home");
   RunCommand(form->Commands(), "PADDAGENDASAVE");
   EXPECT_EQ(StoredAgenda(), (QStringList{Record("202612091030", "202612091130", "Call home", 0), lunch}));
 }
@@ -209,17 +209,17 @@ TEST_F(OrganizerPanelTest, UnchangedSaveLeavesNoLineSelected) {
 TEST_F(OrganizerPanelTest, APastePastWhatARecordHoldsIsKeptAndRefused) {
   OpenAgenda();
   QGuiApplication::clipboard()->setText(QString(20000, 'x'));
-  Organizer().textInput()->paste();
-  EXPECT_EQ(Organizer().textInput()->toPlainText(), QString(20000, 'x'));
+  Organizer().subview.textInput()->paste();
+  EXPECT_EQ(Organizer().subview.textInput()->toPlainText(), QString(20000, 'x'));
   driver.Then([](DialogFrame& d) { d.HandleButton(0); });
   RunCommand(form->Commands(), "PADDAGENDASAVE");
   EXPECT_EQ(shell.RequesterText, "1\r\nEntry NOT Saved");
-  EXPECT_EQ(Organizer().textInput()->toPlainText(), QString(20000, 'x'));
+  EXPECT_EQ(Organizer().subview.textInput()->toPlainText(), QString(20000, 'x'));
   EXPECT_FALSE(dir.Exists("padd.ini"));
 
   // 10,666 characters of record, less the 45 of its other fields and separators
-  Organizer().textInput()->setPlainText(QString(10621, 'x'));
-  Organizer().priorityOptions[3]->setChecked(true);
+  Organizer().subview.textInput()->setPlainText(QString(10621, 'x'));
+  Organizer().subview.priorities[3]->setChecked(true);
   RunCommand(form->Commands(), "PADDAGENDASAVE");
   EXPECT_EQ(StoredAgenda(), QStringList{Record("202612091030", "202612091130", QString(10621, 'x'), 3)});
 }
@@ -234,25 +234,25 @@ TEST_F(OrganizerPanelTest, SavesThatCouldNotBeReadBackAreRefused) {
   } cases[] = {
       {"WeeklyWithoutAWeekday",  // it would never be listed again, so never edited or deleted
        [](OrganizerPanel& padd) {
-         padd.kindOptions[1]->setChecked(true);
-         padd.textInput()->setPlainText("Standup");
+         padd.subview.kinds[1]->setChecked(true);
+         padd.subview.textInput()->setPlainText("Standup");
        },
        "1\r\nTick at least one weekday"},
       {"ACharacterTheCodeLacks",
-       [](OrganizerPanel& padd) { padd.textInput()->setPlainText(QString::fromUtf8("\u20AC5 \u0151")); },
+       [](OrganizerPanel& padd) { padd.subview.textInput()->setPlainText(QString::fromUtf8("\u20AC5 \u0151")); },
        "1\r\nEntry NOT Saved:\r\nit cannot hold \u0151"},
   };
   OpenAgenda();
   for (const auto& c : cases) {
     RunCommand(form->Commands(), "PADDAGENDANEW");
     c.edit(Organizer());
-    const QString typed = Organizer().textInput()->toPlainText();
+    const QString typed = Organizer().subview.textInput()->toPlainText();
     shell.RequesterText.clear();
     driver.Then([](DialogFrame& d) { d.HandleButton(0); });
     RunCommand(form->Commands(), "PADDAGENDASAVE");
     EXPECT_EQ(shell.RequesterText, c.message) << c.name;
     EXPECT_EQ(shell.RequesterLevel, 10) << c.name;
-    EXPECT_EQ(Organizer().textInput()->toPlainText(), typed) << c.name;
+    EXPECT_EQ(Organizer().subview.textInput()->toPlainText(), typed) << c.name;
     EXPECT_FALSE(dir.Exists("padd.ini")) << c.name;
   }
 }

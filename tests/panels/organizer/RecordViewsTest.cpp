@@ -73,14 +73,15 @@ class RecordViewsTest : public testing::StartedShell {
     Run("PADDSHOW");
   }
   void Run(const char* word) { RunCommand(form->Commands(), word); }
-  void Type(const QString& text) { Organizer().textInput()->setPlainText(text); }
+  void Type(const QString& text) { Organizer().subview.textInput()->setPlainText(text); }
   void ClickLine(int line) {
-    Organizer().recordList->SetSelectedIndex(line);
-    emit Organizer().recordList->itemClicked(line);
+    Organizer().subview.recordList->SetSelectedIndex(line);
+    emit Organizer().subview.recordList->itemClicked(line);
   }
   QStringList Lines() {
     QStringList lines;
-    for (int i = 0; i < Organizer().recordList->Count(); ++i) lines << Organizer().recordList->ItemText(i);
+    for (int i = 0; i < Organizer().subview.recordList->Count(); ++i)
+      lines << Organizer().subview.recordList->ItemText(i);
     return lines;
   }
   QStringList Overview() {
@@ -107,7 +108,7 @@ class RecordViewsTest : public testing::StartedShell {
       text += std::to_string(i + 1) + "=" + EncodeDigits(records[i]).toStdString() + "\n";
     WriteFile("padd.ini", text);
   }
-  bool DoneShown() { return (*Organizer().viewButtons)[0]->isVisible(); }
+  bool DoneShown() { return (*Organizer().subview.buttons)[0]->isVisible(); }
 
   testing::DialogDriver driver;
 };
@@ -117,16 +118,16 @@ class RecordViewsTest : public testing::StartedShell {
 TEST_F(RecordViewsTest, CalendarShowsTheMonthsDays) {
   WriteFile("padd.ini", "[CALENDER]\n0229=" + EncodeDigits("leap").toStdString() + "\n");
   Run("PADDSHOWCALENDER");
-  EXPECT_EQ(shell.OrganizerMode, "CAL");
-  EXPECT_TRUE(Organizer().lineInput(30)->isVisible());  // May
-  EXPECT_TRUE(Organizer().viewLabels[0]->text().startsWith("TITLE "));
+  EXPECT_TRUE(Organizer().ViewShown<CalendarView>());
+  EXPECT_TRUE(Organizer().subview.lineInput(30)->isVisible());  // May
+  EXPECT_TRUE(Organizer().subview.labels[0]->text().startsWith("TITLE "));
   Run("PADDCALFEB");
-  EXPECT_TRUE(Organizer().lineInput(28)->isVisible());
-  EXPECT_FALSE(Organizer().lineInput(29)->isVisible());
-  EXPECT_EQ(Organizer().lineInput(28)->text(), "leap");
-  EXPECT_EQ(Organizer().viewLabels[0]->text(), "TITLE " + QLocale::system().monthName(2));
-  Organizer().lineInput(27)->setText("x");
-  QTest::keyClick(Organizer().lineInput(28), Qt::Key_End);
+  EXPECT_TRUE(Organizer().subview.lineInput(28)->isVisible());
+  EXPECT_FALSE(Organizer().subview.lineInput(29)->isVisible());
+  EXPECT_EQ(Organizer().subview.lineInput(28)->text(), "leap");
+  EXPECT_EQ(Organizer().subview.labels[0]->text(), "TITLE " + QLocale::system().monthName(2));
+  Organizer().subview.lineInput(27)->setText("x");
+  QTest::keyClick(Organizer().subview.lineInput(28), Qt::Key_End);
   EXPECT_EQ(StoredDay("0229"), EncodeDigits("leap"));
 }
 
@@ -139,7 +140,7 @@ TEST_F(RecordViewsTest, DayCellsComeAndGoWithTheirBoxes) {
   file.close();
   WriteFile("Themes/Default1024.ini", layout.toStdString());
   const auto cell = [this](int day) -> QLabel* {
-    for (QLabel* label : Organizer().viewArea->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    for (QLabel* label : Organizer().subview.area->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
       if (label->text() == QString::number(day)) return label;
     return nullptr;
   };
@@ -160,7 +161,7 @@ TEST_F(RecordViewsTest, DayCellsComeAndGoWithTheirBoxes) {
 
 TEST_F(RecordViewsTest, EveryChangeToADayIsStoredAtOnce) {
   Run("PADDSHOWCALENDER");
-  QLineEdit* third = Organizer().lineInput(2);
+  QLineEdit* third = Organizer().subview.lineInput(2);
   QStringList stored;
   for (char key : {'a', 'b', 'c'}) {
     QTest::keyClick(third, key);
@@ -199,7 +200,7 @@ TEST_F(RecordViewsTest, ADayThatCannotBeStoredIsToldOnce) {
       {"LongerThanAValueHolds", QString(kMaxRecordLength + 1, 'x'), "1\r\nEntry NOT Saved"},
   };
   Run("PADDSHOWCALENDER");
-  QLineEdit* day = Organizer().lineInput(2);
+  QLineEdit* day = Organizer().subview.lineInput(2);
   for (const auto& c : cases) {
     day->clear();
     QTest::keyClick(day, 'a');
@@ -237,7 +238,7 @@ TEST_F(RecordViewsTest, PermissionAnUnwritableDayIsToldOnceUntilItIsStored) {
   };
   WriteFile("padd.ini", "[CALENDER]\n");
   Run("PADDSHOWCALENDER");
-  QLineEdit* day = Organizer().lineInput(2);
+  QLineEdit* day = Organizer().subview.lineInput(2);
   for (const auto& c : cases) {
     const QFile::Permissions open = QFile::permissions(c.locked);
     dialogs.messages.clear();
@@ -267,28 +268,28 @@ TEST_F(RecordViewsTest, PermissionAnUnwritableDayIsToldOnceUntilItIsStored) {
 
 TEST_F(RecordViewsTest, AddressCardsAreSavedListedAndReplaced) {
   Run("PADDSHOWADDRESS");
-  EXPECT_EQ(shell.OrganizerMode, "ADR");
-  Organizer().lineInput(0)->setText("Kim");
-  Organizer().lineInput(3)->setText("a");
-  Organizer().lineInput(8)->setText("c");
+  EXPECT_TRUE(Organizer().ViewShown<AddressView>());
+  Organizer().subview.lineInput(0)->setText("Kim");
+  Organizer().subview.lineInput(3)->setText("a");
+  Organizer().subview.lineInput(8)->setText("c");
   Type("first\nsecond");
   Run("PADDADDRESSSAVE");
   EXPECT_EQ(Lines(), QStringList{"Kim\r    a - c"});
   ASSERT_EQ(Stored("BOOK").size(), 1);
   EXPECT_EQ(Stored("BOOK")[0].split(SOH)[16], "first\r\nsecond");
-  EXPECT_EQ(Organizer().lineInput(0)->text(), "");
+  EXPECT_EQ(Organizer().subview.lineInput(0)->text(), "");
   EXPECT_TRUE(Overview().contains("ADDRESSES  (1)"));
 
   // One name twice: both kept.
-  Organizer().lineInput(0)->setText("Kim");
+  Organizer().subview.lineInput(0)->setText("Kim");
   Run("PADDADDRESSSAVE");
   EXPECT_EQ(Stored("BOOK").size(), 2);
 
   // A selected card saved unchanged is rewritten as it was.
   const std::string before = dir.Read("padd.ini");
   ClickLine(1);
-  EXPECT_EQ(Organizer().lineInput(0)->text(), "Kim");
-  EXPECT_EQ(Organizer().lineInput(0), QApplication::focusWidget());
+  EXPECT_EQ(Organizer().subview.lineInput(0)->text(), "Kim");
+  EXPECT_EQ(Organizer().subview.lineInput(0), QApplication::focusWidget());
   Run("PADDADDRESSSAVE");
   EXPECT_EQ(dir.Read("padd.ini"), before);
 }
@@ -297,7 +298,7 @@ TEST_F(RecordViewsTest, OpeningTheAddressBookEmptiesTheNotes) {
   Run("PADDSHOWTODO");
   Type("left over");
   Run("PADDSHOWADDRESS");
-  EXPECT_EQ(RecordText(*Organizer().textInput()), "");
+  EXPECT_EQ(RecordText(*Organizer().subview.textInput()), "");
 }
 
 // ---- To-do list
@@ -311,7 +312,7 @@ TEST_F(RecordViewsTest, DoneItemsGoBehindTheOpenOnes) {
   EXPECT_FALSE(DoneShown());  // a done item has no done key
   ClickLine(0);
   EXPECT_TRUE(DoneShown());
-  EXPECT_EQ(RecordText(*Organizer().textInput()), "buy\r\nmilk");  // the whole text
+  EXPECT_EQ(RecordText(*Organizer().subview.textInput()), "buy\r\nmilk");  // the whole text
   Run("PADDTODODONE");
   EXPECT_EQ(Lines(), QStringList({"call", "buy", "paid"}));
   EXPECT_EQ(Stored("TODO")[1], TodoEntry(true, "buy\r\nmilk"));  // both lines survive
@@ -342,7 +343,7 @@ TEST_F(RecordViewsTest, LogEntriesKeepTheirFirstStamp) {
 
   clock.now = clock.now.addDays(1);
   ClickLine(0);
-  EXPECT_EQ(Organizer().viewLabels[1]->text(), "200105.03 14:05:09");
+  EXPECT_EQ(Organizer().subview.labels[1]->text(), "200105.03 14:05:09");
   const std::string before = dir.Read("padd.ini");
   Run("PADDLOGSAVE");  // unchanged: nothing written
   EXPECT_EQ(dir.Read("padd.ini"), before);
@@ -368,14 +369,14 @@ TEST_F(RecordViewsTest, NotesAreListedByTitle) {
   Run("PADDNOTSAVE");
   EXPECT_EQ(Lines(), QStringList{"New Note"});
   for (const char* title : {"beta", "Alpha"}) {
-    Organizer().lineInput(0)->setText(title);
+    Organizer().subview.lineInput(0)->setText(title);
     Type("t");
     Run("PADDNOTSAVE");
   }
   EXPECT_EQ(Lines(), QStringList({"Alpha", "beta", "New Note"}));
   ClickLine(1);
-  EXPECT_EQ(Organizer().lineInput(0), QApplication::focusWidget());
-  Organizer().lineInput(0)->setText("gamma");
+  EXPECT_EQ(Organizer().subview.lineInput(0), QApplication::focusWidget());
+  Organizer().subview.lineInput(0)->setText("gamma");
   Run("PADDNOTSAVE");
   EXPECT_EQ(Lines(), QStringList({"Alpha", "gamma", "New Note"}));
   EXPECT_TRUE(Overview().contains("NOTES  (3)"));
@@ -401,16 +402,16 @@ TEST_F(RecordViewsTest, DeleteAsksFirst) {
 
 TEST_F(RecordViewsTest, TextIsStoredAsTyped) {
   Run("PADDSHOWNOTES");
-  Organizer().lineInput(0)->setText("ti" + SOH + "tle");
+  Organizer().subview.lineInput(0)->setText("ti" + SOH + "tle");
   // Typed as keys, since the key clicks of the test library know ASCII only.
   const auto type = [this](const QString& text) {
     for (QChar c : text) {
       QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(Organizer().textInput(), &key);
+      QApplication::sendEvent(Organizer().subview.textInput(), &key);
     }
   };
   type(QString("a") + QChar(0xA0) + "b");
-  QTest::keyClick(Organizer().textInput(), Qt::Key_Return);
+  QTest::keyClick(Organizer().subview.textInput(), Qt::Key_Return);
   type("c" + SOH);
   Run("PADDNOTSAVE");
   EXPECT_EQ(Stored("NOTES"), QStringList{"title" + SOH + "a" + QChar(0xA0) + "b\r\nc"});
@@ -441,17 +442,17 @@ TEST_F(RecordViewsTest, RefusedSavesKeepTheEditor) {
     }
     const std::string before = QFileInfo(dir.Path("padd.ini")).isFile() ? dir.Read("padd.ini") : "";
     Run(c.view);
-    Organizer().lineInput(0)->setText("name");
-    Organizer().textInput()->clear();
+    Organizer().subview.lineInput(0)->setText("name");
+    Organizer().subview.textInput()->clear();
     QGuiApplication::clipboard()->setText(c.text);
-    Organizer().textInput()->paste();
-    EXPECT_EQ(RecordText(*Organizer().textInput()), c.text) << c.view;
+    Organizer().subview.textInput()->paste();
+    EXPECT_EQ(RecordText(*Organizer().subview.textInput()), c.text) << c.view;
     shell.RequesterText.clear();
     driver.Then([](DialogFrame& d) { d.HandleButton(0); });
     Run(c.save);
     EXPECT_EQ(shell.RequesterText, QString::fromUtf8(c.message)) << c.view;
     EXPECT_EQ(shell.RequesterLevel, 10) << c.view;
-    EXPECT_EQ(RecordText(*Organizer().textInput()), c.text) << c.view;
+    EXPECT_EQ(RecordText(*Organizer().subview.textInput()), c.text) << c.view;
     if (QFileInfo(dir.Path("padd.ini")).isFile()) {
       EXPECT_EQ(dir.Read("padd.ini"), before) << c.view;
     }
@@ -469,9 +470,24 @@ TEST_F(RecordViewsTest, AViewsWordsActOnlyWhileItIsOpen) {
        {"PADDTODOSAVE", "PADDTODODONE", "PADDLOGSAVE", "PADDADDRESSSAVE", "PADDAGENDASAVE", "PADDCALFEB"}) {
     Run(word);
     EXPECT_FALSE(dir.Exists("padd.ini")) << word;
-    EXPECT_EQ(shell.OrganizerMode, "NOT") << word;
+    EXPECT_TRUE(Organizer().ViewShown<NotesView>()) << word;
   }
-  EXPECT_EQ(RecordText(*Organizer().textInput()), "a note");
+  EXPECT_EQ(RecordText(*Organizer().subview.textInput()), "a note");
+}
+
+// A view whose section has no background ends the program: the view shown before has left the
+// screen, so its words must not act on what it left in its editor.
+TEST_F(RecordViewsTest, AViewThatCannotOpenLeavesNoneShown) {
+  Run("PADDSHOWNOTES");
+  Type("a note");
+  Run("PADDSHOWAGENDA");  // this theme has no agenda section
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.messages[0].text.startsWith("Background not available"));
+  EXPECT_EQ(Organizer().ShownView(), nullptr);
+  EXPECT_FALSE(Organizer().subview.area->isVisible());
+  EXPECT_TRUE(Organizer().HoverFamilies().empty());
+  Run("PADDNOTSAVE");
+  EXPECT_FALSE(dir.Exists("padd.ini"));
 }
 
 }  // namespace
