@@ -54,8 +54,8 @@ void BM_ReadEveryKeyWithReadIni(benchmark::State& state) {
   for (auto _ : state) {
     orvax::Shell shell({dialogs});  // starts cold: the first call reads and parses the file
     for (int i = 1; i <= kKeys; ++i) {
-      orvax::ReadIni(shell, QStringLiteral("BOOK"), QString::number(i), file.path);
-      benchmark::DoNotOptimize(shell.IniValue);
+      std::optional<QString> value = orvax::ReadIni(shell, QStringLiteral("BOOK"), QString::number(i), file.path);
+      benchmark::DoNotOptimize(value);
     }
   }
 }

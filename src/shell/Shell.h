@@ -67,8 +67,6 @@ class Shell {
 
   // Program directory, always ending in "/".
   QString ProgramDir;
-  // The value of the last successful ReadIni; both ReadIni and WriteIni empty it first.
-  QString IniValue;
 
   // Settings made once at start-up.
   QString ThemeIni;  // layout file relative to ProgramDir, without ".ini": "Themes/Default1024"

@@ -310,8 +310,8 @@ TEST_F(DialogTest, ChangingThePassword) {
     for (const auto& action : c.script) driver.Then(action);
     RunCommand(form->Commands(), "SECURITYPASSWORD");
     EXPECT_EQ(shell.Password, QString::fromUtf8(c.password)) << c.label;
-    ReadIni(shell, "GENERAL", "password", shell.UserFile());
-    EXPECT_EQ(DecodeDigits(shell.IniValue), shell.Password) << c.label;
+    EXPECT_EQ(DecodeDigits(ReadIni(shell, "GENERAL", "password", shell.UserFile()).value_or("")), shell.Password)
+        << c.label;
     EXPECT_EQ(shell.RequesterText, QString::fromUtf8(c.notice)) << c.label;
   }
   EXPECT_EQ(EncodeDigits("AB"), "065066");

@@ -37,15 +37,12 @@ class IniWriteTest : public ::testing::TestWithParam<WriteCase> {
 TEST_P(IniWriteTest, ChangesOnlyWhatItMust) {
   const WriteCase& c = GetParam();
   dir.Write("t.ini", c.before);
-  shell.IniValue = "stale";
   EXPECT_TRUE(WriteIni(shell, c.section, c.key, c.value, dir.Path("t.ini")));
-  EXPECT_EQ(shell.IniValue, "");
   EXPECT_EQ(dir.Read("t.ini"), c.after);
   // What was written reads back, through a fresh store as well as the one that wrote.
   Shell fresh{{dialogs}};
   for (Shell* reader : {&shell, &fresh}) {
-    ASSERT_TRUE(ReadIni(*reader, c.section, c.key, dir.Path("t.ini")));
-    EXPECT_EQ(reader->IniValue, c.value.trimmed());
+    EXPECT_EQ(ReadIni(*reader, c.section, c.key, dir.Path("t.ini")), c.value.trimmed());
   }
 }
 
@@ -229,8 +226,7 @@ TEST_F(IniWriteFiles, LineBreaksAreFoundAnywhereAndOnlyThere) {
     }
   }
   EXPECT_TRUE(WriteIni(shell, "A", "k", plain, dir.Path("t.ini")));
-  ASSERT_TRUE(ReadIni(shell, "A", "k", dir.Path("t.ini")));
-  EXPECT_EQ(shell.IniValue, plain);
+  EXPECT_EQ(ReadIni(shell, "A", "k", dir.Path("t.ini")), plain);
 }
 
 TEST_F(IniWriteFiles, NamesOutsideAWindows1252FileAreKnownAsTheFileHoldsThem) {

@@ -58,8 +58,9 @@ int Get(orvax::Shell& shell, const QStringList& args) {
   if (shell.ini.Read(file, args[1], args[2], value) == orvax::IniStore::Status::Failed)
     return CannotRead(file, shell.ini.FaultText());
   if (!QFileInfo::exists(orvax::ResolvePath(file))) return CannotRead(file, QStringLiteral("no such file"));
-  if (!orvax::ReadIni(shell, args[1], args[2], file)) return kNotFound;
-  Print(shell.IniValue);
+  const std::optional<QString> stored = orvax::ReadIni(shell, args[1], args[2], file);
+  if (!stored) return kNotFound;
+  Print(*stored);
   return 0;
 }
 

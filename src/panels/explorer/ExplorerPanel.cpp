@@ -164,8 +164,9 @@ void ExplorerPanel::PlaceDriveButtons() {
 }
 
 void ExplorerPanel::ListLastDirectory() {
-  const bool stored = ReadIni(shell_, kExplorer, QLatin1String(explorer_keys::kLastDir), shell_.UserFile());
-  shell_.ExplorerRoot = CleanFolderPath(stored ? shell_.IniValue : QDir::currentPath());
+  const std::optional<QString> stored =
+      ReadIni(shell_, kExplorer, QLatin1String(explorer_keys::kLastDir), shell_.UserFile());
+  shell_.ExplorerRoot = CleanFolderPath(stored.value_or(QDir::currentPath()));
   ListDirectory(shell_.ExplorerRoot);
 }
 
@@ -174,8 +175,8 @@ void ExplorerPanel::ListDirectory(const QString& path) {
   listing_ = ListExplorerFolder({path, QDir::currentPath(), QDir::homePath()}, shell_.ExplorerRoot);
   shell_.ExplorerDir = listing_.folder;
   const QString lastDir = QLatin1String(explorer_keys::kLastDir);
-  const bool stored = ReadIni(shell_, kExplorer, lastDir, shell_.UserFile());
-  if (StorableRoot(shell_.ExplorerRoot) && (!stored || shell_.IniValue != shell_.ExplorerRoot))
+  const std::optional<QString> stored = ReadIni(shell_, kExplorer, lastDir, shell_.UserFile());
+  if (StorableRoot(shell_.ExplorerRoot) && stored != shell_.ExplorerRoot)
     WriteIni(shell_, kExplorer, lastDir, shell_.ExplorerRoot, shell_.UserFile());
   area_.labels[0]->setText(ShownName(listing_.folder).toUpper());
 

@@ -66,11 +66,11 @@ class AgendaTest : public testing::ShellFixture {
   // The records of the section in key order.
   QStringList Stored() {
     QStringList records;
-    if (!ReadIni(shell, kAgendaSection, "ID", OrganizerFile(shell))) return records;
-    const int count = shell.IniValue.toInt();
+    const int count = ReadIni(shell, kAgendaSection, "ID", OrganizerFile(shell)).value_or("0").toInt();
     for (int key = 1; key <= count; ++key) {
-      if (ReadIni(shell, kAgendaSection, QString::number(key), OrganizerFile(shell)))
-        records << DecodeDigits(shell.IniValue);
+      if (const std::optional<QString> record =
+              ReadIni(shell, kAgendaSection, QString::number(key), OrganizerFile(shell)))
+        records << DecodeDigits(*record);
     }
     return records;
   }

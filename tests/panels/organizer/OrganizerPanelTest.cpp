@@ -71,9 +71,10 @@ class OrganizerPanelTest : public testing::StartedShell {
   QStringList StoredAgenda() {
     QStringList records;
     const QString file = shell.ProgramDir + "padd.ini";
-    const int count = ReadIni(shell, "AGENDA", "ID", file) ? shell.IniValue.toInt() : 0;
+    const int count = ReadIni(shell, "AGENDA", "ID", file).value_or("0").toInt();
     for (int key = 1; key <= count; ++key) {
-      if (ReadIni(shell, "AGENDA", QString::number(key), file)) records << DecodeDigits(shell.IniValue);
+      if (const std::optional<QString> record = ReadIni(shell, "AGENDA", QString::number(key), file))
+        records << DecodeDigits(*record);
     }
     return records;
   }
@@ -145,8 +146,8 @@ TEST_F(OrganizerPanelTest, AgendaViewSavesAnAppointment) {
   Organizer().textInput()->setPlainText("Call home");
   Organizer().priorityOptions[3]->setChecked(true);
   RunCommand(form->Commands(), "PADDAGENDASAVE");
-  ReadIni(shell, "AGENDA", "1", shell.ProgramDir + "padd.ini");
-  EXPECT_EQ(DecodeDigits(shell.IniValue), Record("202612091031", "202612091130", "Call home", 3));
+  EXPECT_EQ(DecodeDigits(ReadIni(shell, "AGENDA", "1", shell.ProgramDir + "padd.ini").value_or("")),
+            Record("202612091031", "202612091130", "Call home", 3));
   ASSERT_EQ(Organizer().recordList->Count(), 2);  // the day and the entry
   EXPECT_EQ(Organizer().recordList->ItemText(1), "    10:31-11:30 3   Call home");
   EXPECT_EQ(Overview()[0], "AGENDA  (1)");

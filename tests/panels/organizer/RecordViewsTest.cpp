@@ -91,15 +91,15 @@ class RecordViewsTest : public testing::StartedShell {
   QStringList Stored(const QString& section) {
     QStringList records;
     const QString file = shell.ProgramDir + "padd.ini";
-    const int count = ReadIni(shell, section, "ID", file) ? shell.IniValue.toInt() : 0;
+    const int count = ReadIni(shell, section, "ID", file).value_or("0").toInt();
     for (int key = 1; key <= count; ++key) {
-      if (ReadIni(shell, section, QString::number(key), file)) records << DecodeDigits(shell.IniValue);
+      if (const std::optional<QString> record = ReadIni(shell, section, QString::number(key), file))
+        records << DecodeDigits(*record);
     }
     return records;
   }
   std::optional<QString> StoredDay(const QString& key) {
-    if (!ReadIni(shell, "CALENDER", key, shell.ProgramDir + "padd.ini")) return std::nullopt;
-    return shell.IniValue;
+    return ReadIni(shell, "CALENDER", key, shell.ProgramDir + "padd.ini");
   }
   void WriteOrganizer(const QString& section, const QStringList& records) {
     std::string text = "[" + section.toStdString() + "]\nID=" + std::to_string(records.size()) + "\n";

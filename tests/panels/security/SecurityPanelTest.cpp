@@ -70,7 +70,7 @@ class SecurityPanelTest : public testing::StartedShell {
     Panel().ListClick();
   }
   QString User(const QString& section, const QString& key) {
-    return ReadIni(shell, section, key, shell.UserFile()) ? shell.IniValue : QString("(missing)");
+    return ReadIni(shell, section, key, shell.UserFile()).value_or("(missing)");
   }
   std::vector<int> ShownSpecials() {
     std::vector<int> shown;
