@@ -19,9 +19,9 @@ class DialogCommands : public CommandOwner, public SoundChooser {
   bool Takes(const Command& command) const override;
   void Run(const Command& command) override;
 
-  // Shows the sound chooser with the theme's header; returns WaveResult ("" for no choice).
-  QString ShowWaveBox();
-  QString ChooseSound() override { return ShowWaveBox(); }
+  // Shows the sound chooser with the theme's header; returns the chosen file, none for no choice.
+  std::optional<QString> ShowWaveBox();
+  std::optional<QString> ChooseSound() override { return ShowWaveBox(); }
 
  private:
   struct Word {

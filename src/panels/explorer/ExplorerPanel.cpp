@@ -216,7 +216,7 @@ void ExplorerPanel::SelectExplorerRoot(int code) {
     const std::vector<Drive> drives = shell_.services.drives ? shell_.services.drives->Drives() : std::vector<Drive>{};
     const auto drive = std::find_if(drives.begin(), drives.end(), [code](const Drive& d) { return d.letter == code; });
     if (drive == drives.end() || !ListFolder(drive->root)) {
-      ShowRequester(shell_, commands_, QStringLiteral("1\r\nNo disk in drive"), 12);
+      Ask(shell_, commands_, Notice{.text = QStringLiteral("No disk in drive"), .severity = Severity::Note});
       return;
     }
     root = drive->root;
@@ -254,7 +254,8 @@ void ExplorerPanel::RunDocument(const QString& path) {
     if (shell_.services.folders) shell_.services.folders->RememberDocument(path);
     return;
   }
-  ShowRequester(shell_, commands_, QStringLiteral("1\r\n") + FileFailureMessage(FileTask::Open, {code, path}), 10);
+  Ask(shell_, commands_,
+      Notice{.text = FileFailureMessage(FileTask::Open, {code, path}), .severity = Severity::Warning});
   ListDirectory(shell_.ExplorerDir);
 }
 
@@ -336,9 +337,11 @@ void ExplorerPanel::LinkDroppedFile() {
 
 void ExplorerPanel::EmptyCargoBay() {
   if (cargoPaths.isEmpty()) return;
-  const int answer =
-      ShowRequester(shell_, commands_, QStringLiteral("1\r\nAre you sure to Delete the files in the CargoBay?"), 0);
-  if (answer == 1 && shell_.services.files) {
+  const Answer answer = Ask(shell_, commands_,
+                            Notice{.text = QStringLiteral("Are you sure to Delete the files in the CargoBay?"),
+                                   .severity = Severity::Warning,
+                                   .buttons = Buttons::YesNo});
+  if (answer == Answer::Confirmed && shell_.services.files) {
     TellFailure(FileTask::Trash, shell_.services.files->Trash(cargoPaths));
   }
   cargoPaths.clear();

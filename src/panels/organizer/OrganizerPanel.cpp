@@ -375,7 +375,7 @@ void OrganizerPanel::SaveAgendaEntry() {
   const QString record = BuildAgendaRecord(ReadEditor());
   const SaveOutcome outcome = orvax::SaveAgendaEntry(shell_, records_, SelectedAgendaEntry(), record);
   if (const std::optional<QString> refusal = SaveRefusal(outcome, record)) {
-    ShowRequester(shell_, commands_, *refusal, 10);
+    Ask(shell_, commands_, Notice{.text = *refusal, .severity = Severity::Warning});
     return;
   }
   if (outcome == SaveOutcome::Written) {
@@ -389,7 +389,9 @@ void OrganizerPanel::SaveAgendaEntry() {
 void OrganizerPanel::DeleteAgendaEntry() {
   const std::optional<QString> old = SelectedAgendaEntry();
   if (!old || old->isEmpty()) return;
-  if (ShowRequester(shell_, commands_, QStringLiteral("1\r\nDelete current item?"), 1) != 1) return;
+  const Notice question{
+      .text = QStringLiteral("Delete current item?"), .severity = Severity::Caution, .buttons = Buttons::YesNo};
+  if (Ask(shell_, commands_, question) != Answer::Confirmed) return;
   orvax::DeleteAgendaEntry(shell_, records_, *old);
   RebuildWeek();
   FillAgendaList();
@@ -454,8 +456,8 @@ void OrganizerPanel::AgendaTick() {
     RebuildWeek();
     if (shell_.CurrentPanel == kOrganizerSection) BuildOverview();
   }
-  const std::vector<AgendaAlarm> alarms = DueAlarms(week_, now);
-  for (const AgendaAlarm& alarm : alarms) ShowRequester(shell_, commands_, AlarmMessage(alarm.text), alarm.level);
+  const std::vector<Notice> alarms = DueAlarms(week_, now);
+  for (const Notice& alarm : alarms) Ask(shell_, commands_, alarm);
   if (alarms.empty()) {
     alarmTimer.start();
     return;

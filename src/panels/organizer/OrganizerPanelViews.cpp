@@ -169,7 +169,7 @@ void OrganizerPanel::SaveRecordOf(const QString& section, const QString& entry, 
                                   void (OrganizerPanel::*fill)(), void (OrganizerPanel::*show)(int)) {
   const SaveOutcome outcome = SaveRecord(shell_, section, records_, SelectedRecord(), entry, keepUnchanged);
   if (const std::optional<QString> refusal = SaveRefusal(outcome, entry)) {
-    ShowRequester(shell_, commands_, *refusal, 10);
+    Ask(shell_, commands_, Notice{.text = *refusal, .severity = Severity::Warning});
     return;
   }
   if (outcome == SaveOutcome::Unchanged) return;
@@ -182,7 +182,9 @@ void OrganizerPanel::DeleteRecordOf(const QString& section, const QString& requi
                                     void (OrganizerPanel::*show)(int)) {
   const std::optional<int> selected = SelectedRecord();
   if (required.isEmpty() || !selected) return;
-  if (ShowRequester(shell_, commands_, QStringLiteral("1\r\nDelete current item?"), 1) != 1) return;
+  const Notice question{
+      .text = QStringLiteral("Delete current item?"), .severity = Severity::Caution, .buttons = Buttons::YesNo};
+  if (Ask(shell_, commands_, question) != Answer::Confirmed) return;
   if (!DeleteRecord(shell_, section, records_, *selected)) return;
   (this->*fill)();
   (this->*show)(-1);
@@ -276,7 +278,8 @@ void OrganizerPanel::CalendarDayEdited(int box) {
   if (outcome == SaveOutcome::Written) BuildOverview();
   if (outcome == SaveOutcome::TooLong || outcome == SaveOutcome::Unstorable) {
     const QString refusal = SaveRefusal(outcome, note).value_or(QString());
-    if (shell_.WriteFaultsTold.FirstTime(OrganizerFile(shell_), refusal)) ShowRequester(shell_, commands_, refusal, 10);
+    if (shell_.WriteFaultsTold.FirstTime(OrganizerFile(shell_), refusal))
+      Ask(shell_, commands_, Notice{.text = refusal, .severity = Severity::Warning});
   }
 }
 

@@ -163,13 +163,13 @@ QString StripSeparators(const QString& text) {
 std::optional<QString> SaveRefusal(SaveOutcome outcome, const QString& record) {
   switch (outcome) {
     case SaveOutcome::Unstorable:
-      return QStringLiteral("1\r\nEntry NOT Saved:\r\nit cannot hold ") + UnencodableCharacters(record, 1);
+      return QStringLiteral("Entry NOT Saved:\r\nit cannot hold ") + UnencodableCharacters(record, 1);
     case SaveOutcome::NoWeekday:
-      return QStringLiteral("1\r\nTick at least one weekday");
+      return QStringLiteral("Tick at least one weekday");
     case SaveOutcome::TooLong:
     case SaveOutcome::TooMany:
     case SaveOutcome::WriteFailed:
-      return QStringLiteral("1\r\nEntry NOT Saved");
+      return QStringLiteral("Entry NOT Saved");
     case SaveOutcome::Unchanged:
     case SaveOutcome::Written:
       break;

@@ -213,7 +213,7 @@ TEST_F(OrganizerPanelTest, APastePastWhatARecordHoldsIsKeptAndRefused) {
   EXPECT_EQ(Organizer().textInput()->toPlainText(), QString(20000, 'x'));
   driver.Then([](DialogFrame& d) { d.HandleButton(0); });
   RunCommand(form->Commands(), "PADDAGENDASAVE");
-  EXPECT_EQ(shell.RequesterText, "1\r\nEntry NOT Saved");
+  EXPECT_EQ(driver.LastNoticeText(), "Entry NOT Saved");
   EXPECT_EQ(Organizer().textInput()->toPlainText(), QString(20000, 'x'));
   EXPECT_FALSE(dir.Exists("padd.ini"));
 
@@ -237,21 +237,22 @@ TEST_F(OrganizerPanelTest, SavesThatCouldNotBeReadBackAreRefused) {
          padd.kindOptions[1]->setChecked(true);
          padd.textInput()->setPlainText("Standup");
        },
-       "1\r\nTick at least one weekday"},
+       "Tick at least one weekday"},
       {"ACharacterTheCodeLacks",
        [](OrganizerPanel& padd) { padd.textInput()->setPlainText(QString::fromUtf8("\u20AC5 \u0151")); },
-       "1\r\nEntry NOT Saved:\r\nit cannot hold \u0151"},
+       "Entry NOT Saved:\r\nit cannot hold \u0151"},
   };
   OpenAgenda();
   for (const auto& c : cases) {
     RunCommand(form->Commands(), "PADDAGENDANEW");
     c.edit(Organizer());
     const QString typed = Organizer().textInput()->toPlainText();
-    shell.RequesterText.clear();
+    driver.notices.clear();
     driver.Then([](DialogFrame& d) { d.HandleButton(0); });
     RunCommand(form->Commands(), "PADDAGENDASAVE");
-    EXPECT_EQ(shell.RequesterText, c.message) << c.name;
-    EXPECT_EQ(shell.RequesterLevel, 10) << c.name;
+    EXPECT_EQ(driver.notices,
+              (std::vector<Notice>{{.text = QString::fromUtf8(c.message), .severity = Severity::Warning}}))
+        << c.name;
     EXPECT_EQ(Organizer().textInput()->toPlainText(), typed) << c.name;
     EXPECT_FALSE(dir.Exists("padd.ini")) << c.name;
   }
@@ -263,22 +264,16 @@ TEST_F(OrganizerPanelTest, AlarmsComeAtTheirMinuteOnceEach) {
                  "\n3=" + Encoded(Record("202612091031", "202612091100", "Quiet", 0)) +
                  "\n4=" + Encoded(Record("202612091000", "202612091100", "Gone", 3)) + "\n");
   Organizer().RebuildWeek();
-  std::vector<std::pair<int, QString>> shown;
-  for (int i = 0; i < 2; ++i) {
-    driver.Then([&](DialogFrame& d) {
-      shown.emplace_back(shell.RequesterLevel, shell.RequesterText);
-      d.reject();
-    });
-  }
+  for (int i = 0; i < 2; ++i) driver.Then([](DialogFrame& d) { d.reject(); });
   Organizer().AgendaTick();  // 10:30: nothing due
-  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(driver.notices.empty());
   EXPECT_TRUE(Organizer().alarmTimer.isActive());
 
   clock.now = QDateTime(QDate(2026, 12, 9), QTime(10, 31, 20));
   Organizer().AgendaTick();
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0], std::make_pair(12, QString("1\r\nMessage from Korvalith:\r\nGreen")));
-  EXPECT_EQ(shown[1].first, 10);
+  ASSERT_EQ(driver.notices.size(), 2u);
+  EXPECT_EQ(driver.notices[0], (Notice{.text = "Message from Korvalith:\r\nGreen", .severity = Severity::Note}));
+  EXPECT_EQ(driver.notices[1], (Notice{.text = "Message from Korvalith:\r\nRed", .severity = Severity::Warning}));
   EXPECT_FALSE(Organizer().alarmTimer.isActive());  // the scan waits for the next minute
   EXPECT_TRUE(Organizer().waitTimer.isActive());
   EXPECT_EQ(Organizer().waitTimer.interval(), 40000);
