@@ -43,7 +43,10 @@ const BigFolder& Folder() {
 // The panel shown on a small theme, as the shell shows it.
 struct ShownPanel {
   ShownPanel()
-      : shell(orvax::ShellServices{dialogs}), area(shell, window), commands(shell, area), panel(shell, area, commands) {
+      : shell(orvax::ShellServices{.dialogs = dialogs}),
+        area(shell, window),
+        commands(shell, area),
+        panel(shell, area, commands) {
     shell.ProgramDir = programDir.path() + "/";
     shell.ThemeIni = QStringLiteral("Themes/Bench");
     shell.ThemeDir = QStringLiteral("Themes/Bench");

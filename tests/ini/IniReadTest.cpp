@@ -26,7 +26,7 @@ class IniReadTest : public ::testing::TestWithParam<ReadCase> {
  protected:
   testing::TempDir dir;
   testing::FakeDialogs dialogs;
-  Shell shell{{dialogs}};
+  Shell shell{{.dialogs = dialogs}};
 };
 
 TEST_P(IniReadTest, FindsValuesByTheProfileRules) {
@@ -104,7 +104,7 @@ class IniReadFiles : public ::testing::Test {
  protected:
   testing::TempDir dir;
   testing::FakeDialogs dialogs;
-  Shell shell{{dialogs}};
+  Shell shell{{.dialogs = dialogs}};
 };
 
 TEST_F(IniReadFiles, MissingFileIsNotFoundAndSilent) {

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
       return Fail(QStringLiteral("%1 takes %2 argument(s); see orvax-ini --help").arg(command).arg(c.arguments));
     }
     StderrDialogs dialogs;
-    orvax::Shell shell({dialogs});
+    orvax::Shell shell({.dialogs = dialogs});
     if (command == u"get") return Get(shell, args);
     if (command == u"set") return Set(shell, args);
     Print(command == u"encode" ? orvax::EncodeDigits(args[0]) : orvax::DecodeDigits(args[0]));
