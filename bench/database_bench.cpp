@@ -96,7 +96,7 @@ BENCHMARK(BM_LoadCategories)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecon
 // The panel shown on a small theme over a database, as the shell shows it.
 struct ShownPanel {
   explicit ShownPanel(const QString& programDir)
-      : shell(orvax::ShellServices{dialogs, &sound}), area(shell, window), panel(shell, area) {
+      : shell(orvax::ShellServices{.dialogs = dialogs, .sound = &sound}), area(shell, window), panel(shell, area) {
     shell.ProgramDir = programDir;
     shell.ThemeIni = QStringLiteral("Themes/Bench");
     shell.ThemeDir = QStringLiteral("Themes/Bench");

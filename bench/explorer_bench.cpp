@@ -43,7 +43,7 @@ const BigFolder& Folder() {
 // The panel shown on a small theme, as the shell shows it.
 struct ShownPanel {
   ShownPanel()
-      : shell(orvax::ShellServices{dialogs}),
+      : shell(orvax::ShellServices{.dialogs = dialogs}),
         area(shell, window),
         commands(shell, area, orvax::ShellCommandTable()),
         panel(shell, area, commands) {

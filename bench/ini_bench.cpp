@@ -52,10 +52,10 @@ void BM_ReadEveryKeyWithReadIni(benchmark::State& state) {
   BigFile file;
   orvax::bench::SilentDialogs dialogs;
   for (auto _ : state) {
-    orvax::Shell shell({dialogs});  // starts cold: the first call reads and parses the file
+    orvax::Shell shell({.dialogs = dialogs});  // starts cold: the first call reads and parses the file
     for (int i = 1; i <= kKeys; ++i) {
-      orvax::ReadIni(shell, QStringLiteral("BOOK"), QString::number(i), file.path);
-      benchmark::DoNotOptimize(shell.IniValue);
+      std::optional<QString> value = orvax::ReadIni(shell, QStringLiteral("BOOK"), QString::number(i), file.path);
+      benchmark::DoNotOptimize(value);
     }
   }
 }
@@ -84,13 +84,13 @@ void BM_RewriteEveryKeyInOneBatch(benchmark::State& state) {
   BigFile file;
   orvax::bench::SilentDialogs dialogs;
   const std::vector<orvax::IniEdit> generations[2] = {EveryRecord(1), EveryRecord(2)};
-  auto shell = std::make_unique<orvax::Shell>(orvax::ShellServices{dialogs});
+  auto shell = std::make_unique<orvax::Shell>(orvax::ShellServices{.dialogs = dialogs});
   orvax::ReadIni(*shell, QStringLiteral("BOOK"), QStringLiteral("ID"), file.path);
   int round = 0;
   for (auto _ : state) {
     if (!warm) {
       state.PauseTiming();
-      shell = std::make_unique<orvax::Shell>(orvax::ShellServices{dialogs});
+      shell = std::make_unique<orvax::Shell>(orvax::ShellServices{.dialogs = dialogs});
       state.ResumeTiming();
     }
     orvax::WriteIniBatch(*shell, generations[++round % 2], file.path);

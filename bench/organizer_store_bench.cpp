@@ -20,7 +20,7 @@ using orvax::bench::Agenda;
 // A program directory whose padd.ini holds `count` agenda records, and a shell that has read it
 // once, as the organizer's shell has by the time it saves.
 struct AgendaFile {
-  explicit AgendaFile(int count) : shell(orvax::ShellServices{dialogs}) {
+  explicit AgendaFile(int count) : shell(orvax::ShellServices{.dialogs = dialogs}) {
     shell.ProgramDir = dir.path() + "/";
     orvax::WriteSection(shell, QStringLiteral("AGENDA"), Agenda(count, u'a'));
   }

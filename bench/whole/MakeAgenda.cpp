@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc != 3) return 2;
   orvax::bench::SilentDialogs dialogs;
-  orvax::Shell shell(orvax::ShellServices{dialogs});
+  orvax::Shell shell(orvax::ShellServices{.dialogs = dialogs});
   shell.ProgramDir = QString::fromLocal8Bit(argv[1]) + u'/';
   const int count = QString::fromLocal8Bit(argv[2]).toInt();
   return orvax::WriteSection(shell, QStringLiteral("AGENDA"), orvax::bench::Agenda(count, u'a')) ? 0 : 1;

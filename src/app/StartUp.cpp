@@ -42,8 +42,9 @@ struct Screen {
 Screen FindScreen(Shell& shell) {
   ScreenService* screen = shell.services.screen;
   const bool sizeGiven = screen && screen->SizeGiven();
-  if (!sizeGiven && ReadIni(shell, kGeneral, QStringLiteral("screen"), shell.StartupFile())) {
-    if (const std::optional<QSize> size = ParseSize(shell.IniValue))
+  if (!sizeGiven) {
+    const std::optional<QString> stored = ReadIni(shell, kGeneral, QStringLiteral("screen"), shell.StartupFile());
+    if (const std::optional<QSize> size = stored ? ParseSize(*stored) : std::nullopt)
       return {*size, QRect(QPoint(0, 0), *size), QPoint()};
   }
   return screen ? Screen{screen->ScreenSize(), screen->WorkArea(), screen->LayoutOrigin()} : Screen{};
@@ -51,8 +52,9 @@ Screen FindScreen(Shell& shell) {
 
 // A missing theme is written by the theme's choice, so a theme the user named survives here.
 void ChooseProgramDir(Shell& shell) {
-  if (ReadIni(shell, kGeneral, QStringLiteral("programdir"), shell.StartupFile())) {
-    shell.ProgramDir = WithTrailingSlash(shell.IniValue);
+  if (const std::optional<QString> stored =
+          ReadIni(shell, kGeneral, QStringLiteral("programdir"), shell.StartupFile())) {
+    shell.ProgramDir = WithTrailingSlash(*stored);
     return;
   }
   WriteIni(shell, kGeneral, QStringLiteral("programdir"), shell.ProgramDir, shell.StartupFile());
@@ -60,17 +62,17 @@ void ChooseProgramDir(Shell& shell) {
 
 void ChooseTheme(Shell& shell, int width) {
   const QString widthText = QString::number(width);
-  if (!ReadIni(shell, kGeneral, QStringLiteral("theme"), shell.StartupFile())) {
+  const std::optional<QString> stored = ReadIni(shell, kGeneral, QStringLiteral("theme"), shell.StartupFile());
+  if (!stored) {
     shell.ThemeIni = QStringLiteral("Themes/Default") + widthText;
     shell.ThemeDir = QStringLiteral("Themes/Default");
     WriteIni(shell, kGeneral, QStringLiteral("theme"), QStringLiteral("Default"), shell.StartupFile());
     return;
   }
-  const QString theme = ThemeNamed(shell.IniValue);
-  if (theme != shell.IniValue) WriteIni(shell, kGeneral, QStringLiteral("theme"), theme, shell.StartupFile());
+  const QString theme = ThemeNamed(*stored);
+  if (theme != *stored) WriteIni(shell, kGeneral, QStringLiteral("theme"), theme, shell.StartupFile());
   const QString index = shell.ProgramDir + QStringLiteral("Themes/") + theme + QStringLiteral(".ini");
-  shell.ThemeDir =
-      QStringLiteral("Themes/") + (ReadIni(shell, kGeneral, QStringLiteral("dir"), index) ? shell.IniValue : theme);
+  shell.ThemeDir = QStringLiteral("Themes/") + ReadIni(shell, kGeneral, QStringLiteral("dir"), index).value_or(theme);
   shell.ThemeIni = QStringLiteral("Themes/") + theme + widthText;
 }
 

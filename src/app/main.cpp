@@ -119,8 +119,21 @@ int main(int argc, char** argv) {
   orvax::LinuxSystemInfo system;
   orvax::DetachedStarter programs;
   orvax::PluginWebBrowserMaker web(QCoreApplication::applicationDirPath());
-  orvax::Shell shell({dialogs, nullptr, nullptr, shellScreen, &screen, &session, &clock, &program, &drives, &folders,
-                      &opener, &files, &components, &sounds, &system, &programs, &web});
+  orvax::Shell shell({.dialogs = dialogs,
+                      .screen = shellScreen,
+                      .cursor = &screen,
+                      .session = &session,
+                      .clock = &clock,
+                      .program = &program,
+                      .drives = &drives,
+                      .folders = &folders,
+                      .opener = &opener,
+                      .files = &files,
+                      .components = &components,
+                      .soundLibrary = &sounds,
+                      .system = &system,
+                      .programs = &programs,
+                      .web = &web});
   orvax::BexoHost bexoHost(shell);
 
   // The bars around a fitted layout.

@@ -27,7 +27,7 @@ void DialogCommands::ShowAbout() { AboutDialog(shell_, commands_).ShowModal(); }
 void DialogCommands::ShowShutDown() { ShutDownDialog(shell_, commands_).ShowModal(); }
 
 void DialogCommands::TakeWaveBoxChoice() {
-  if (openWaveBox_ != nullptr) shell_.WaveResult = openWaveBox_->choice->text();
+  if (openWaveBox_ != nullptr) openWaveBox_->TakeChoice();
 }
 
 void DialogCommands::PowerOff() { AskSession(&SessionService::PowerOff); }
@@ -40,18 +40,18 @@ void DialogCommands::AskSession(bool (SessionService::*request)()) {
   if (MediaDevice* media = shell_.services.media) media->Close();
   SessionService* session = shell_.services.session;
   if (session != nullptr && (session->*request)()) return;
-  ShowRequester(shell_, commands_, QStringLiteral("1\r\nThe session did not answer"), 10);
+  Ask(shell_, commands_, Notice{.text = QStringLiteral("The session did not answer"), .severity = Severity::Warning});
   ResumeBackgroundSound(shell_);
 }
 
-QString DialogCommands::ShowWaveBox() {
-  shell_.WaveHeader = ThemeValue(shell_, QStringLiteral("WAVEBOX"), QStringLiteral("headerreg")).value_or(QString());
-  shell_.WaveResult.clear();
-  SoundChooserDialog box(shell_, commands_);
+std::optional<QString> DialogCommands::ShowWaveBox() {
+  SoundChooserDialog box(
+      shell_, commands_,
+      ThemeValue(shell_, QStringLiteral("WAVEBOX"), QStringLiteral("headerreg")).value_or(QString()));
   openWaveBox_ = &box;
   box.ShowModal();
   openWaveBox_ = nullptr;
-  return shell_.WaveResult;
+  return box.Chosen();
 }
 
 }  // namespace orvax

@@ -20,9 +20,9 @@ class DialogCommands : public CommandOwner, public SoundChooser {
 
   DialogCommands(Shell& shell, Dispatcher& commands) : shell_(shell), commands_(commands) {}
 
-  // Shows the sound chooser with the theme's header; returns WaveResult ("" for no choice).
-  QString ShowWaveBox();
-  QString ChooseSound() override { return ShowWaveBox(); }
+  // Shows the sound chooser with the theme's header; returns the chosen file, none for no choice.
+  std::optional<QString> ShowWaveBox();
+  std::optional<QString> ChooseSound() override { return ShowWaveBox(); }
 
  private:
   void ShowAbout();

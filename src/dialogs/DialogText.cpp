@@ -1,17 +1,32 @@
 #include "dialogs/DialogText.h"
 
+#include <QLabel>
+
 #include "skin/Theme.h"
 
 namespace orvax {
+namespace {
 
-void ShowPrompt(QLabel& label, const ElementRecord& record, const QString& prompt) {
+Qt::Alignment Horizontal(TextAlignment alignment) {
+  switch (alignment) {
+    case TextAlignment::Centre:
+      return Qt::AlignHCenter;
+    case TextAlignment::Right:
+      return Qt::AlignRight;
+    case TextAlignment::Left:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+}  // namespace
+
+void ShowPrompt(QLabel& label, const ElementRecord& record, const QString& text, TextAlignment alignment) {
   StyleControl(label, record);
-  const QChar code = prompt.isEmpty() ? QChar() : prompt.front();
-  const Qt::Alignment horizontal = code == u'1' ? Qt::AlignHCenter : code == u'2' ? Qt::AlignRight : Qt::AlignLeft;
-  label.setAlignment(horizontal | Qt::AlignTop);
+  label.setAlignment(Horizontal(alignment) | Qt::AlignTop);
   label.setWordWrap(true);
   // The messages break their lines with CR LF.
-  label.setText(prompt.mid(1).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
+  label.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
   label.show();
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
-#include <QLabel>
-
-#include "skin/ElementRecord.h"
+class QLabel;
+class QString;
 
 namespace orvax {
 
-// Dresses a dialog's label from its element line and shows a prompt in it: the prompt's first
-// character is the alignment code ("1" centred, "2" right, anything else left) and is not shown.
-void ShowPrompt(QLabel& label, const ElementRecord& record, const QString& prompt);
+struct ElementRecord;
+
+// Where a dialog's text lines up.
+enum class TextAlignment { Left, Centre, Right };
+
+// Dresses a dialog's label from its element line and shows `text` in it, lined up as `alignment`
+// says.
+void ShowPrompt(QLabel& label, const ElementRecord& record, const QString& text, TextAlignment alignment);
 
 }  // namespace orvax

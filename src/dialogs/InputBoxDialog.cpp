@@ -4,7 +4,6 @@
 #include <QProxyStyle>
 
 #include "dialogs/DialogText.h"
-#include "shell/Shell.h"
 #include "skin/Theme.h"
 
 namespace orvax {
@@ -22,10 +21,11 @@ class HashMaskStyle : public QProxyStyle {
 
 }  // namespace
 
-InputBoxDialog::InputBoxDialog(Shell& shell, Dispatcher& commands)
+InputBoxDialog::InputBoxDialog(Shell& shell, Dispatcher& commands, Prompt asked)
     : DialogFrame(shell, commands, QStringLiteral("INPUTBOX"), 2),
       prompt(new QLabel(this)),
-      input(new QLineEdit(this)) {
+      input(new QLineEdit(this)),
+      asked_(std::move(asked)) {
   prompt->hide();
   input->hide();
   auto* mask = new HashMaskStyle;
@@ -44,41 +44,41 @@ InputBoxDialog::InputBoxDialog(Shell& shell, Dispatcher& commands)
 void InputBoxDialog::LoadElements() {
   if (std::optional<ElementRecord> field = Element(QStringLiteral("input1"))) {
     StyleControl(*input, *field);
-    input->setEchoMode(shell_.InputPassword == 1 ? QLineEdit::Password : QLineEdit::Normal);
+    input->setEchoMode(asked_.typing == Typing::Masked ? QLineEdit::Password : QLineEdit::Normal);
     input->clear();
     input->show();
   }
   if (std::optional<ElementRecord> label = Element(QStringLiteral("label1"))) {
-    ShowPrompt(*prompt, *label, shell_.InputPrompt);
+    ShowPrompt(*prompt, *label, asked_.text, asked_.alignment);
   }
   LoadButtonSlots(2);
   focusTimer.start();
 }
 
-void InputBoxDialog::OnCommand(const QString& word) {
-  shell_.InputResult = word == u"ACTIONCLOSE" ? QString() : input->text();
+void InputBoxDialog::Finish(std::optional<QString> typed) {
+  typed_ = std::move(typed);
   accept();
+}
+
+void InputBoxDialog::OnCommand(const QString& word) {
+  Finish(word == u"ACTIONCLOSE" ? std::nullopt : std::optional(input->text()));
 }
 
 bool InputBoxDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == input && event->type() == QEvent::KeyRelease) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      shell_.InputResult = input->text();
-      accept();
+      Finish(input->text());
       return true;
     }
   }
   return DialogFrame::eventFilter(watched, event);
 }
 
-QString ShowInputBox(Shell& shell, Dispatcher& commands, const QString& prompt, bool password) {
-  shell.InputPrompt = prompt;
-  shell.InputPassword = password ? 1 : 0;
-  shell.InputResult.clear();
-  InputBoxDialog box(shell, commands);
+std::optional<QString> AskInput(Shell& shell, Dispatcher& commands, const Prompt& prompt) {
+  InputBoxDialog box(shell, commands, prompt);
   box.ShowModal();
-  return shell.InputResult;
+  return box.Typed();
 }
 
 }  // namespace orvax

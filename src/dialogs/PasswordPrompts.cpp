@@ -23,31 +23,40 @@ void PlayGateSound(Shell& shell, const QString& key) {
 
 bool CheckPassword(Shell& shell, Dispatcher& commands) {
   PlayGateSound(shell, QStringLiteral("inputstart"));
-  const bool right = ShowInputBox(shell, commands, QStringLiteral("1ENTER Security Password"), true) == shell.Password;
+  // A closed box is the empty entry, which opens the gate of an empty password.
+  const bool right =
+      AskInput(shell, commands, {.text = QStringLiteral("ENTER Security Password"), .typing = Typing::Masked})
+          .value_or(QString()) == shell.Password;
   PlayGateSound(shell, right ? QStringLiteral("inputok") : QStringLiteral("inputfail"));
   return right;
 }
 
 void ChangePassword(Shell& shell, Dispatcher& commands) {
   if (!CheckPassword(shell, commands)) {
-    ShowRequester(shell, commands, QStringLiteral("1\r\nACCESS DENIED, WRONG PASSWORD"), 10);
+    Ask(shell, commands,
+        Notice{.text = QStringLiteral("ACCESS DENIED, WRONG PASSWORD"), .severity = Severity::Warning});
     return;
   }
-  const QString first = ShowInputBox(shell, commands, QStringLiteral("1ENTER New Security Password"), false);
-  const QString second = ShowInputBox(shell, commands, QStringLiteral("1ENTER New Security Password Again"), false);
+  // Both boxes closed are the empty password, given twice.
+  const QString first =
+      AskInput(shell, commands, {.text = QStringLiteral("ENTER New Security Password")}).value_or(QString());
+  const QString second =
+      AskInput(shell, commands, {.text = QStringLiteral("ENTER New Security Password Again")}).value_or(QString());
   if (first != second) return;
   if (const QString unstorable = UnencodableCharacters(first); !unstorable.isEmpty()) {
-    ShowRequester(shell, commands, QStringLiteral("1\r\nPassword NOT Changed:\r\nit cannot hold ") + unstorable, 10);
+    Ask(shell, commands,
+        Notice{.text = QStringLiteral("Password NOT Changed:\r\nit cannot hold ") + unstorable,
+               .severity = Severity::Warning});
     return;
   }
   // The password in use and the stored one change together or not at all.
   if (!WriteIni(shell, QStringLiteral("GENERAL"), QStringLiteral("password"), EncodeDigits(first), shell.UserFile(),
                 WriteFailure::ToldByCaller)) {
-    ShowRequester(shell, commands, QStringLiteral("1\r\nPassword NOT Saved"), 10);
+    Ask(shell, commands, Notice{.text = QStringLiteral("Password NOT Saved"), .severity = Severity::Warning});
     return;
   }
   shell.Password = first;
-  ShowRequester(shell, commands, QStringLiteral("1\r\nPassword Changed and Saved"), 12);
+  Ask(shell, commands, Notice{.text = QStringLiteral("Password Changed and Saved"), .severity = Severity::Note});
 }
 
 QString AskFirstPassword(Shell& shell) {

@@ -10,27 +10,25 @@
 namespace orvax {
 namespace {
 
-QString MovieKey(int level) {
-  switch (level) {
-    case 1:
-    case 11:
-    case 21:
+QString MovieKey(Severity severity) {
+  switch (severity) {
+    case Severity::Caution:
       return QStringLiteral("movieyellow");
-    case 2:
-    case 12:
-    case 22:
+    case Severity::Note:
       return QStringLiteral("moviegreen");
-    default:
-      return QStringLiteral("moviered");
+    case Severity::Warning:
+      break;
   }
+  return QStringLiteral("moviered");
 }
 
 }  // namespace
 
-RequesterDialog::RequesterDialog(Shell& shell, Dispatcher& commands)
+RequesterDialog::RequesterDialog(Shell& shell, Dispatcher& commands, Notice notice)
     : DialogFrame(shell, commands, QStringLiteral("REQUESTER"), 2),
       message(new QLabel(this)),
-      severityMovie(new MovieControl(this)) {
+      severityMovie(new MovieControl(this)),
+      notice_(std::move(notice)) {
   message->hide();
   severityMovie->hide();
   WatchMouse(message);
@@ -46,9 +44,9 @@ void RequesterDialog::LoadElements() {
   LoadMovie();
   StartAlarm();
   if (std::optional<ElementRecord> label = Element(QStringLiteral("label1"))) {
-    ShowPrompt(*message, *label, shell_.RequesterText);
+    ShowPrompt(*message, *label, QStringLiteral("\r\n") + notice_.text, notice_.alignment);
   }
-  if (shell_.RequesterLevel < 10) {
+  if (notice_.buttons == Buttons::YesNo) {
     LoadButtonSlots(2);
   } else {
     LoadSingleButton();
@@ -59,13 +57,13 @@ void RequesterDialog::LoadMovie() {
   alarm_.clear();
   severityMovie->Close();
   severityMovie->hide();
-  const std::optional<ElementRecord> movie = Element(MovieKey(shell_.RequesterLevel));
+  const std::optional<ElementRecord> movie = Element(MovieKey(notice_.severity));
   if (!movie) return;
   severityMovie->SetAutoPlay(true);
   severityMovie->Open(ThemeMovie(shell_, movie->Field(1)));
   severityMovie->setGeometry(movie->Rect());
   severityMovie->show();
-  if (shell_.RequesterLevel < 20) alarm_ = movie->Field(2);
+  if (notice_.alarm == Alarm::Sounds) alarm_ = movie->Field(2);
 }
 
 void RequesterDialog::StartAlarm() {
@@ -93,21 +91,18 @@ void RequesterDialog::LoadSingleButton() {
 void RequesterDialog::OnCommand(const QString& word) {
   alarmTimer.stop();
   if (word == u"ACTIONCLOSE") {
-    shell_.RequesterAnswer = 0;
+    answer_ = Answer::Dismissed;
   } else {
-    shell_.RequesterAnswer = 1;
+    answer_ = Answer::Confirmed;
     RunCommand(commands_, word);
   }
   accept();
 }
 
-int ShowRequester(Shell& shell, Dispatcher& commands, const QString& text, int level) {
-  shell.RequesterText = text;
-  shell.RequesterLevel = static_cast<qint16>(level);
-  shell.RequesterAnswer = 0;  // the confirming button is the only yes
-  RequesterDialog requester(shell, commands);
+Answer Ask(Shell& shell, Dispatcher& commands, const Notice& notice) {
+  RequesterDialog requester(shell, commands, notice);
   requester.ShowModal();
-  return shell.RequesterAnswer;
+  return requester.GivenAnswer();
 }
 
 }  // namespace orvax

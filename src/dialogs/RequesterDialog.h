@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "dialogs/DialogFrame.h"
+#include "dialogs/Notice.h"
 #include "widgets/MovieControl.h"
 
 namespace orvax {
@@ -12,7 +13,7 @@ namespace orvax {
 class RequesterDialog : public DialogFrame {
   Q_OBJECT
  public:
-  RequesterDialog(Shell& shell, Dispatcher& commands);
+  RequesterDialog(Shell& shell, Dispatcher& commands, Notice notice);
 
   // The longest pause between two alarms (a timer's longest interval in the old days); an alarm
   // longer than that repeats when it ends.
@@ -24,6 +25,9 @@ class RequesterDialog : public DialogFrame {
   MovieControl* severityMovie;
   QTimer alarmTimer;
   QString AlarmName() const { return alarm_; }
+  const Notice& ShownNotice() const { return notice_; }
+  // Dismissed until the confirming button is clicked.
+  Answer GivenAnswer() const { return answer_; }
 
  protected:
   void LoadElements() override;
@@ -36,12 +40,12 @@ class RequesterDialog : public DialogFrame {
   void StartAlarm();
   void LoadSingleButton();
 
+  const Notice notice_;
+  Answer answer_ = Answer::Dismissed;
   QString alarm_;
 };
 
-// Shows the requester with `text` (alignment code first) at `level`; returns RequesterAnswer:
-// 1 for a confirming button, 0 for every other way out, the close button, Escape and a close by
-// the window manager, and also when the theme cannot dress the requester.
-int ShowRequester(Shell& shell, Dispatcher& commands, const QString& text, int level);
+// Shows the requester with `notice` and returns how the user left it.
+Answer Ask(Shell& shell, Dispatcher& commands, const Notice& notice);
 
 }  // namespace orvax

@@ -11,11 +11,12 @@
 
 namespace orvax {
 
-SoundChooserDialog::SoundChooserDialog(Shell& shell, Dispatcher& commands)
+SoundChooserDialog::SoundChooserDialog(Shell& shell, Dispatcher& commands, QString heading)
     : DialogFrame(shell, commands, QStringLiteral("WAVEBOX"), 3),
       soundFiles(new QListWidget(this)),
       choice(new QLabel(this)),
-      header(new QLabel(this)) {
+      header(new QLabel(this)),
+      heading_(std::move(heading)) {
   for (QWidget* control :
        {static_cast<QWidget*>(soundFiles), static_cast<QWidget*>(choice), static_cast<QWidget*>(header)}) {
     control->hide();
@@ -44,7 +45,7 @@ void SoundChooserDialog::LoadElements() {
   }
   if (std::optional<ElementRecord> label = Element(QStringLiteral("label2"))) {
     StyleControl(*header, *label);
-    header->setText(shell_.WaveHeader);
+    header->setText(heading_);
     header->show();
   }
   ListThemeSounds();
@@ -55,6 +56,10 @@ void SoundChooserDialog::ListThemeSounds() {
   choice->clear();
   const QDir folder(ResolvePath(shell_.ProgramDir + shell_.ThemeDir));
   soundFiles->addItems(folder.entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+void SoundChooserDialog::TakeChoice() {
+  if (!choice->text().isEmpty()) chosen_ = choice->text();
 }
 
 void SoundChooserDialog::PlaySelected() {

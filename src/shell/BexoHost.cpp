@@ -15,8 +15,9 @@ class UserIniBag : public bexo::PropertyBag {
   explicit UserIniBag(Shell& shell) : shell_(shell) {}
 
   std::optional<std::string> Read(const std::string& key) const override {
-    if (!ReadIni(shell_, kSection, QString::fromStdString(key), shell_.UserFile())) return std::nullopt;
-    return shell_.IniValue.toStdString();
+    const std::optional<QString> value = ReadIni(shell_, kSection, QString::fromStdString(key), shell_.UserFile());
+    if (!value) return std::nullopt;
+    return value->toStdString();
   }
   void Write(const std::string& key, const std::string& value) override {
     edits.push_back({kSection, QString::fromStdString(key), QString::fromStdString(value)});

@@ -43,13 +43,10 @@ bool SaysNotFound(const QString& value) { return value == QLatin1StringView(kNot
 
 }  // namespace
 
-bool ReadIni(Shell& shell, const QString& section, const QString& key, const QString& file) {
-  shell.IniValue.clear();
-  if (Found(shell, shell.ini.Read(file, section, key, shell.IniValue), file) && !SaysNotFound(shell.IniValue)) {
-    return true;
-  }
-  shell.IniValue.clear();
-  return false;
+std::optional<QString> ReadIni(Shell& shell, const QString& section, const QString& key, const QString& file) {
+  QString value;
+  if (!Found(shell, shell.ini.Read(file, section, key, value), file) || SaysNotFound(value)) return std::nullopt;
+  return value;
 }
 
 void ReadIniSection(Shell& shell, const QString& section, const QString& file, const IniDocument::KeyVisitor& visit) {
@@ -62,7 +59,6 @@ void ReadIniSection(Shell& shell, const QString& section, const QString& file, c
 }
 
 bool WriteIniBatch(Shell& shell, const std::vector<IniEdit>& edits, const QString& file, WriteFailure failure) {
-  shell.IniValue.clear();
   const IniStore::Status status = shell.ini.Write(file, edits);
   if (status == IniStore::Status::Ok) {
     shell.WriteFaultsTold.Worked(file);

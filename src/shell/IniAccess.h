@@ -2,6 +2,7 @@
 // The only access path to every INI file of the shell.
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "ini/IniStore.h"
@@ -10,13 +11,13 @@ namespace orvax {
 
 class Shell;
 
-// Finds `key` in `section` of `file` and puts its value into shell.IniValue. A missing file,
-// section or key, and a key whose value is "NotFound", count as not found.
-bool ReadIni(Shell& shell, const QString& section, const QString& key, const QString& file);
+// The value of `key` in `section` of `file`. A missing file, section or key, and a key whose value
+// is "NotFound", count as not found.
+std::optional<QString> ReadIni(Shell& shell, const QString& section, const QString& key, const QString& file);
 
 // Calls `visit` for every key of `section` of `file` that ReadIni would find, with its value, in
 // the order of the file: the name as the store's index knows it (trimmed, case-folded, UTF-8).
-// Faults are told as ReadIni tells them; shell.IniValue is left alone.
+// Faults are told as ReadIni tells them.
 void ReadIniSection(Shell& shell, const QString& section, const QString& file, const IniDocument::KeyVisitor& visit);
 
 // Who tells the user that a write failed. A write the program makes on its own tells a fault of its

@@ -67,8 +67,6 @@ class Shell {
 
   // Program directory, always ending in "/".
   QString ProgramDir;
-  // The value of the last successful ReadIni; both ReadIni and WriteIni empty it first.
-  QString IniValue;
 
   // Settings made once at start-up.
   QString ThemeIni;  // layout file relative to ProgramDir, without ".ini": "Themes/Default1024"
@@ -94,16 +92,6 @@ class Shell {
   // it lists, both clean paths.
   QString ExplorerRoot;
   QString ExplorerDir;
-
-  // Dialog parameters and results: the caller sets the first, shows the dialog, reads the result.
-  QString RequesterText;  // the first character is the alignment code
-  qint16 RequesterLevel = 0;
-  qint16 RequesterAnswer = 0;
-  QString InputPrompt;
-  qint16 InputPassword = 0;  // 1: typed characters are shown as "#"
-  QString InputResult;
-  QString WaveHeader;
-  QString WaveResult;
 
   // The mixer control on the main window, made by main through the component loader; null only in
   // a shell made without one.

@@ -12,11 +12,6 @@
 namespace orvax {
 namespace {
 
-std::optional<QString> Value(Shell& shell, const QString& section, const QString& key, const QString& file) {
-  if (!ReadIni(shell, section, key, file)) return std::nullopt;
-  return shell.IniValue;
-}
-
 QString ThemeFolderFile(const Shell& shell, const QString& name, const QString& extension) {
   return ResolvePath(shell.ProgramDir + shell.ThemeDir + u'/' + name + extension);
 }
@@ -38,11 +33,11 @@ QString ThemeNamed(const QString& setting) {
 }
 
 std::optional<QString> ThemeValue(Shell& shell, const QString& section, const QString& key) {
-  return Value(shell, section, key, shell.ThemeFile());
+  return ReadIni(shell, section, key, shell.ThemeFile());
 }
 
 std::optional<QString> UserValue(Shell& shell, const QString& section, const QString& key) {
-  return Value(shell, section, key, shell.UserFile());
+  return ReadIni(shell, section, key, shell.UserFile());
 }
 
 std::optional<ElementRecord> ThemeElement(Shell& shell, const QString& section, const QString& key) {

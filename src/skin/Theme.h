@@ -23,8 +23,7 @@ inline constexpr std::array<QSize, 3> kLayoutScreens = {QSize(800, 600), QSize(1
 // ("Default1024"), which means the theme "Default".
 QString ThemeNamed(const QString& setting);
 
-// Theme values come from the layout file, user values from user.ini. Both leave shell.IniValue
-// as ReadIni does.
+// Theme values come from the layout file, user values from user.ini, both read as ReadIni reads.
 std::optional<QString> ThemeValue(Shell& shell, const QString& section, const QString& key);
 std::optional<QString> UserValue(Shell& shell, const QString& section, const QString& key);
 // A theme key holding an element line; absent or malformed lines are nothing.

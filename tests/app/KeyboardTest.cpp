@@ -95,8 +95,9 @@ TEST_F(KeyboardTest, InARequesterTabVisitsItsButtonsAndEnterAnswersTheFirst) {
     d.setFocus();
     QTest::keyClick(&d, Qt::Key_Return);
   });
-  shell.RequesterAnswer = 0;
-  EXPECT_EQ(ShowRequester(shell, form->Commands(), "1\r\nReally?", 1), 1);
+  EXPECT_EQ(
+      Ask(shell, form->Commands(), Notice{.text = "Really?", .severity = Severity::Caution, .buttons = Buttons::YesNo}),
+      Answer::Confirmed);
   EXPECT_EQ(visited, buttons);
 }
 

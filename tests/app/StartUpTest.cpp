@@ -36,7 +36,7 @@ class StartUpTest : public testing::ShellFixture {
     return QTest::qWaitFor([this] { return form->Started(); });
   }
   QString Read(const QString& section, const QString& key, const QString& file) {
-    return ReadIni(shell, section, key, dir.Path(file)) ? shell.IniValue : QStringLiteral("<absent>");
+    return ReadIni(shell, section, key, dir.Path(file)).value_or(QStringLiteral("<absent>"));
   }
 
   std::unique_ptr<MainWindow> form;

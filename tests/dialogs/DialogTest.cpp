@@ -39,6 +39,8 @@ const std::string kDialogs =
     "button4=80,150,60,30,c,cl,,clk,1,ACTIONCLOSE\n"
     "[SECURITY]\ninputstart=gatestart\ninputok=gateok\ninputfail=gatefail\n";
 
+const Notice kQuestion{.text = "Delete current item?", .severity = Severity::Caution, .buttons = Buttons::YesNo};
+
 class DialogTest : public testing::StartedShell {
  protected:
   void SetUp() override {
@@ -135,36 +137,39 @@ TEST_F(DialogTest, HoverCountsTheBorderAsInside) {
   EXPECT_EQ(std::ranges::count(sound.calls, Played("clk")), 1);  // the close click; no hover sound is set
 }
 
-TEST_F(DialogTest, RequesterLevels) {
+TEST_F(DialogTest, RequesterLooks) {
   const struct {
-    int level;
-    int buttons;
-    const char* movie;
-    const char* alarm;  // "" for none
+    const char* name;
+    Severity severity;
+    Buttons buttons;
+    Alarm alarm;
+    int buttonCount;
+    const char* alarmSound;  // "" for none
     int interval;
-  } cases[] = {{0, 2, "red", "alarmr", 1000},
-               {1, 2, "yellow", "alarmy", 32700},
-               {10, 1, "red", "alarmr", 1000},
-               {12, 1, "green", "alarmg", 1400},
-               {22, 1, "green", "", 0}};
+  } cases[] = {{"RedQuestion", Severity::Warning, Buttons::YesNo, Alarm::Sounds, 2, "alarmr", 1000},
+               {"YellowQuestion", Severity::Caution, Buttons::YesNo, Alarm::Sounds, 2, "alarmy", 32700},
+               {"RedNotice", Severity::Warning, Buttons::Acknowledge, Alarm::Sounds, 1, "alarmr", 1000},
+               {"GreenNotice", Severity::Note, Buttons::Acknowledge, Alarm::Sounds, 1, "alarmg", 1400},
+               {"SilentGreenNotice", Severity::Note, Buttons::Acknowledge, Alarm::Silent, 1, "", 0}};
   for (const auto& c : cases) {
     sound.calls.clear();
     driver.Then([&](DialogFrame& d) {
       auto& requester = static_cast<RequesterDialog&>(d);
-      EXPECT_EQ(d.buttons.count, c.buttons) << c.level;
-      EXPECT_TRUE(requester.severityMovie->isVisible()) << c.level;
-      EXPECT_EQ(requester.AlarmName(), c.alarm) << c.level;
-      EXPECT_EQ(requester.alarmTimer.isActive(), c.interval > 0) << c.level;
+      EXPECT_EQ(d.buttons.count, c.buttonCount) << c.name;
+      EXPECT_TRUE(requester.severityMovie->isVisible()) << c.name;
+      EXPECT_EQ(requester.AlarmName(), c.alarmSound) << c.name;
+      EXPECT_EQ(requester.alarmTimer.isActive(), c.interval > 0) << c.name;
       if (c.interval > 0) {
-        EXPECT_EQ(requester.alarmTimer.interval(), c.interval) << c.level;
+        EXPECT_EQ(requester.alarmTimer.interval(), c.interval) << c.name;
       }
       EXPECT_EQ(requester.message->text(), "\nDelete current item?");
       EXPECT_EQ(requester.message->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
       d.HandleButton(0);
     });
-    EXPECT_EQ(ShowRequester(shell, form->Commands(), "1\r\nDelete current item?", c.level), 1) << c.level;
-    if (*c.alarm) {
-      EXPECT_TRUE(WasPlayed(c.alarm)) << c.level;
+    const Notice notice{.text = "Delete current item?", .severity = c.severity, .buttons = c.buttons, .alarm = c.alarm};
+    EXPECT_EQ(Ask(shell, form->Commands(), notice), Answer::Confirmed) << c.name;
+    if (*c.alarmSound) {
+      EXPECT_TRUE(WasPlayed(c.alarmSound)) << c.name;
     }
   }
   EXPECT_EQ(RequesterDialog::AlarmInterval(40000), 40000);  // longer than the cap: repeats when it ends
@@ -172,9 +177,9 @@ TEST_F(DialogTest, RequesterLevels) {
 
 TEST_F(DialogTest, RequesterAnswers) {
   driver.Then(Click(1));  // ACTIONCLOSE
-  EXPECT_EQ(ShowRequester(shell, form->Commands(), "1\r\nSure?", 1), 0);
+  EXPECT_EQ(Ask(shell, form->Commands(), kQuestion), Answer::Dismissed);
   driver.Then(Click(0));  // ACTIONOK, which the dispatcher does not know: still a yes
-  EXPECT_EQ(ShowRequester(shell, form->Commands(), "1\r\nSure?", 1), 1);
+  EXPECT_EQ(Ask(shell, form->Commands(), kQuestion), Answer::Confirmed);
 }
 
 // The confirming button is the only yes: every other way out answers no, whatever the last
@@ -197,15 +202,15 @@ TEST_F(DialogTest, RequesterLeftWithoutItsButtonsAnswersNo) {
   };
   for (const auto& way : ways) {
     driver.Then(Click(0));
-    ASSERT_EQ(ShowRequester(shell, form->Commands(), "1\r\nDelete current item?", 1), 1);
+    ASSERT_EQ(Ask(shell, form->Commands(), kQuestion), Answer::Confirmed);
     driver.Then(way.leave);
-    EXPECT_EQ(ShowRequester(shell, form->Commands(), "1\r\nDelete current item?", 1), 0) << way.name;
+    EXPECT_EQ(Ask(shell, form->Commands(), kQuestion), Answer::Dismissed) << way.name;
   }
 
   driver.Then(Click(0));
-  ASSERT_EQ(ShowRequester(shell, form->Commands(), "1\r\nDelete current item?", 1), 1);
+  ASSERT_EQ(Ask(shell, form->Commands(), kQuestion), Answer::Confirmed);
   WriteFile("Themes/Default1024.ini", "[GENERAL]\nbackground=back\n");  // no requester in the theme
-  EXPECT_EQ(ShowRequester(shell, form->Commands(), "1\r\nDelete current item?", 1), 0);
+  EXPECT_EQ(Ask(shell, form->Commands(), kQuestion), Answer::Dismissed);
   EXPECT_EQ(driver.opened.size(), 5u);  // the last one never showed
 }
 
@@ -215,7 +220,7 @@ TEST_F(DialogTest, MissingAlarmIsSilence) {
     EXPECT_FALSE(static_cast<RequesterDialog&>(d).alarmTimer.isActive());
     d.HandleButton(0);
   });
-  ShowRequester(shell, form->Commands(), "0Gone", 12);
+  Ask(shell, form->Commands(), Notice{.text = "Gone", .alignment = TextAlignment::Left, .severity = Severity::Note});
   EXPECT_FALSE(WasPlayed("alarmg"));
 }
 
@@ -227,10 +232,11 @@ TEST_F(DialogTest, InputBox) {
     EXPECT_EQ(box.input->displayText(), "###");
     box.HandleButton(0);
   });
-  EXPECT_EQ(ShowInputBox(shell, form->Commands(), "1Word?", true), "abc");  // the real text, not the mask
+  // the real text, not the mask
+  EXPECT_EQ(AskInput(shell, form->Commands(), {.text = "Word?", .typing = Typing::Masked}), "abc");
 
   driver.Then(Type("typed", 1));  // the close button drops what was typed
-  EXPECT_EQ(ShowInputBox(shell, form->Commands(), "1Word?", false), "");
+  EXPECT_EQ(AskInput(shell, form->Commands(), {.text = "Word?"}), std::nullopt);
 
   driver.Then([](DialogFrame& d) {
     auto& box = static_cast<InputBoxDialog&>(d);
@@ -238,8 +244,7 @@ TEST_F(DialogTest, InputBox) {
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(box.input, &release);  // Enter in the empty field
   });
-  shell.InputResult = "stale";
-  EXPECT_EQ(ShowInputBox(shell, form->Commands(), "1Word?", false), "");
+  EXPECT_EQ(AskInput(shell, form->Commands(), {.text = "Word?"}), "");
 }
 
 TEST_F(DialogTest, PasswordGate) {
@@ -293,26 +298,26 @@ TEST_F(DialogTest, ChangingThePassword) {
     const char* password;  // afterwards
     const char* notice;    // the requester's text, "" for none
   } cases[] = {
-      {"WrongOldPassword", {Type("bad", 0), Click(0)}, "old", "1\r\nACCESS DENIED, WRONG PASSWORD"},
+      {"WrongOldPassword", {Type("bad", 0), Click(0)}, "old", "ACCESS DENIED, WRONG PASSWORD"},
       {"EntriesDiffer", {Type("old", 0), Type("new1", 0), Type("new2", 0)}, "old", ""},
-      {"BothClosed", {Type("old", 0), Click(1), Click(1), Click(0)}, "", "1\r\nPassword Changed and Saved"},
-      {"Changed", {Type("old", 0), Type("AB", 0), Type("AB", 0), Click(0)}, "AB", "1\r\nPassword Changed and Saved"},
+      {"BothClosed", {Type("old", 0), Click(1), Click(1), Click(0)}, "", "Password Changed and Saved"},
+      {"Changed", {Type("old", 0), Type("AB", 0), Type("AB", 0), Click(0)}, "AB", "Password Changed and Saved"},
       // user.ini could not hold them: the password would be lost at the next start
       {"OutsideTheCodePage",
        {Type("old", 0), Type("\u017C\u00F3\u0142w", 0), Type("\u017C\u00F3\u0142w", 0), Click(0)},
        "old",
-       "1\r\nPassword NOT Changed:\r\nit cannot hold \u017C\u0142"},
+       "Password NOT Changed:\r\nit cannot hold \u017C\u0142"},
   };
   for (const auto& c : cases) {
     shell.Password = "old";
     WriteIni(shell, "GENERAL", "password", EncodeDigits("old"), shell.UserFile());
-    shell.RequesterText.clear();
+    driver.notices.clear();
     for (const auto& action : c.script) driver.Then(action);
     RunCommand(form->Commands(), "SECURITYPASSWORD");
     EXPECT_EQ(shell.Password, QString::fromUtf8(c.password)) << c.label;
-    ReadIni(shell, "GENERAL", "password", shell.UserFile());
-    EXPECT_EQ(DecodeDigits(shell.IniValue), shell.Password) << c.label;
-    EXPECT_EQ(shell.RequesterText, QString::fromUtf8(c.notice)) << c.label;
+    EXPECT_EQ(DecodeDigits(ReadIni(shell, "GENERAL", "password", shell.UserFile()).value_or("")), shell.Password)
+        << c.label;
+    EXPECT_EQ(driver.LastNoticeText(), QString::fromUtf8(c.notice)) << c.label;
   }
   EXPECT_EQ(EncodeDigits("AB"), "065066");
 }
@@ -338,7 +343,7 @@ TEST_F(DialogTest, WaveBoxPlaysAndReturnsTheChoice) {
     box.soundFiles->setCurrentRow(0);
     box.HandleButton(2);  // ACTIONCLOSE after choosing: no answer
   });
-  EXPECT_EQ(form->Dialogs().ShowWaveBox(), "");
+  EXPECT_EQ(form->Dialogs().ShowWaveBox(), std::nullopt);
 }
 
 // The list takes the focus as the box opens, and Qt then makes its first file the current one:
@@ -354,7 +359,7 @@ TEST_F(DialogTest, WaveBoxChoosesNothingByItself) {
     for (const std::string& call : sound.calls) EXPECT_EQ(call, "play::1");  // the button's empty click only
     box.HandleButton(1);                                                     // WAVEBOXOK
   });
-  EXPECT_EQ(form->Dialogs().ShowWaveBox(), "");
+  EXPECT_EQ(form->Dialogs().ShowWaveBox(), std::nullopt);
 }
 
 // The background sound is closed before the session is asked; when nobody takes the request the
@@ -375,15 +380,13 @@ TEST_F(DialogTest, SessionRequestNobodyTakesIsToldAndTheBackgroundSoundComesBack
     const bool told = s.session == nullptr || !s.session->taken;
     for (const char* word : {"ACTIONSHUTDOWN", "ACTIONREBOOT", "ACTIONRELOGON"}) {
       media.calls.clear();
-      shell.RequesterText.clear();
-      if (told) {
-        driver.Then([&](DialogFrame& d) {
-          EXPECT_EQ(shell.RequesterLevel, 10) << s.name << word;
-          d.HandleButton(0);
-        });
-      }
+      driver.notices.clear();
+      if (told) driver.Then([](DialogFrame& d) { d.HandleButton(0); });
       RunCommand(form->Commands(), word);
-      EXPECT_EQ(shell.RequesterText, told ? "1\r\nThe session did not answer" : "") << s.name << word;
+      const std::vector<Notice> expectedNotices =
+          told ? std::vector<Notice>{{.text = "The session did not answer", .severity = Severity::Warning}}
+               : std::vector<Notice>{};
+      EXPECT_EQ(driver.notices, expectedNotices) << s.name << word;
       const std::vector<std::string> expected =
           told ? std::vector<std::string>{"close", hum, "play"} : std::vector<std::string>{"close"};
       EXPECT_EQ(media.calls, expected) << s.name << word;

@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FuzzInput input(data, size);
   testing::FakeDialogs dialogs;
   testing::FakeClock clock;
-  Shell shell{{dialogs, nullptr, nullptr, nullptr, nullptr, nullptr, &clock}};
+  Shell shell{{.dialogs = dialogs, .clock = &clock}};
   shell.ProgramDir = dir.path() + u'/';
   const std::string padd = OrganizerFile(shell).toStdString();
   std::remove(padd.c_str());

@@ -24,7 +24,7 @@ class NoDialogs : public orvax::StockDialogs {
 int main(int argc, char** argv) {
   if (argc != 4) return 2;
   NoDialogs dialogs;
-  orvax::Shell shell({dialogs});
+  orvax::Shell shell({.dialogs = dialogs});
   const QString file = QString::fromLocal8Bit(argv[1]);
   const QString section = QString::fromLocal8Bit(argv[2]);
   const QString key = QString::fromLocal8Bit(argv[3]);

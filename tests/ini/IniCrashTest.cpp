@@ -35,12 +35,12 @@ TEST(IniCrash, KilledWriterNeverLeavesABrokenFile) {
     ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
     writer.waitForFinished();
 
-    Shell reader{{dialogs}};  // a fresh store: nothing cached from the last round
-    ASSERT_TRUE(ReadIni(reader, "TARGET", "counter", dir.Path("data.ini"))) << "round " << round;
-    const auto match = expected.match(reader.IniValue);
-    ASSERT_TRUE(match.hasMatch()) << "round " << round << ": " << reader.IniValue.left(40).toStdString();
-    ASSERT_TRUE(ReadIni(reader, "OTHER", "key199", dir.Path("data.ini")));
-    EXPECT_EQ(reader.IniValue, "value199");
+    Shell reader{{.dialogs = dialogs}};  // a fresh store: nothing cached from the last round
+    const std::optional<QString> counter = ReadIni(reader, "TARGET", "counter", dir.Path("data.ini"));
+    ASSERT_TRUE(counter) << "round " << round;
+    const auto match = expected.match(*counter);
+    ASSERT_TRUE(match.hasMatch()) << "round " << round << ": " << counter->left(40).toStdString();
+    EXPECT_EQ(ReadIni(reader, "OTHER", "key199", dir.Path("data.ini")), "value199");
     ASSERT_TRUE(ReadIni(reader, "TAIL", "last", dir.Path("data.ini")));
     lastSeen = match.captured(1).toLong();
   }

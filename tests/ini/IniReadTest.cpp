@@ -26,15 +26,13 @@ class IniReadTest : public ::testing::TestWithParam<ReadCase> {
  protected:
   testing::TempDir dir;
   testing::FakeDialogs dialogs;
-  Shell shell{{dialogs}};
+  Shell shell{{.dialogs = dialogs}};
 };
 
 TEST_P(IniReadTest, FindsValuesByTheProfileRules) {
   const ReadCase& c = GetParam();
   dir.Write("t.ini", c.file);
-  shell.IniValue = "stale";
-  EXPECT_EQ(ReadIni(shell, c.section, c.key, dir.Path("t.ini")), c.found);
-  EXPECT_EQ(shell.IniValue, c.found ? c.value : QString());
+  EXPECT_EQ(ReadIni(shell, c.section, c.key, dir.Path("t.ini")), c.found ? std::optional(c.value) : std::nullopt);
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -106,7 +104,7 @@ class IniReadFiles : public ::testing::Test {
  protected:
   testing::TempDir dir;
   testing::FakeDialogs dialogs;
-  Shell shell{{dialogs}};
+  Shell shell{{.dialogs = dialogs}};
 };
 
 TEST_F(IniReadFiles, MissingFileIsNotFoundAndSilent) {
@@ -117,15 +115,12 @@ TEST_F(IniReadFiles, MissingFileIsNotFoundAndSilent) {
 
 TEST_F(IniReadFiles, FileNameIgnoresCase) {
   dir.Write("User.INI", "[A]\nk=v\n");
-  EXPECT_TRUE(ReadIni(shell, "A", "k", dir.Path("user.ini")));
-  EXPECT_EQ(shell.IniValue, "v");
+  EXPECT_EQ(ReadIni(shell, "A", "k", dir.Path("user.ini")), "v");
 }
 
 TEST_F(IniReadFiles, UnreadableFileReportsErrorRetrievingKeyOnceNamingIt) {
   ASSERT_EQ(mkdir(dir.Local("folder.ini").c_str(), 0755), 0);  // a folder where the file should be
-  shell.IniValue = "stale";
   for (const char* key : {"k", "other", "k"}) EXPECT_FALSE(ReadIni(shell, "A", key, dir.Path("folder.ini")));
-  EXPECT_EQ(shell.IniValue, "");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, "Error Retrieving Key\n" + dir.Path("folder.ini"));
 
@@ -141,12 +136,10 @@ TEST_F(IniReadFiles, UnreadableFileReportsErrorRetrievingKeyOnceNamingIt) {
 
 TEST_F(IniReadFiles, SeesAChangeMadeByAnotherWriterBetweenReads) {
   dir.Write("t.ini", "[A]\nk=one\n");
-  ASSERT_TRUE(ReadIni(shell, "A", "k", dir.Path("t.ini")));
-  EXPECT_EQ(shell.IniValue, "one");
+  EXPECT_EQ(ReadIni(shell, "A", "k", dir.Path("t.ini")), "one");
   // Same size, rewritten in place: only the modification time tells.
   dir.Write("t.ini", "[A]\nk=two\n");
-  ASSERT_TRUE(ReadIni(shell, "A", "k", dir.Path("t.ini")));
-  EXPECT_EQ(shell.IniValue, "two");
+  EXPECT_EQ(ReadIni(shell, "A", "k", dir.Path("t.ini")), "two");
   ASSERT_EQ(unlink(dir.Local("t.ini").c_str()), 0);
   EXPECT_FALSE(ReadIni(shell, "A", "k", dir.Path("t.ini")));
 }

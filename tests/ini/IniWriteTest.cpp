@@ -31,21 +31,18 @@ class IniWriteTest : public ::testing::TestWithParam<WriteCase> {
  protected:
   testing::TempDir dir;
   testing::FakeDialogs dialogs;
-  Shell shell{{dialogs}};
+  Shell shell{{.dialogs = dialogs}};
 };
 
 TEST_P(IniWriteTest, ChangesOnlyWhatItMust) {
   const WriteCase& c = GetParam();
   dir.Write("t.ini", c.before);
-  shell.IniValue = "stale";
   EXPECT_TRUE(WriteIni(shell, c.section, c.key, c.value, dir.Path("t.ini")));
-  EXPECT_EQ(shell.IniValue, "");
   EXPECT_EQ(dir.Read("t.ini"), c.after);
   // What was written reads back, through a fresh store as well as the one that wrote.
-  Shell fresh{{dialogs}};
+  Shell fresh{{.dialogs = dialogs}};
   for (Shell* reader : {&shell, &fresh}) {
-    ASSERT_TRUE(ReadIni(*reader, c.section, c.key, dir.Path("t.ini")));
-    EXPECT_EQ(reader->IniValue, c.value.trimmed());
+    EXPECT_EQ(ReadIni(*reader, c.section, c.key, dir.Path("t.ini")), c.value.trimmed());
   }
 }
 
@@ -81,7 +78,7 @@ class IniWriteFiles : public ::testing::Test {
  protected:
   testing::TempDir dir;
   testing::FakeDialogs dialogs;
-  Shell shell{{dialogs}};
+  Shell shell{{.dialogs = dialogs}};
 };
 
 TEST_F(IniWriteFiles, MissingFileIsCreatedWithSectionAndKey) {
@@ -118,7 +115,7 @@ Outcome WriteAsTheOtherAccount(const QString& file) {
   if (child == 0) {
     if (setgroups(1, &kSharedGroup) != 0 || setgid(kOtherGroup) != 0 || setuid(kOtherUser) != 0) _exit(9);
     testing::FakeDialogs dialogs;
-    Shell shell{{dialogs}};
+    Shell shell{{.dialogs = dialogs}};
     const bool written = WriteIni(shell, "A", "k", "v", file);
     const bool told = dialogs.messages.size() == 1 && dialogs.messages[0].text.startsWith("Error Writing Key\n");
     _exit(static_cast<int>(written && dialogs.messages.empty() ? Outcome::Written
@@ -229,8 +226,7 @@ TEST_F(IniWriteFiles, LineBreaksAreFoundAnywhereAndOnlyThere) {
     }
   }
   EXPECT_TRUE(WriteIni(shell, "A", "k", plain, dir.Path("t.ini")));
-  ASSERT_TRUE(ReadIni(shell, "A", "k", dir.Path("t.ini")));
-  EXPECT_EQ(shell.IniValue, plain);
+  EXPECT_EQ(ReadIni(shell, "A", "k", dir.Path("t.ini")), plain);
 }
 
 TEST_F(IniWriteFiles, NamesOutsideAWindows1252FileAreKnownAsTheFileHoldsThem) {
@@ -239,7 +235,7 @@ TEST_F(IniWriteFiles, NamesOutsideAWindows1252FileAreKnownAsTheFileHoldsThem) {
   ASSERT_TRUE(WriteIni(shell, "S" + han, han + "k", "v", dir.Path("t.ini")));
   EXPECT_EQ(dir.Read("t.ini"), "[A]\nold=caf\xE9\n[S?]\n?k=v\n");
   // The store that wrote the key and a fresh one find the same names.
-  Shell fresh{{dialogs}};
+  Shell fresh{{.dialogs = dialogs}};
   for (Shell* reader : {&shell, &fresh}) {
     EXPECT_TRUE(ReadIni(*reader, "S?", "?k", dir.Path("t.ini")));
     EXPECT_FALSE(ReadIni(*reader, "S" + han, han + "k", dir.Path("t.ini")));

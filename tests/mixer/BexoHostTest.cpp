@@ -26,11 +26,9 @@ TEST_F(BexoHostTest, SavedValuesGoThroughUserIniSectionBexo) {
   EXPECT_TRUE(bexo->StoredMuted(bexo::Line::WaveOut));
 
   ASSERT_TRUE(WriteBexoProperties(shell, *bexo));
-  ASSERT_TRUE(ReadIni(shell, "BEXO", "VolumeMaster", shell.UserFile()));
-  EXPECT_EQ(shell.IniValue, "33");
-  ASSERT_TRUE(ReadIni(shell, "BEXO", "DeviceNameCd", shell.UserFile()));
-  EXPECT_EQ(shell.IniValue, "(None)");
-  ASSERT_TRUE(ReadIni(shell, "GENERAL", "password", shell.UserFile()));
+  EXPECT_EQ(ReadIni(shell, "BEXO", "VolumeMaster", shell.UserFile()), "33");
+  EXPECT_EQ(ReadIni(shell, "BEXO", "DeviceNameCd", shell.UserFile()), "(None)");
+  EXPECT_TRUE(ReadIni(shell, "GENERAL", "password", shell.UserFile()));
 }
 
 TEST_F(BexoHostTest, TheControlsMessagesAreTheShellsBoxes) {

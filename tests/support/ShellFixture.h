@@ -41,7 +41,13 @@ class ShellFixture : public ::testing::Test {
   FakeMediaDevice media;
   FakeClock clock;
   FakeProgram program;
-  Shell shell{{dialogs, &sound, &media, &screen, &screen, nullptr, &clock, &program}};
+  Shell shell{{.dialogs = dialogs,
+               .sound = &sound,
+               .media = &media,
+               .screen = &screen,
+               .cursor = &screen,
+               .clock = &clock,
+               .program = &program}};
 };
 
 }  // namespace orvax::testing

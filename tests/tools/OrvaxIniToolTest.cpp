@@ -114,12 +114,10 @@ TEST(OrvaxIniTool, AReadSeesAChangeMadeByAnotherProcess) {
   testing::TempDir dir;
   dir.Write("padd.ini", "[BOOK]\nID=1\n");
   testing::FakeDialogs dialogs;
-  Shell shell{{dialogs}};
-  ASSERT_TRUE(ReadIni(shell, "BOOK", "ID", dir.Path("padd.ini")));
-  EXPECT_EQ(shell.IniValue, "1");
+  Shell shell{{.dialogs = dialogs}};
+  EXPECT_EQ(ReadIni(shell, "BOOK", "ID", dir.Path("padd.ini")), "1");
   ASSERT_EQ(OrvaxIni({"set", dir.Path("padd.ini"), "BOOK", "ID", "2"}).exitCode, 0);
-  ASSERT_TRUE(ReadIni(shell, "BOOK", "ID", dir.Path("padd.ini")));
-  EXPECT_EQ(shell.IniValue, "2");
+  EXPECT_EQ(ReadIni(shell, "BOOK", "ID", dir.Path("padd.ini")), "2");
 }
 
 }  // namespace

@@ -58,8 +58,9 @@ int Get(orvax::Shell& shell, const QStringList& args) {
   if (shell.ini.Read(file, args[1], args[2], value) == orvax::IniStore::Status::Failed)
     return CannotRead(file, shell.ini.FaultText());
   if (!QFileInfo::exists(orvax::ResolvePath(file))) return CannotRead(file, QStringLiteral("no such file"));
-  if (!orvax::ReadIni(shell, args[1], args[2], file)) return kNotFound;
-  Print(shell.IniValue);
+  const std::optional<QString> stored = orvax::ReadIni(shell, args[1], args[2], file);
+  if (!stored) return kNotFound;
+  Print(*stored);
   return 0;
 }
 
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
       return Fail(QStringLiteral("%1 takes %2 argument(s); see orvax-ini --help").arg(command).arg(c.arguments));
     }
     StderrDialogs dialogs;
-    orvax::Shell shell({dialogs});
+    orvax::Shell shell({.dialogs = dialogs});
     if (command == u"get") return Get(shell, args);
     if (command == u"set") return Set(shell, args);
     Print(command == u"encode" ? orvax::EncodeDigits(args[0]) : orvax::DecodeDigits(args[0]));

@@ -163,8 +163,9 @@ void ExplorerPanel::PlaceDriveButtons() {
 }
 
 void ExplorerPanel::ListLastDirectory() {
-  const bool stored = ReadIni(shell_, kExplorer, QLatin1String(explorer_keys::kLastDir), shell_.UserFile());
-  shell_.ExplorerRoot = CleanFolderPath(stored ? shell_.IniValue : QDir::currentPath());
+  const std::optional<QString> stored =
+      ReadIni(shell_, kExplorer, QLatin1String(explorer_keys::kLastDir), shell_.UserFile());
+  shell_.ExplorerRoot = CleanFolderPath(stored.value_or(QDir::currentPath()));
   ListDirectory(shell_.ExplorerRoot);
 }
 
@@ -173,8 +174,8 @@ void ExplorerPanel::ListDirectory(const QString& path) {
   listing_ = ListExplorerFolder({path, QDir::currentPath(), QDir::homePath()}, shell_.ExplorerRoot);
   shell_.ExplorerDir = listing_.folder;
   const QString lastDir = QLatin1String(explorer_keys::kLastDir);
-  const bool stored = ReadIni(shell_, kExplorer, lastDir, shell_.UserFile());
-  if (StorableRoot(shell_.ExplorerRoot) && (!stored || shell_.IniValue != shell_.ExplorerRoot))
+  const std::optional<QString> stored = ReadIni(shell_, kExplorer, lastDir, shell_.UserFile());
+  if (StorableRoot(shell_.ExplorerRoot) && stored != shell_.ExplorerRoot)
     WriteIni(shell_, kExplorer, lastDir, shell_.ExplorerRoot, shell_.UserFile());
   area_.labels[0]->setText(ShownName(listing_.folder).toUpper());
 
@@ -214,7 +215,7 @@ void ExplorerPanel::SelectDrive(char letter) {
   const auto drive =
       std::find_if(drives.begin(), drives.end(), [letter](const Drive& d) { return d.letter == letter; });
   if (drive == drives.end() || !ListFolder(drive->root)) {
-    ShowRequester(shell_, commands_, QStringLiteral("1\r\nNo disk in drive"), 12);
+    Ask(shell_, commands_, Notice{.text = QStringLiteral("No disk in drive"), .severity = Severity::Note});
     return;
   }
   SelectRoot(drive->root);
@@ -252,7 +253,8 @@ void ExplorerPanel::RunDocument(const QString& path) {
     if (shell_.services.folders) shell_.services.folders->RememberDocument(path);
     return;
   }
-  ShowRequester(shell_, commands_, QStringLiteral("1\r\n") + FileFailureMessage(FileTask::Open, {code, path}), 10);
+  Ask(shell_, commands_,
+      Notice{.text = FileFailureMessage(FileTask::Open, {code, path}), .severity = Severity::Warning});
   ListDirectory(shell_.ExplorerDir);
 }
 
@@ -334,9 +336,11 @@ void ExplorerPanel::LinkDroppedFile() {
 
 void ExplorerPanel::EmptyCargoBay() {
   if (cargoPaths.isEmpty()) return;
-  const int answer =
-      ShowRequester(shell_, commands_, QStringLiteral("1\r\nAre you sure to Delete the files in the CargoBay?"), 0);
-  if (answer == 1 && shell_.services.files) {
+  const Answer answer = Ask(shell_, commands_,
+                            Notice{.text = QStringLiteral("Are you sure to Delete the files in the CargoBay?"),
+                                   .severity = Severity::Warning,
+                                   .buttons = Buttons::YesNo});
+  if (answer == Answer::Confirmed && shell_.services.files) {
     TellFailure(FileTask::Trash, shell_.services.files->Trash(cargoPaths));
   }
   cargoPaths.clear();

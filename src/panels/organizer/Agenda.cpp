@@ -436,38 +436,35 @@ void DeleteAgendaEntry(Shell& shell, const RecordList& records, const QString& o
   RewriteAgenda(shell, records, StoredForm(oldEntry), std::nullopt, WriteFailure::ToldOnce);
 }
 
-std::optional<int> AlarmLevel(int priority) {
-  switch (priority) {
-    case 1:
-    case 2:
-      return 22;
-    case 3:
-      return 12;
-    case 4:
-      return 21;
-    case 5:
-      return 11;
-    case 6:
-      return 20;
-    case 7:
-      return 10;
-    default:
-      return std::nullopt;
-  }
+std::optional<Notice> AlarmNotice(const QString& text, int priority) {
+  struct Look {
+    Severity severity;
+    Alarm alarm;
+  };
+  // Priorities 1 to 7, from the quietest to the most urgent.
+  static constexpr std::array<Look, 7> kLooks = {{{Severity::Note, Alarm::Silent},
+                                                  {Severity::Note, Alarm::Silent},
+                                                  {Severity::Note, Alarm::Sounds},
+                                                  {Severity::Caution, Alarm::Silent},
+                                                  {Severity::Caution, Alarm::Sounds},
+                                                  {Severity::Warning, Alarm::Silent},
+                                                  {Severity::Warning, Alarm::Sounds}}};
+  if (priority < 1 || priority > static_cast<int>(kLooks.size())) return std::nullopt;
+  const Look& look = kLooks[static_cast<size_t>(priority - 1)];
+  return Notice{
+      .text = QStringLiteral("Message from Korvalith:\r\n") + text, .severity = look.severity, .alarm = look.alarm};
 }
 
-std::vector<AgendaAlarm> DueAlarms(const AgendaWeek& week, const QDateTime& now) {
+std::vector<Notice> DueAlarms(const AgendaWeek& week, const QDateTime& now) {
   const QString beginsNow = now.toString(kStampFormat) + kFieldSeparator;
-  std::vector<AgendaAlarm> alarms;
+  std::vector<Notice> alarms;
   for (const RecordEntry& entry : week.sorted) {
     if (!entry.text.startsWith(beginsNow)) continue;
     const AgendaEntry parsed = ParseAgendaRecord(entry.text, now);
-    if (const std::optional<int> level = AlarmLevel(parsed.priority)) alarms.push_back({parsed.text, *level});
+    if (std::optional<Notice> alarm = AlarmNotice(parsed.text, parsed.priority)) alarms.push_back(std::move(*alarm));
   }
   return alarms;
 }
-
-QString AlarmMessage(const QString& text) { return QStringLiteral("1\r\nMessage from Korvalith:\r\n") + text; }
 
 int MsToNextMinute(const QDateTime& now) { return (60 - now.time().second()) * 1000; }
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "dialogs/Notice.h"
 #include "panels/organizer/OrganizerStore.h"
 
 namespace orvax {
@@ -122,19 +123,12 @@ SaveOutcome SaveAgendaEntry(Shell& shell, const RecordList& records, const std::
 // failed write is told as WriteIni tells it.
 void DeleteAgendaEntry(Shell& shell, const RecordList& records, const QString& oldEntry);
 
-struct AgendaAlarm {
-  QString text;
-  int level = 0;  // the requester level
-};
-
-// The requester level that a priority's alarm shows; none for priority 0 or out of range.
-std::optional<int> AlarmLevel(int priority);
+// The requester's notice of an alarm with `text`, signed: the entry's stored priority (1 to 7)
+// chooses its light and whether its alarm sounds; none for priority 0 or one out of range.
+std::optional<Notice> AlarmNotice(const QString& text, int priority);
 
 // The alarms of the week-list entries that begin at now's minute, in week-list order.
-std::vector<AgendaAlarm> DueAlarms(const AgendaWeek& week, const QDateTime& now);
-
-// The requester text of an alarm.
-QString AlarmMessage(const QString& text);
+std::vector<Notice> DueAlarms(const AgendaWeek& week, const QDateTime& now);
 
 // How long until the next minute begins, for resuming the alarm scan.
 int MsToNextMinute(const QDateTime& now);

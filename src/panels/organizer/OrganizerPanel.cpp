@@ -192,8 +192,8 @@ void OrganizerPanel::AgendaTick() {
     RebuildWeek();
     if (shell_.CurrentPanel == kOrganizerSection) BuildOverview();
   }
-  const std::vector<AgendaAlarm> alarms = DueAlarms(week_, now);
-  for (const AgendaAlarm& alarm : alarms) ShowRequester(shell_, commands_, AlarmMessage(alarm.text), alarm.level);
+  const std::vector<Notice> alarms = DueAlarms(week_, now);
+  for (const Notice& alarm : alarms) Ask(shell_, commands_, alarm);
   if (alarms.empty()) {
     alarmTimer.start();
     return;

@@ -100,8 +100,9 @@ std::vector<RecordEntry> ReadStoredSection(Shell& shell, const QString& section)
 }
 
 int SectionCount(Shell& shell, const QString& section) {
-  if (!ReadIni(shell, section, kCountKey, OrganizerFile(shell))) return 0;
-  if (const std::optional<int> count = StoredCount(shell.IniValue)) return *count;
+  const std::optional<QString> stored = ReadIni(shell, section, kCountKey, OrganizerFile(shell));
+  if (!stored) return 0;
+  if (const std::optional<int> count = StoredCount(*stored)) return *count;
   int highestKey = 0;
   ReadIniSection(shell, section, OrganizerFile(shell), [&](std::string_view name, const IniDocument::SectionValue&) {
     highestKey = std::max(highestKey, RecordNumber(name));
@@ -127,8 +128,8 @@ bool WriteSection(Shell& shell, const QString& section, const RecordList& list, 
 }
 
 QString ReadCalendarDay(Shell& shell, int month, int day) {
-  if (!ReadIni(shell, kCalendarSection, CalendarKey(month, day), OrganizerFile(shell))) return QString();
-  return DecodeDigits(shell.IniValue);
+  const std::optional<QString> stored = ReadIni(shell, kCalendarSection, CalendarKey(month, day), OrganizerFile(shell));
+  return stored ? DecodeDigits(*stored) : QString();
 }
 
 bool WriteCalendarDay(Shell& shell, int month, int day, const QString& text) {
@@ -162,13 +163,13 @@ QString StripSeparators(const QString& text) {
 std::optional<QString> SaveRefusal(SaveOutcome outcome, const QString& record) {
   switch (outcome) {
     case SaveOutcome::Unstorable:
-      return QStringLiteral("1\r\nEntry NOT Saved:\r\nit cannot hold ") + UnencodableCharacters(record, 1);
+      return QStringLiteral("Entry NOT Saved:\r\nit cannot hold ") + UnencodableCharacters(record, 1);
     case SaveOutcome::NoWeekday:
-      return QStringLiteral("1\r\nTick at least one weekday");
+      return QStringLiteral("Tick at least one weekday");
     case SaveOutcome::TooLong:
     case SaveOutcome::TooMany:
     case SaveOutcome::WriteFailed:
-      return QStringLiteral("1\r\nEntry NOT Saved");
+      return QStringLiteral("Entry NOT Saved");
     case SaveOutcome::Unchanged:
     case SaveOutcome::Written:
       break;

@@ -108,8 +108,8 @@ enum class SaveOutcome {
 // stored-text code lacks; none when it reads back as it is.
 std::optional<SaveOutcome> RecordRefusal(const QString& record);
 
-// The requester's text (alignment code first) for a save of `record` that changed nothing it
-// should have; none for the others.
+// The requester's text for a save of `record` that changed nothing it should have; none for the
+// others.
 std::optional<QString> SaveRefusal(SaveOutcome outcome, const QString& record);
 
 // A calendar day typed into: writes `note` unless the day holds it already, or it could not be

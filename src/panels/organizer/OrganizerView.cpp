@@ -5,11 +5,13 @@
 namespace orvax {
 
 bool OrganizerView::ConfirmDelete() const {
-  return ShowRequester(context_.shell, context_.commands, QStringLiteral("1\r\nDelete current item?"), 1) == 1;
+  const Notice question{
+      .text = QStringLiteral("Delete current item?"), .severity = Severity::Caution, .buttons = Buttons::YesNo};
+  return Ask(context_.shell, context_.commands, question) == Answer::Confirmed;
 }
 
 void OrganizerView::TellRefusal(const QString& refusal) const {
-  ShowRequester(context_.shell, context_.commands, refusal, 10);
+  Ask(context_.shell, context_.commands, Notice{.text = refusal, .severity = Severity::Warning});
 }
 
 }  // namespace orvax

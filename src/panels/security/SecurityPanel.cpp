@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kSpecialButtons = 9;
 constexpr int kPanelButtons = 10;
-constexpr qint16 kWarningLevel = 10;  // the red light with one acknowledging button
 
 // The theme file as the INI store reads it: UTF-8 when it is valid UTF-8, else the ANSI code page.
 QString ThemeText(const Shell& shell) {
@@ -197,8 +196,8 @@ void SecurityPanel::Clear(int label) { area_.labels[static_cast<size_t>(label)]-
 void SecurityPanel::LoadSound(int label) {
   SoundChooser* chooser = commands_.Chooser();
   if (chooser == nullptr) return;
-  const QString chosen = chooser->ChooseSound();
-  if (!chosen.isEmpty()) area_.labels[static_cast<size_t>(label)]->setText(chosen);
+  if (const std::optional<QString> chosen = chooser->ChooseSound())
+    area_.labels[static_cast<size_t>(label)]->setText(*chosen);
 }
 
 // A refused name or a failed write keeps the edits in the labels, so the user can mend them.
@@ -209,11 +208,11 @@ void SecurityPanel::Save() {
   for (int i = 0; i < 5; ++i) labels[static_cast<size_t>(i)] = area_.labels[static_cast<size_t>(i + 1)]->text();
   const SaveResult result = SaveEdits(*entry, labels);
   if (result.refused) {
-    ShowRequester(shell_, commands_, QStringLiteral("1\r\n") + *result.refused, kWarningLevel);
+    Ask(shell_, commands_, Notice{.text = *result.refused, .severity = Severity::Warning});
     return;
   }
   if (!WriteIniBatch(shell_, result.edits, shell_.UserFile(), WriteFailure::ToldByCaller)) {
-    ShowRequester(shell_, commands_, QStringLiteral("1\r\nSettings NOT saved"), kWarningLevel);
+    Ask(shell_, commands_, Notice{.text = QStringLiteral("Settings NOT saved"), .severity = Severity::Warning});
     return;
   }
   BuildOverview();

@@ -138,15 +138,15 @@ TEST_F(ExplorerPanelTest, AFailedOpeningIsToldNamingTheFileAndListsAgain) {
     int code;
     const char* told;
   } cases[] = {
-      {OpenCode::NoOpener, "1\r\nNo program is set to open \"notes.txt\" (31)"},
-      {OpenCode::FileMissing, "1\r\n\"notes.txt\" cannot be found (2)"},
+      {OpenCode::NoOpener, "No program is set to open \"notes.txt\" (31)"},
+      {OpenCode::FileMissing, "\"notes.txt\" cannot be found (2)"},
   };
   for (const auto& c : cases) {
     opener.code = c.code;
     driver.opened.clear();
     Explorer().OpenExplorerItem(RowOf("notes.txt"));
     EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::RequesterDialog"})) << c.code;
-    EXPECT_EQ(shell.RequesterText, c.told);
+    EXPECT_EQ(driver.LastNoticeText(), c.told);
   }
   EXPECT_TRUE(Shown().contains("late.txt"));
   EXPECT_TRUE(folders.remembered.isEmpty());
@@ -199,7 +199,7 @@ TEST_F(ExplorerPanelTest, RootsFromQuickFoldersAndDrives) {
   // A drive that cannot be read is told, and the root stays.
   RunCommand(form->Commands(), "EXPLORERDRIVE04");
   EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::RequesterDialog"}));
-  EXPECT_EQ(shell.RequesterText, "1\r\nNo disk in drive");
+  EXPECT_EQ(driver.notices, (std::vector<Notice>{{.text = "No disk in drive", .severity = Severity::Note}}));
   EXPECT_EQ(shell.ExplorerRoot, dir.Path("fav"));
 
   RunCommand(form->Commands(), "EXPLORERDRIVE03");

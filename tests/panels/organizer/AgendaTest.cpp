@@ -14,6 +14,7 @@
 #include "ini/DigitCode.h"
 #include "panels/organizer/Agenda.h"
 #include "shell/IniAccess.h"
+#include "support/NoticePrinter.h"
 #include "support/ShellFixture.h"
 
 namespace orvax {
@@ -66,11 +67,11 @@ class AgendaTest : public testing::ShellFixture {
   // The records of the section in key order.
   QStringList Stored() {
     QStringList records;
-    if (!ReadIni(shell, kAgendaSection, "ID", OrganizerFile(shell))) return records;
-    const int count = shell.IniValue.toInt();
+    const int count = ReadIni(shell, kAgendaSection, "ID", OrganizerFile(shell)).value_or("0").toInt();
     for (int key = 1; key <= count; ++key) {
-      if (ReadIni(shell, kAgendaSection, QString::number(key), OrganizerFile(shell)))
-        records << DecodeDigits(shell.IniValue);
+      if (const std::optional<QString> record =
+              ReadIni(shell, kAgendaSection, QString::number(key), OrganizerFile(shell)))
+        records << DecodeDigits(*record);
     }
     return records;
   }
@@ -212,10 +213,15 @@ TEST_F(AgendaListTest, PastListsEarlierDaysNewestFirst) {
 
 // --- Alarms --------------------------------------------------------------------------------
 
+// The alarms of the stored entries below, by their priorities 3, 7 and 1.
+const Notice kPassed{.text = "Message from Korvalith:\r\npassed", .severity = Severity::Note};
+const Notice kFireDrill{.text = "Message from Korvalith:\r\nfire drill", .severity = Severity::Warning};
+const Notice kMeeting{.text = "Message from Korvalith:\r\nmeeting", .severity = Severity::Note, .alarm = Alarm::Silent};
+
 struct AlarmCase {
   const char* name;
   QTime now;
-  std::vector<std::pair<QString, int>> alarms;
+  std::vector<Notice> alarms;
 };
 
 void PrintTo(const AlarmCase& c, std::ostream* os) { *os << c.name; }
@@ -229,19 +235,17 @@ TEST_P(DueAlarmTest, RaisesTheEntriesOfTheMinute) {
          Dated("202612101100", "202612101200", "tomorrow", 1)});
   clock.now = QDateTime(today, c.now);
 
-  std::vector<std::pair<QString, int>> alarms;
-  for (const AgendaAlarm& alarm : DueAlarms(Rebuilt(), clock.now)) alarms.emplace_back(alarm.text, alarm.level);
-  EXPECT_EQ(alarms, c.alarms);
+  EXPECT_EQ(DueAlarms(Rebuilt(), clock.now), c.alarms);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Minutes, DueAlarmTest,
-    ::testing::Values(AlarmCase{"PassedEntryStaysQuiet", QTime(10, 30, 15), {}},
-                      AlarmCase{"AtItsMinute", QTime(8, 0, 0), {{"passed", 12}}},
-                      AlarmCase{"TwoInOneMinuteInListOrder", QTime(11, 0, 0), {{"fire drill", 10}, {"meeting", 22}}},
-                      AlarmCase{"LateInTheMinute", QTime(11, 0, 59), {{"fire drill", 10}, {"meeting", 22}}},
-                      AlarmCase{"TheMinuteAfter", QTime(11, 1, 0), {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Minutes, DueAlarmTest,
+                         ::testing::Values(AlarmCase{"PassedEntryStaysQuiet", QTime(10, 30, 15), {}},
+                                           AlarmCase{"AtItsMinute", QTime(8, 0, 0), {kPassed}},
+                                           AlarmCase{
+                                               "TwoInOneMinuteInListOrder", QTime(11, 0, 0), {kFireDrill, kMeeting}},
+                                           AlarmCase{"LateInTheMinute", QTime(11, 0, 59), {kFireDrill, kMeeting}},
+                                           AlarmCase{"TheMinuteAfter", QTime(11, 1, 0), {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AgendaTest, PassedEntryOfTodayIsListedButQuiet) {
   Store({Dated("202612090800", "202612090900", "passed", 3)});
@@ -253,15 +257,34 @@ TEST_F(AgendaTest, PassedEntryOfTodayIsListedButQuiet) {
   EXPECT_TRUE(DueAlarms(week, clock.now).empty());
 }
 
-TEST(AgendaAlarmTest, PrioritiesMapToRequesterLevels) {
-  const std::vector<std::pair<int, std::optional<int>>> cases{
-      {-1, std::nullopt}, {0, std::nullopt}, {1, 22}, {2, 22}, {3, 12}, {4, 21}, {5, 11}, {6, 20}, {7, 10},
-      {8, std::nullopt}};
-  for (const auto& [priority, level] : cases) EXPECT_EQ(AlarmLevel(priority), level) << "priority " << priority;
+// The stored priority, 1 to 7, is the only place an alarm's light and sound come from.
+TEST(AgendaAlarmTest, StoredPrioritiesChooseTheLightAndTheSound) {
+  using Look = std::pair<Severity, Alarm>;
+  const std::vector<std::pair<int, std::optional<Look>>> cases{{-1, std::nullopt},
+                                                               {0, std::nullopt},
+                                                               {1, Look{Severity::Note, Alarm::Silent}},
+                                                               {2, Look{Severity::Note, Alarm::Silent}},
+                                                               {3, Look{Severity::Note, Alarm::Sounds}},
+                                                               {4, Look{Severity::Caution, Alarm::Silent}},
+                                                               {5, Look{Severity::Caution, Alarm::Sounds}},
+                                                               {6, Look{Severity::Warning, Alarm::Silent}},
+                                                               {7, Look{Severity::Warning, Alarm::Sounds}},
+                                                               {8, std::nullopt}};
+  for (const auto& [priority, look] : cases) {
+    const std::optional<Notice> notice = AlarmNotice("due", priority);
+    EXPECT_EQ(notice ? std::optional(Look{notice->severity, notice->alarm}) : std::nullopt, look)
+        << "priority " << priority;
+    if (notice) {
+      EXPECT_EQ(notice->buttons, Buttons::Acknowledge) << "priority " << priority;
+    }
+  }
 }
 
 TEST(AgendaAlarmTest, MessageIsCentredAndSigned) {
-  EXPECT_EQ(AlarmMessage("line 1\r\nline 2"), "1\r\nMessage from Korvalith:\r\nline 1\r\nline 2");
+  const std::optional<Notice> notice = AlarmNotice("line 1\r\nline 2", 7);
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->text, "Message from Korvalith:\r\nline 1\r\nline 2");
+  EXPECT_EQ(notice->alignment, TextAlignment::Centre);
 }
 
 TEST(AgendaAlarmTest, ScanResumesAtTheNextMinute) {

@@ -72,9 +72,10 @@ class OrganizerPanelTest : public testing::StartedShell {
   QStringList StoredAgenda() {
     QStringList records;
     const QString file = shell.ProgramDir + "padd.ini";
-    const int count = ReadIni(shell, "AGENDA", "ID", file) ? shell.IniValue.toInt() : 0;
+    const int count = ReadIni(shell, "AGENDA", "ID", file).value_or("0").toInt();
     for (int key = 1; key <= count; ++key) {
-      if (ReadIni(shell, "AGENDA", QString::number(key), file)) records << DecodeDigits(shell.IniValue);
+      if (const std::optional<QString> record = ReadIni(shell, "AGENDA", QString::number(key), file))
+        records << DecodeDigits(*record);
     }
     return records;
   }
@@ -146,8 +147,8 @@ TEST_F(OrganizerPanelTest, AgendaViewSavesAnAppointment) {
   Organizer().subview.textInput()->setPlainText("Call home");
   Organizer().subview.priorities[3]->setChecked(true);
   RunCommand(form->Commands(), "PADDAGENDASAVE");
-  ReadIni(shell, "AGENDA", "1", shell.ProgramDir + "padd.ini");
-  EXPECT_EQ(DecodeDigits(shell.IniValue), Record("202612091031", "202612091130", "Call home", 3));
+  EXPECT_EQ(DecodeDigits(ReadIni(shell, "AGENDA", "1", shell.ProgramDir + "padd.ini").value_or("")),
+            Record("202612091031", "202612091130", "Call home", 3));
   ASSERT_EQ(Organizer().subview.recordList->Count(), 2);  // the day and the entry
   EXPECT_EQ(Organizer().subview.recordList->ItemText(1), "    10:31-11:30 3   Call home");
   EXPECT_EQ(Overview()[0], "AGENDA  (1)");
@@ -213,7 +214,7 @@ TEST_F(OrganizerPanelTest, APastePastWhatARecordHoldsIsKeptAndRefused) {
   EXPECT_EQ(Organizer().subview.textInput()->toPlainText(), QString(20000, 'x'));
   driver.Then([](DialogFrame& d) { d.HandleButton(0); });
   RunCommand(form->Commands(), "PADDAGENDASAVE");
-  EXPECT_EQ(shell.RequesterText, "1\r\nEntry NOT Saved");
+  EXPECT_EQ(driver.LastNoticeText(), "Entry NOT Saved");
   EXPECT_EQ(Organizer().subview.textInput()->toPlainText(), QString(20000, 'x'));
   EXPECT_FALSE(dir.Exists("padd.ini"));
 
@@ -237,21 +238,22 @@ TEST_F(OrganizerPanelTest, SavesThatCouldNotBeReadBackAreRefused) {
          padd.subview.kinds[1]->setChecked(true);
          padd.subview.textInput()->setPlainText("Standup");
        },
-       "1\r\nTick at least one weekday"},
+       "Tick at least one weekday"},
       {"ACharacterTheCodeLacks",
        [](OrganizerPanel& padd) { padd.subview.textInput()->setPlainText(QString::fromUtf8("\u20AC5 \u0151")); },
-       "1\r\nEntry NOT Saved:\r\nit cannot hold \u0151"},
+       "Entry NOT Saved:\r\nit cannot hold \u0151"},
   };
   OpenAgenda();
   for (const auto& c : cases) {
     RunCommand(form->Commands(), "PADDAGENDANEW");
     c.edit(Organizer());
     const QString typed = Organizer().subview.textInput()->toPlainText();
-    shell.RequesterText.clear();
+    driver.notices.clear();
     driver.Then([](DialogFrame& d) { d.HandleButton(0); });
     RunCommand(form->Commands(), "PADDAGENDASAVE");
-    EXPECT_EQ(shell.RequesterText, c.message) << c.name;
-    EXPECT_EQ(shell.RequesterLevel, 10) << c.name;
+    EXPECT_EQ(driver.notices,
+              (std::vector<Notice>{{.text = QString::fromUtf8(c.message), .severity = Severity::Warning}}))
+        << c.name;
     EXPECT_EQ(Organizer().subview.textInput()->toPlainText(), typed) << c.name;
     EXPECT_FALSE(dir.Exists("padd.ini")) << c.name;
   }
@@ -263,22 +265,16 @@ TEST_F(OrganizerPanelTest, AlarmsComeAtTheirMinuteOnceEach) {
                  "\n3=" + Encoded(Record("202612091031", "202612091100", "Quiet", 0)) +
                  "\n4=" + Encoded(Record("202612091000", "202612091100", "Gone", 3)) + "\n");
   Organizer().RebuildWeek();
-  std::vector<std::pair<int, QString>> shown;
-  for (int i = 0; i < 2; ++i) {
-    driver.Then([&](DialogFrame& d) {
-      shown.emplace_back(shell.RequesterLevel, shell.RequesterText);
-      d.reject();
-    });
-  }
+  for (int i = 0; i < 2; ++i) driver.Then([](DialogFrame& d) { d.reject(); });
   Organizer().AgendaTick();  // 10:30: nothing due
-  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(driver.notices.empty());
   EXPECT_TRUE(Organizer().alarmTimer.isActive());
 
   clock.now = QDateTime(QDate(2026, 12, 9), QTime(10, 31, 20));
   Organizer().AgendaTick();
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0], std::make_pair(12, QString("1\r\nMessage from Korvalith:\r\nGreen")));
-  EXPECT_EQ(shown[1].first, 10);
+  ASSERT_EQ(driver.notices.size(), 2u);
+  EXPECT_EQ(driver.notices[0], (Notice{.text = "Message from Korvalith:\r\nGreen", .severity = Severity::Note}));
+  EXPECT_EQ(driver.notices[1], (Notice{.text = "Message from Korvalith:\r\nRed", .severity = Severity::Warning}));
   EXPECT_FALSE(Organizer().alarmTimer.isActive());  // the scan waits for the next minute
   EXPECT_TRUE(Organizer().waitTimer.isActive());
   EXPECT_EQ(Organizer().waitTimer.interval(), 40000);

@@ -54,8 +54,9 @@ class OrganizerStoreTest : public testing::ShellFixture {
   }
   // The decoded value of a key, or "<none>" when the file does not have it.
   QString Stored(const QString& section, const QString& key) {
-    if (!ReadIni(shell, section, key, OrganizerFile(shell))) return QStringLiteral("<none>");
-    return key == u"ID" ? shell.IniValue : DecodeDigits(shell.IniValue);
+    const std::optional<QString> stored = ReadIni(shell, section, key, OrganizerFile(shell));
+    if (!stored) return QStringLiteral("<none>");
+    return key == u"ID" ? *stored : DecodeDigits(*stored);
   }
   Entries Load(const QString& section) {
     RecordList list;
@@ -224,8 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OrganizerStoreTest, CalendarNoteOfTheLeapDay) {
   ASSERT_TRUE(WriteCalendarDay(shell, 2, 29, "Leap day"));
-  ASSERT_TRUE(ReadIni(shell, "CALENDER", "0229", OrganizerFile(shell)));
-  EXPECT_EQ(shell.IniValue, EncodeDigits("Leap day"));
+  EXPECT_EQ(ReadIni(shell, "CALENDER", "0229", OrganizerFile(shell)), EncodeDigits("Leap day"));
   EXPECT_EQ(ReadCalendarDay(shell, 2, 29), "Leap day");
   EXPECT_EQ(ReadCalendarDay(shell, 2, 28), "");
 }

@@ -92,15 +92,15 @@ class RecordViewsTest : public testing::StartedShell {
   QStringList Stored(const QString& section) {
     QStringList records;
     const QString file = shell.ProgramDir + "padd.ini";
-    const int count = ReadIni(shell, section, "ID", file) ? shell.IniValue.toInt() : 0;
+    const int count = ReadIni(shell, section, "ID", file).value_or("0").toInt();
     for (int key = 1; key <= count; ++key) {
-      if (ReadIni(shell, section, QString::number(key), file)) records << DecodeDigits(shell.IniValue);
+      if (const std::optional<QString> record = ReadIni(shell, section, QString::number(key), file))
+        records << DecodeDigits(*record);
     }
     return records;
   }
   std::optional<QString> StoredDay(const QString& key) {
-    if (!ReadIni(shell, "CALENDER", key, shell.ProgramDir + "padd.ini")) return std::nullopt;
-    return shell.IniValue;
+    return ReadIni(shell, "CALENDER", key, shell.ProgramDir + "padd.ini");
   }
   void WriteOrganizer(const QString& section, const QStringList& records) {
     std::string text = "[" + section.toStdString() + "]\nID=" + std::to_string(records.size()) + "\n";
@@ -196,15 +196,15 @@ TEST_F(RecordViewsTest, ADayThatCannotBeStoredIsToldOnce) {
     QString message;
   } cases[] = {
       {"ACharacterTheCodeLacks", QString::fromUtf8("caf\u00E9 \u0141\u00F3d\u017A"),
-       QString::fromUtf8("1\r\nEntry NOT Saved:\r\nit cannot hold \u0141")},
-      {"LongerThanAValueHolds", QString(kMaxRecordLength + 1, 'x'), "1\r\nEntry NOT Saved"},
+       QString::fromUtf8("Entry NOT Saved:\r\nit cannot hold \u0141")},
+      {"LongerThanAValueHolds", QString(kMaxRecordLength + 1, 'x'), "Entry NOT Saved"},
   };
   Run("PADDSHOWCALENDER");
   QLineEdit* day = Organizer().subview.lineInput(2);
   for (const auto& c : cases) {
     day->clear();
     QTest::keyClick(day, 'a');
-    shell.RequesterText.clear();
+    driver.notices.clear();
     driver.opened.clear();
     driver.Then([](DialogFrame& d) { d.HandleButton(0); });
     QGuiApplication::clipboard()->setText(c.text);
@@ -215,7 +215,7 @@ TEST_F(RecordViewsTest, ADayThatCannotBeStoredIsToldOnce) {
     QTest::keyClick(day, 'x');
     QTest::keyClick(day, Qt::Key_Return);
     EXPECT_EQ(driver.opened.size(), 1u) << c.name;
-    EXPECT_EQ(shell.RequesterText, c.message) << c.name;
+    EXPECT_EQ(driver.LastNoticeText(), c.message) << c.name;
     EXPECT_EQ(day->text(), c.text + "x") << c.name;
     EXPECT_EQ(StoredDay("0503"), "097") << c.name;
   }
@@ -390,7 +390,7 @@ TEST_F(RecordViewsTest, DeleteAsksFirst) {
   ClickLine(0);
   driver.Then([](DialogFrame& d) { d.reject(); });
   Run("PADDNOTDEL");
-  EXPECT_EQ(shell.RequesterText, "1\r\nDelete current item?");
+  EXPECT_EQ(driver.LastNoticeText(), "Delete current item?");
   EXPECT_EQ(Stored("NOTES").size(), 2);
   ClickLine(0);
   driver.Then([](DialogFrame& d) { d.HandleButton(0); });
@@ -428,12 +428,12 @@ TEST_F(RecordViewsTest, RefusedSavesKeepTheEditor) {
     QString text;
     const char* message;
   } cases[] = {
-      {"PADDSHOWNOTES", "PADDNOTSAVE", pasted, "1\r\nEntry NOT Saved"},
-      {"PADDSHOWTODO", "PADDTODOSAVE", pasted, "1\r\nEntry NOT Saved"},
-      {"PADDSHOWLOGBOOK", "PADDLOGSAVE", pasted, "1\r\nEntry NOT Saved"},
-      {"PADDSHOWADDRESS", "PADDADDRESSSAVE", pasted, "1\r\nEntry NOT Saved"},
-      {"PADDSHOWNOTES", "PADDNOTSAVE", foreign, "1\r\nEntry NOT Saved:\r\nit cannot hold \u0141"},
-      {"PADDSHOWTODO", "PADDTODOSAVE", "short", "1\r\nEntry NOT Saved"},  // padd.ini is a folder here
+      {"PADDSHOWNOTES", "PADDNOTSAVE", pasted, "Entry NOT Saved"},
+      {"PADDSHOWTODO", "PADDTODOSAVE", pasted, "Entry NOT Saved"},
+      {"PADDSHOWLOGBOOK", "PADDLOGSAVE", pasted, "Entry NOT Saved"},
+      {"PADDSHOWADDRESS", "PADDADDRESSSAVE", pasted, "Entry NOT Saved"},
+      {"PADDSHOWNOTES", "PADDNOTSAVE", foreign, "Entry NOT Saved:\r\nit cannot hold \u0141"},
+      {"PADDSHOWTODO", "PADDTODOSAVE", "short", "Entry NOT Saved"},  // padd.ini is a folder here
   };
   WriteFile("padd.ini", "[NOTES]\nID=0\n");
   for (const auto& c : cases) {
@@ -447,11 +447,12 @@ TEST_F(RecordViewsTest, RefusedSavesKeepTheEditor) {
     QGuiApplication::clipboard()->setText(c.text);
     Organizer().subview.textInput()->paste();
     EXPECT_EQ(RecordText(*Organizer().subview.textInput()), c.text) << c.view;
-    shell.RequesterText.clear();
+    driver.notices.clear();
     driver.Then([](DialogFrame& d) { d.HandleButton(0); });
     Run(c.save);
-    EXPECT_EQ(shell.RequesterText, QString::fromUtf8(c.message)) << c.view;
-    EXPECT_EQ(shell.RequesterLevel, 10) << c.view;
+    EXPECT_EQ(driver.notices,
+              (std::vector<Notice>{{.text = QString::fromUtf8(c.message), .severity = Severity::Warning}}))
+        << c.view;
     EXPECT_EQ(RecordText(*Organizer().subview.textInput()), c.text) << c.view;
     if (QFileInfo(dir.Path("padd.ini")).isFile()) {
       EXPECT_EQ(dir.Read("padd.ini"), before) << c.view;

@@ -70,7 +70,7 @@ class SecurityPanelTest : public testing::StartedShell {
     Panel().ListClick();
   }
   QString User(const QString& section, const QString& key) {
-    return ReadIni(shell, section, key, shell.UserFile()) ? shell.IniValue : QString("(missing)");
+    return ReadIni(shell, section, key, shell.UserFile()).value_or("(missing)");
   }
   std::vector<int> ShownSpecials() {
     std::vector<int> shown;
@@ -210,7 +210,7 @@ TEST_F(SecurityPanelTest, RefusedNamesAndFailedWritesKeepTheEdits) {
   form->Area().labels[1]->setText("../../etc/bell");
   Run("SECURITYSAVE");
   EXPECT_EQ(User("DESKTOP", "soundbutton1"), "(missing)");
-  EXPECT_TRUE(shell.RequesterText.contains("../../etc/bell"));
+  EXPECT_TRUE(driver.LastNoticeText().contains("../../etc/bell"));
   EXPECT_EQ(Label(1), "../../etc/bell");
 
   form->Area().labels[1]->setText("beep");
@@ -218,7 +218,7 @@ TEST_F(SecurityPanelTest, RefusedNamesAndFailedWritesKeepTheEdits) {
   ASSERT_TRUE(QFile::remove(dir.Path("user.ini")));
   ASSERT_TRUE(QDir().mkpath(dir.Path("user.ini")));  // a folder where the file belongs: the write fails
   Run("SECURITYSAVE");
-  EXPECT_EQ(shell.RequesterText, "1\r\nSettings NOT saved");
+  EXPECT_EQ(driver.LastNoticeText(), "Settings NOT saved");
   EXPECT_EQ(Label(1), "beep");
   EXPECT_EQ(Label(4), "1");
 }
@@ -233,7 +233,7 @@ TEST_F(SecurityPanelTest, PermissionAReadOnlyUserIniGivesOneMessagePerSave) {
   driver.opened.clear();
   Run("SECURITYSAVE");
   Run("SECURITYSAVE");
-  EXPECT_EQ(shell.RequesterText, "1\r\nSettings NOT saved");
+  EXPECT_EQ(driver.LastNoticeText(), "Settings NOT saved");
   EXPECT_EQ(driver.opened.size(), 2u);
   EXPECT_TRUE(dialogs.messages.empty());
 }

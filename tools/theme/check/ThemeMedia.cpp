@@ -74,7 +74,7 @@ QString FindFile(const Shell& shell, Field kind, const QString& name) {
 }  // namespace
 
 ThemeMedia::ThemeMedia(const QString& folder)
-    : dialogs_(std::make_unique<NoDialogs>()), shell_(std::make_unique<Shell>(ShellServices{*dialogs_})) {
+    : dialogs_(std::make_unique<NoDialogs>()), shell_(std::make_unique<Shell>(ShellServices{.dialogs = *dialogs_})) {
   // The finders join the program directory and the theme directory: the folder is both.
   shell_->ThemeDir = folder;
 }

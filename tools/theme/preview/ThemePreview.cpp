@@ -129,8 +129,7 @@ QImage DrawPreview(const PreviewRequest& request) {
   const FixedClock clock(QDateTime(QDate(2026, 12, 9), QTime(10, 30)));
   LinuxDriveService drives;
   LinuxSystemInfo system;
-  Shell shell({dialogs, nullptr, nullptr, &screen, nullptr, nullptr, &clock, nullptr, &drives, nullptr, nullptr,
-               nullptr, nullptr, nullptr, &system});
+  Shell shell({.dialogs = dialogs, .screen = &screen, .clock = &clock, .drives = &drives, .system = &system});
   MainWindow form(shell, folder.path());
   if (!form.Load()) return {};
   if (!WaitFor([&form] { return form.Started(); })) {
