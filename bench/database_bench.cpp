@@ -18,6 +18,7 @@
 #include <random>
 
 #include "commands/CommandTable.h"
+#include "commands/Dispatcher.h"
 #include "commands/ProgramArea.h"
 #include "panels/database/DatabaseData.h"
 #include "panels/database/DatabaseKeys.h"
@@ -96,7 +97,10 @@ BENCHMARK(BM_LoadCategories)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecon
 // The panel shown on a small theme over a database, as the shell shows it.
 struct ShownPanel {
   explicit ShownPanel(const QString& programDir)
-      : shell(orvax::ShellServices{dialogs, &sound}), area(shell, window), panel(shell, area) {
+      : shell(orvax::ShellServices{dialogs, &sound}),
+        area(shell, window),
+        commands(shell, area),
+        panel(shell, area, commands) {
     shell.ProgramDir = programDir;
     shell.ThemeIni = QStringLiteral("Themes/Bench");
     shell.ThemeDir = QStringLiteral("Themes/Bench");
@@ -123,6 +127,7 @@ struct ShownPanel {
   orvax::Shell shell;
   QWidget window;
   orvax::ProgramArea area;
+  orvax::Dispatcher commands;
   orvax::DatabasePanel panel;
 };
 

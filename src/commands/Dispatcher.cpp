@@ -27,18 +27,17 @@ CommandOwner* Taker(const Dispatcher& commands, const Command& command) {
 // A panel that cannot show itself leaves the one on show alone.
 void ShowPanel(Dispatcher& commands, const Command& command) {
   CommandOwner* owner = Taker(commands, command);
-  Shell& shell = commands.GetShell();
-  if (owner == nullptr || shell.CurrentPanel == QLatin1String(command.target)) return;
-  if (!shell.CurrentPanel.isEmpty()) commands.SwitchPanel();
+  if (owner == nullptr || owner == commands.ShownPanel()) return;
+  commands.SwitchPanel();
   owner->Run(command);
 }
 
-// A hide word the panel does not take itself is the generic hide.
+// A hide word the panel does not take itself hides the panel shown.
 void HidePanel(Dispatcher& commands, const Command& command) {
   if (CommandOwner* owner = Taker(commands, command)) {
     owner->Run(command);
   } else {
-    commands.Area().HideGenericPanel();
+    commands.SwitchPanel();
   }
 }
 
@@ -59,15 +58,8 @@ void Dispatcher::AddPanel(Panel& panel) {
   SetOwner(panel.Id(), &panel);
 }
 
-Panel* Dispatcher::ShownPanel() const {
-  for (Panel* panel : panels_) {
-    if (!shell_.CurrentPanel.isEmpty() && panel->Name() == shell_.CurrentPanel) return panel;
-  }
-  return nullptr;
-}
-
 void Dispatcher::SwitchPanel() {
-  if (Panel* shown = ShownPanel()) shown->Hide();
+  if (shown_ != nullptr) shown_->Hide();
 }
 
 void Dispatcher::Connect(ControlFamily& family, void (*handler)(Dispatcher&, const ButtonTable&, int)) {

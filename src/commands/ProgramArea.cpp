@@ -146,10 +146,4 @@ void ProgramArea::SlideOut() {
   panelBackground->hide();
 }
 
-void ProgramArea::HideGenericPanel() {
-  ClearProgramArea();
-  SlideOut();
-  shell_.CurrentPanel.clear();
-}
-
 }  // namespace orvax

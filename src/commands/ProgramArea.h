@@ -48,8 +48,6 @@ class ProgramArea : public QObject {
   void SlideIn();
   // Moves it back beyond the right edge and hides it.
   void SlideOut();
-  // Empties the area and slides it out; CurrentPanel becomes "".
-  void HideGenericPanel();
 
   // Takes the keyboard focus away from the panel's inputs and lists.
   void ParkFocus() { focusParking->setFocus(); }

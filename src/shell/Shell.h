@@ -87,8 +87,7 @@ class Shell {
   // The animated buttons' states (2 lit by the pointer, 0 at rest, 1 held by their panel).
   std::array<qint16, 6> AniButtonState{};
 
-  // The panel in the program area ("" for none) and the organizer's mode shown ("" for none).
-  QString CurrentPanel;
+  // The organizer's mode shown ("" for none).
   QString OrganizerMode;
 
   // The explorer's root (a drive, a quick folder, or user.ini's lastdir at show) and the folder

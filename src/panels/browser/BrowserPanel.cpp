@@ -63,8 +63,7 @@ void DressSideList(MultiLineList& list, const ElementRecord& record) {
 
 }  // namespace
 
-BrowserPanel::BrowserPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
-    : shell_(shell), area_(area), commands_(commands) {
+BrowserPanel::BrowserPanel(Shell& shell, ProgramArea& area, Dispatcher& commands) : Panel(shell, area, commands) {
   std::vector<Word> words = {
       {"BROWSERSHOW", [this](const Command&) { Show(); }},
       {"BROWSEREXIT", [this](const Command&) { Hide(); }},
@@ -80,18 +79,13 @@ BrowserPanel::BrowserPanel(Shell& shell, ProgramArea& area, Dispatcher& commands
 
 BrowserPanel::~BrowserPanel() = default;
 
-bool BrowserPanel::Shown() const { return shell_.CurrentPanel == Name(); }
-
 std::vector<ButtonFamily*> BrowserPanel::HoverFamilies() const { return {area_.panelButtons}; }
 
-void BrowserPanel::Show() {
-  const std::optional<QString> background = ThemeValue(shell_, kBrowser, QLatin1String(kBackground));
-  if (!background) {
-    EndWithoutBackground(shell_, QStringLiteral("Background not available in ini file"));
-    return;
-  }
+bool BrowserPanel::LayOut() {
+  if (!LoadBackground(ThemeValue(shell_, kBrowser, QLatin1String(kBackground)),
+                      QStringLiteral("Background not available in ini file")))
+    return false;
   historyShown_ = linksShown_ = false;
-  area_.panelBackground->LoadPicture(ThemePicture(shell_, *background));
   if (std::optional<QString> sound = ThemeValue(shell_, kBrowser, QLatin1String(kNavigateSound)))
     navigateSound_ = *sound;
   if (std::optional<ElementRecord> movie = Element(shell_, kBusyMovie)) {
@@ -109,13 +103,11 @@ void BrowserPanel::Show() {
     area_.labels[0]->show();
   }
   NavigateConfigured(kHomePage, kBlankPage);
-  shell_.CurrentPanel = Name();
-  area_.SlideIn();
+  return true;
 }
 
-void BrowserPanel::Hide() {
+void BrowserPanel::Clear() {
   if (linksShown_ || historyShown_) CloseSideBox();
-  area_.HideGenericPanel();
 }
 
 // The status line, the busy movie and the address field are shared with other panels: the control,

@@ -23,9 +23,6 @@ class BrowserPanel : public Panel {
 
   QString Name() const override { return QStringLiteral("BROWSER"); }
   Owner Id() const override { return Owner::Browser; }
-  // Makes the web control at the first show and sends it to the home page at every show.
-  void Show() override;
-  void Hide() override;
   std::vector<ButtonFamily*> HoverFamilies() const override;
   // A click in the open side box: a visited address, or a link or folder of the links box.
   void ListClick() override;
@@ -41,7 +38,9 @@ class BrowserPanel : public Panel {
   void AddHistory(const QString& address);
 
  private:
-  bool Shown() const;
+  // Makes the web control at the first show and sends it to the home page at every show.
+  bool LayOut() override;
+  void Clear() override;
   void BrowserCommand(int code);
   // Every address the control is sent to passes here: text that makes no browsable address does
   // nothing.
@@ -66,9 +65,6 @@ class BrowserPanel : public Panel {
   void ShowFavoriteDialog();
   void NewFavoriteFolder();
 
-  Shell& shell_;
-  ProgramArea& area_;
-  Dispatcher& commands_;
   std::unique_ptr<WebBrowser> web_;
   bool historyShown_ = false;
   bool linksShown_ = false;

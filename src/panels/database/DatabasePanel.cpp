@@ -37,7 +37,7 @@ QRect CentredInside(const QSize& picture, const QRect& place) {
 
 }  // namespace
 
-DatabasePanel::DatabasePanel(Shell& shell, ProgramArea& area) : shell_(shell), area_(area) {
+DatabasePanel::DatabasePanel(Shell& shell, ProgramArea& area, Dispatcher& commands) : Panel(shell, area, commands) {
   std::vector<Word> words = {
       {"DATABASESHOW", [this](const Command&) { Show(); }},
       {"DATABASEHIDE", [this](const Command&) { Hide(); }},
@@ -49,17 +49,9 @@ DatabasePanel::DatabasePanel(Shell& shell, ProgramArea& area) : shell_(shell), a
   SetWords(std::move(words));
 }
 
-bool DatabasePanel::Shown() const { return shell_.CurrentPanel == Name(); }
-
-void DatabasePanel::Hide() { area_.HideGenericPanel(); }
-
-void DatabasePanel::Show() {
+bool DatabasePanel::LayOut() {
   const DatabaseLayout layout = ReadDatabaseLayout(shell_);
-  if (!layout.background) {
-    EndWithoutBackground(shell_, QStringLiteral("Background not available in ini file"));
-    return;
-  }
-  area_.panelBackground->LoadPicture(ThemePicture(shell_, *layout.background));
+  if (!LoadBackground(layout.background, QStringLiteral("Background not available in ini file"))) return false;
   area_.panelButtons->Load(kDatabase, QLatin1String(database_keys::kButton), database_keys::kButtonCount);
   caches_ = {};
   shown_.clear();
@@ -89,8 +81,10 @@ void DatabasePanel::Show() {
     area_.progressBar->SetBackColor(ParseColour(meter->Field(1)));
     area_.progressBar->show();
   }
-  area_.SlideIn();
-  shell_.CurrentPanel = Name();
+  return true;
+}
+
+void DatabasePanel::AfterSlideIn() {
   PaintNow(*area_.textView);
   caches_ = LoadCategories(shell_.ProgramDir);
   area_.textView->setPlainText(QStringLiteral("Database loaded, waiting for command"));

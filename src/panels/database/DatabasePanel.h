@@ -11,17 +11,14 @@ namespace orvax {
 
 class Shell;
 class ProgramArea;
+class Dispatcher;
 
 class DatabasePanel : public Panel {
  public:
-  DatabasePanel(Shell& shell, ProgramArea& area);
+  DatabasePanel(Shell& shell, ProgramArea& area, Dispatcher& commands);
 
   QString Name() const override { return QStringLiteral("DATABASE"); }
   Owner Id() const override { return Owner::Database; }
-  // Lays the panel out, slides it in, then loads every category; the text box tells the user
-  // while the load runs.
-  void Show() override;
-  void Hide() override;
 
   // What the panel holds between its words.
   const DatabaseCaches& Caches() const { return caches_; }
@@ -29,8 +26,10 @@ class DatabasePanel : public Panel {
   const std::vector<EntryRef>& ShownEntries() const { return shown_; }
 
  private:
+  bool LayOut() override;
+  // Loads every category; the text box tells the user while the load runs.
+  void AfterSlideIn() override;
   // The words below act only while the panel is on show.
-  bool Shown() const;
   void ShowCategory(int category);
   void SearchDatabase();
   void LoadDatabaseItem();
@@ -40,8 +39,6 @@ class DatabasePanel : public Panel {
   void UpdateSearchMeter(qint64 done, qint64 total);
   void ShowPicture(const EntryPicture& picture);
 
-  Shell& shell_;
-  ProgramArea& area_;
   DatabaseCaches caches_;
   std::vector<EntryRef> shown_;
   int meterFullWidth_ = 0;

@@ -102,8 +102,8 @@ class MeterMouseFilter : public QObject {
 
 }  // namespace
 
-EngineeringPanel::EngineeringPanel(Shell& shell, ProgramArea& area)
-    : shell_(shell), area_(area), mouseFilter_(std::make_unique<MeterMouseFilter>(*this, area)) {
+EngineeringPanel::EngineeringPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
+    : Panel(shell, area, commands), mouseFilter_(std::make_unique<MeterMouseFilter>(*this, area)) {
   std::vector<Word> words = {{"ENGINEERINGSHOW", [this](const Command&) { Show(); }}};
   for (const Command& command : CommandTable()) {
     if (command.owner == Owner::Engineering && command.op == Op::Forward)
@@ -119,17 +119,10 @@ EngineeringPanel::EngineeringPanel(Shell& shell, ProgramArea& area)
 
 EngineeringPanel::~EngineeringPanel() = default;
 
-bool EngineeringPanel::Shown() const { return shell_.CurrentPanel == Name(); }
-
-void EngineeringPanel::Hide() { area_.HideGenericPanel(); }
-
-void EngineeringPanel::Show() {
-  const std::optional<QString> background = ThemeValue(shell_, kEngineering, QLatin1String(keys::kBackground));
-  if (!background) {
-    EndWithoutBackground(shell_, QStringLiteral("Background not available in ini file"));
-    return;
-  }
-  area_.panelBackground->LoadPicture(ThemePicture(shell_, *background));
+bool EngineeringPanel::LayOut() {
+  if (!LoadBackground(ThemeValue(shell_, kEngineering, QLatin1String(keys::kBackground)),
+                      QStringLiteral("Background not available in ini file")))
+    return false;
   shownFrame_.fill(kRedraw);
   shell_.AniButtonState.fill(kRedraw);
   for (auto [picture, key] :
@@ -150,11 +143,9 @@ void EngineeringPanel::Show() {
     area_.textView->show();
   }
   PlaceMovies();
-  shell_.CurrentPanel = Name();
   area_.panelTimer.start(kRefreshMs);
   ShowMetersOfPresentLines();
-  area_.SlideIn();
-  WriteSystemReport();
+  return true;
 }
 
 void EngineeringPanel::PlaceMovies() {

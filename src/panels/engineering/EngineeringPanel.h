@@ -13,18 +13,15 @@ namespace orvax {
 
 class Shell;
 class ProgramArea;
+class Dispatcher;
 
 class EngineeringPanel : public Panel {
  public:
-  EngineeringPanel(Shell& shell, ProgramArea& area);
+  EngineeringPanel(Shell& shell, ProgramArea& area, Dispatcher& commands);
   ~EngineeringPanel() override;
 
   QString Name() const override { return QStringLiteral("ENGINEERING"); }
   Owner Id() const override { return Owner::Engineering; }
-  // Lays the panel out, shows the meters of the lines mixer names (or says that there is no mixer),
-  // starts their refresh, slides the area in and writes the report line by line.
-  void Show() override;
-  void Hide() override;
 
   // Brings every shown meter and mute button up to the mixer, redrawing only what changed; a
   // mute button lit by the pointer is left to the hover. Says "No mixer" while no line reads above 0.
@@ -39,15 +36,17 @@ class EngineeringPanel : public Panel {
   void OpenApplet(int code);
 
  private:
-  bool Shown() const;
+  // Lays the panel out, shows the meters of the lines mixer names (or says that there is no mixer)
+  // and starts their refresh.
+  bool LayOut() override;
+  // Writes the report line by line.
+  void AfterSlideIn() override { WriteSystemReport(); }
   void PlaceMovies();
   void ShowMetersOfPresentLines();
   bool PlaceNoMixerNote();
   void Tell(const QString& text);
   void WriteSystemReport();
 
-  Shell& shell_;
-  ProgramArea& area_;
   // The frame each meter shows; -1 forces the next refresh to draw it.
   std::array<int, kMeterCount> shownFrame_{};
   std::unique_ptr<QObject> mouseFilter_;

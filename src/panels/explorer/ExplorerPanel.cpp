@@ -51,7 +51,7 @@ FileModel::Row FileRow(const QString& path, const QString& name, const QString& 
 }  // namespace
 
 ExplorerPanel::ExplorerPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
-    : shell_(shell), area_(area), commands_(commands), files_(icons_), cargo_(icons_) {
+    : Panel(shell, area, commands), files_(icons_), cargo_(icons_) {
   const auto select = [this](const Command& c) { SelectExplorerRoot(c.code); };
   std::vector<Word> words = {
       {"EXPLORERSHOW", [this](const Command&) { Show(); }},
@@ -92,28 +92,21 @@ ExplorerPanel::ExplorerPanel(Shell& shell, ProgramArea& area, Dispatcher& comman
                    });
 }
 
-bool ExplorerPanel::Shown() const { return shell_.CurrentPanel == Name(); }
-
 void ExplorerPanel::Tell(const QString& text) { shell_.services.dialogs.Message(text, QString(), MessageIcon::None); }
 
-void ExplorerPanel::Hide() { area_.HideGenericPanel(); }
-
-void ExplorerPanel::Show() {
+bool ExplorerPanel::LayOut() {
   using namespace explorer_keys;
-  const std::optional<QString> background = ThemeValue(shell_, kExplorer, QLatin1String(kBackground));
-  if (!background) {
-    EndWithoutBackground(shell_, QStringLiteral("Background not available in INI-file"));
-    return;
-  }
+  if (!LoadBackground(ThemeValue(shell_, kExplorer, QLatin1String(kBackground)),
+                      QStringLiteral("Background not available in INI-file")))
+    return false;
   const std::pair<const char*, const char*> placeKeys[] = {{kDriveX, "DriveX not available in INI-file"},
                                                            {kDriveY, "DriveY not available in INI-file"}};
   for (const auto& [key, message] : placeKeys) {
     if (!ThemeValue(shell_, kExplorer, QLatin1String(key))) {
       EndWithoutBackground(shell_, QLatin1String(message));
-      return;
+      return false;
     }
   }
-  area_.panelBackground->LoadPicture(ThemePicture(shell_, *background));
   if (const auto sound = ThemeValue(shell_, kExplorer, QLatin1String(kRunSound))) runSound_ = *sound;
   area_.panelButtons->Load(kExplorer, QLatin1String(kButton), kButtonCount);
   PlaceDriveButtons();
@@ -129,8 +122,10 @@ void ExplorerPanel::Show() {
     list->SetColours(ParseColour(record->Field(1)), ParseColour(record->Field(2)));
     list->show();
   }
-  shell_.CurrentPanel = Name();
-  area_.SlideIn();
+  return true;
+}
+
+void ExplorerPanel::AfterSlideIn() {
   ListLastDirectory();
   RefreshCargoBay();
 }

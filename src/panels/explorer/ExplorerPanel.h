@@ -24,12 +24,6 @@ class ExplorerPanel : public Panel {
 
   QString Name() const override { return QStringLiteral("EXPLORER"); }
   Owner Id() const override { return Owner::Explorer; }
-  // Lays the panel out with the drive buttons of the drives the theme has a picture for, slides
-  // it in and lists user.ini's last root. Ends the program when the theme lacks the background
-  // or the first drive button's place.
-  void Show() override;
-  void Hide() override;
-
   // Lists a folder, or when it cannot be read the current directory, then home, then "/". The
   // back entry is offered below ExplorerRoot. user.ini's lastdir follows ExplorerRoot.
   void ListDirectory(const QString& path);
@@ -59,7 +53,11 @@ class ExplorerPanel : public Panel {
   const QStringList& Cargo() const { return cargoPaths; }
 
  private:
-  bool Shown() const;
+  // Lays the panel out with the drive buttons of the drives the theme has a picture for. Ends the
+  // program when the theme lacks the background or the first drive button's place.
+  bool LayOut() override;
+  // Lists user.ini's last root and the cargo bay.
+  void AfterSlideIn() override;
   void PlaceDriveButtons();
   void ListLastDirectory();
   void RefreshCargoBay();
@@ -71,9 +69,6 @@ class ExplorerPanel : public Panel {
   QMimeData* FileDragData(int row);
   void Tell(const QString& text);
 
-  Shell& shell_;
-  ProgramArea& area_;
-  Dispatcher& commands_;
   FileIcons icons_;
   FileModel files_;
   FileModel cargo_;

@@ -90,7 +90,7 @@ constexpr const char* kAgendaWords[] = {
 }  // namespace
 
 OrganizerPanel::OrganizerPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
-    : viewArea(new PictureBox(area.panelBackground)), shell_(shell), area_(area), commands_(commands) {
+    : Panel(shell, area, commands), viewArea(new PictureBox(area.panelBackground)) {
   QWidget* inlay = viewArea;
   modePicture = new PictureBox(inlay);
   viewButtons = new ButtonFamily(shell, ViewButtons, inlay, 14);
@@ -182,18 +182,13 @@ void OrganizerPanel::HideSubviewControls() {
   for (QWidget* control : viewArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) control->hide();
 }
 
-void OrganizerPanel::Hide() {
+void OrganizerPanel::Clear() {
   if (!shell_.OrganizerMode.isEmpty()) viewArea->hide();
-  area_.HideGenericPanel();
 }
 
-void OrganizerPanel::Show() {
+bool OrganizerPanel::LayOut() {
   const OrganizerPanelLayout layout = ReadOrganizerPanelLayout(shell_);
-  if (!layout.background) {
-    EndWithoutBackground(shell_, QStringLiteral("Background not available in INI-file"));
-    return;
-  }
-  area_.panelBackground->LoadPicture(ThemePicture(shell_, *layout.background));
+  if (!LoadBackground(layout.background, QStringLiteral("Background not available in INI-file"))) return false;
   shell_.OrganizerMode.clear();
   // A generic hide (the close button's word) leaves the last sub-view in the area.
   HideOrganizer();
@@ -207,9 +202,8 @@ void OrganizerPanel::Show() {
     area_.highlightPicture->show();
   }
   if (layout.inlay) viewArea->setGeometry(layout.inlay->Rect());
-  shell_.CurrentPanel = kOrganizerSection;
   BuildOverview();
-  area_.SlideIn();
+  return true;
 }
 
 void OrganizerPanel::BuildOverview() {
@@ -452,7 +446,7 @@ void OrganizerPanel::AgendaTick() {
   // The week moves on at midnight even without a change to the agenda.
   if (now.date() != weekBuiltOn_) {
     RebuildWeek();
-    if (shell_.CurrentPanel == kOrganizerSection) BuildOverview();
+    if (Shown()) BuildOverview();
   }
   const std::vector<AgendaAlarm> alarms = DueAlarms(week_, now);
   for (const AgendaAlarm& alarm : alarms) ShowRequester(shell_, commands_, AlarmMessage(alarm.text), alarm.level);

@@ -31,10 +31,6 @@ class OrganizerPanel : public Panel {
 
   QString Name() const override { return QStringLiteral("PADD"); }
   Owner Id() const override { return Owner::Organizer; }
-  // The main screen: background, buttons, title, overview and an empty sub-view area; slides in.
-  void Show() override;
-  // Hides the sub-view area when a mode is shown, then the generic hide; OrganizerMode keeps its value.
-  void Hide() override;
   // The sub-view's buttons, while a mode is shown.
   std::vector<ButtonFamily*> HoverFamilies() const override;
   // A click in the overview opens the sub-view of the clicked line's section.
@@ -76,6 +72,10 @@ class OrganizerPanel : public Panel {
   QTimer waitTimer;
 
  private:
+  // The main screen: background, buttons, title, overview and an empty sub-view area.
+  bool LayOut() override;
+  // Hides the sub-view area when a mode is shown; OrganizerMode keeps its value.
+  void Clear() override;
   // Shows mode `mode` unless it is shown: the sub-view on show goes first.
   void ShowMode(const QString& mode, void (OrganizerPanel::*show)());
   // Hides the sub-view controls and the sub-view area.
@@ -141,9 +141,6 @@ class OrganizerPanel : public Panel {
   // Lays the sub-view's own elements out from its theme section; false when it has no background.
   bool LoadSubview(const QString& section, const SubviewLayout& layout);
 
-  Shell& shell_;
-  ProgramArea& area_;
-  Dispatcher& commands_;
   std::optional<Inputs> inputs_;
   AgendaWeek week_;
   RecordList records_;  // the record list of the open sub-view

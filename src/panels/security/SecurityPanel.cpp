@@ -41,8 +41,7 @@ void SecureSecurityKeys(Shell& shell) {
   if (!edits.empty()) WriteIniBatch(shell, edits, shell.UserFile());
 }
 
-SecurityPanel::SecurityPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
-    : shell_(shell), area_(area), commands_(commands) {
+SecurityPanel::SecurityPanel(Shell& shell, ProgramArea& area, Dispatcher& commands) : Panel(shell, area, commands) {
   for (AnimatedPicture*& movie : animations) {
     movie = new AnimatedPicture(area.panelBackground);
     movie->hide();
@@ -64,13 +63,10 @@ SecurityPanel::SecurityPanel(Shell& shell, ProgramArea& area, Dispatcher& comman
             {"SECURITYPASSWORD", [this](const Command&) { ChangePassword(shell_, commands_); }}});
 }
 
-void SecurityPanel::Show() {
-  const std::optional<QString> background = ThemeValue(shell_, kSecuritySection, QStringLiteral("background"));
-  if (!background) {
-    EndWithoutBackground(shell_, QStringLiteral("Background not available in ini file"));
-    return;
-  }
-  area_.panelBackground->LoadPicture(ThemePicture(shell_, *background));
+bool SecurityPanel::LayOut() {
+  if (!LoadBackground(ThemeValue(shell_, kSecuritySection, QStringLiteral("background")),
+                      QStringLiteral("Background not available in ini file")))
+    return false;
   ShowMovies();
   area_.panelButtons->Load(kSecuritySection, QStringLiteral("button"), kPanelButtons);
   StyleOverview();
@@ -85,8 +81,7 @@ void SecurityPanel::Show() {
   area_.driveButtons->Load(kSecuritySection, QStringLiteral("special"), kSpecialButtons);
   BuildOverview();
   LoadEntry(-1);
-  area_.SlideIn();
-  shell_.CurrentPanel = kSecuritySection;
+  return true;
 }
 
 void SecurityPanel::ShowMovies() {
@@ -116,12 +111,11 @@ void SecurityPanel::StyleOverview() {
   area_.highlightPicture->show();
 }
 
-void SecurityPanel::Hide() {
+void SecurityPanel::Clear() {
   for (AnimatedPicture* movie : animations) {
     if (QMovie* playing = movie->Movie()) playing->stop();
     movie->hide();
   }
-  area_.HideGenericPanel();
 }
 
 SectionKeyLookup SecurityPanel::UserLookup() const { return UserLookupOf(shell_); }

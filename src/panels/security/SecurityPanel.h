@@ -24,11 +24,6 @@ class SecurityPanel : public Panel {
 
   QString Name() const override { return kSecuritySection; }
   Owner Id() const override { return Owner::Security; }
-  // Background, movies, buttons, overview, labels and the editor's buttons; then the overview
-  // with no entry loaded, and the area slides in.
-  void Show() override;
-  // Stops and hides the movies, then the generic hide.
-  void Hide() override;
   // A click on an overview item loads it into the editor.
   void ListClick() override;
 
@@ -42,6 +37,11 @@ class SecurityPanel : public Panel {
   std::array<AnimatedPicture*, 2> animations;
 
  private:
+  // Background, movies, buttons, overview, labels and the editor's buttons; then the overview
+  // with no entry loaded.
+  bool LayOut() override;
+  // Stops and hides the movies.
+  void Clear() override;
   void Toggle(int label);
   void Clear(int label);
   void LoadSound(int label);
@@ -54,9 +54,6 @@ class SecurityPanel : public Panel {
   void StyleOverview();
   void ShowMovies();
 
-  Shell& shell_;
-  ProgramArea& area_;
-  Dispatcher& commands_;
   QStringList sortedKeys_;
 };
 

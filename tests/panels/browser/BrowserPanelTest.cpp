@@ -81,14 +81,14 @@ TEST_F(BrowserPanelTest, TheControlIsMadeAtTheFirstShowOnlyAndSentHomeEachTime) 
   EXPECT_EQ(web.count, 0);  // the shell starts without it
   Run("BROWSERSHOW");
   ASSERT_EQ(web.count, 1);
-  EXPECT_EQ(shell.CurrentPanel, "BROWSER");
+  EXPECT_EQ(ShownPanelName(), "BROWSER");
   EXPECT_EQ(Control().calls, QStringList{"navigate about:blank"});
   EXPECT_EQ(Control().view->geometry(), QRect(10, 60, 580, 380));
   EXPECT_TRUE(Control().view->isVisibleTo(Area().panelBackground));
   EXPECT_TRUE(Address().isVisibleTo(Area().panelBackground));
 
   Run("BROWSEREXIT");
-  EXPECT_EQ(shell.CurrentPanel, "");
+  EXPECT_EQ(ShownPanelName(), "");
   EXPECT_FALSE(Control().view->isVisibleTo(Area().panelBackground));
 
   WriteFile("user.ini", "[BROWSER]\nhomepage=127.0.0.1:8000/home.html\n");
@@ -100,11 +100,11 @@ TEST_F(BrowserPanelTest, TheControlIsMadeAtTheFirstShowOnlyAndSentHomeEachTime) 
 TEST_F(BrowserPanelTest, WithoutTheWebLibraryThePanelShowsAndItsWordsDoNothing) {
   web.missingLibrary = true;
   Run("BROWSERSHOW");
-  EXPECT_EQ(shell.CurrentPanel, "BROWSER");
+  EXPECT_EQ(ShownPanelName(), "BROWSER");
   Type("127.0.0.1:8000/a.html");
   for (const char* word : {"BROWSERPREV", "BROWSERRELOAD", "BROWSERPRINT", "BROWSERADD", "BROWSERHOME"}) Run(word);
   Run("BROWSEREXIT");
-  EXPECT_EQ(shell.CurrentPanel, "");
+  EXPECT_EQ(ShownPanelName(), "");
 }
 
 TEST_F(BrowserPanelTest, AnotherPanelsHideTakesTheControlAway) {

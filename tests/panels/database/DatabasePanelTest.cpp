@@ -69,7 +69,7 @@ class DatabasePanelTest : public testing::StartedShell {
 
 TEST_F(DatabasePanelTest, ShowLaysThePanelOutAndLoadsEveryCategory) {
   Run("DATABASESHOW");
-  EXPECT_EQ(shell.CurrentPanel, "DATABASE");
+  EXPECT_EQ(ShownPanelName(), "DATABASE");
   EXPECT_EQ(Area().textView->toPlainText(), "Database loaded, waiting for command");
   EXPECT_TRUE(Area().textView->isVisible());
   EXPECT_EQ(List().geometry(), QRect(10, 80, 280, 200));
@@ -172,7 +172,7 @@ TEST_F(DatabasePanelTest, WordsWaitForThePanelToBeShown) {
   EXPECT_EQ(List().Count(), 0);
   EXPECT_FALSE(List().isVisible());
   EXPECT_TRUE(sound.calls.empty());
-  EXPECT_EQ(shell.CurrentPanel, "");
+  EXPECT_EQ(ShownPanelName(), "");
 }
 
 TEST_F(DatabasePanelTest, ClearEmptiesTheSearchFieldAndHideEmptiesTheArea) {
@@ -185,7 +185,7 @@ TEST_F(DatabasePanelTest, ClearEmptiesTheSearchFieldAndHideEmptiesTheArea) {
   Search("warp");
   Open(0);
   Run("DATABASEHIDE");
-  EXPECT_EQ(shell.CurrentPanel, "");
+  EXPECT_EQ(ShownPanelName(), "");
   EXPECT_EQ(List().Count(), 0);
   EXPECT_EQ(Area().textView->toPlainText(), "");
   for (QWidget* control :
@@ -219,7 +219,7 @@ TEST_F(DatabasePanelTest, WithoutBackgroundTheProgramEnds) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, "Background not available in ini file\n" + shell.ThemeFile());
   EXPECT_FALSE(program.ends.empty());
-  EXPECT_NE(shell.CurrentPanel, "DATABASE");
+  EXPECT_NE(ShownPanelName(), "DATABASE");
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ class EngineeringPanelTest : public testing::StartedShell {
 
 TEST_F(EngineeringPanelTest, ShowsTheMetersOfTheLinesTheMixerNames) {
   Run("ENGINEERINGSHOW");
-  EXPECT_EQ(shell.CurrentPanel, "ENGINEERING");
+  EXPECT_EQ(ShownPanelName(), "ENGINEERING");
   EXPECT_TRUE(Area().panelTimer.isActive());
   EXPECT_EQ(Area().panelTimer.interval(), 100);
   EXPECT_FALSE(Meter(0).isHidden());
@@ -200,7 +200,7 @@ TEST_F(EngineeringPanelTest, MuteButtonsSwitchTheirLine) {
 TEST_F(EngineeringPanelTest, HideStopsTheRefreshAndHidesTheMeters) {
   Run("ENGINEERINGSHOW");
   Run("EXPLORERHIDE");
-  EXPECT_EQ(shell.CurrentPanel, "");
+  EXPECT_EQ(ShownPanelName(), "");
   EXPECT_FALSE(Area().panelTimer.isActive());
   for (int m = 0; m < 8; ++m) EXPECT_TRUE(Meter(m).isHidden()) << m;
   for (int b = 0; b < 6; ++b) EXPECT_TRUE(Mute(b).isHidden()) << b;
@@ -250,7 +250,7 @@ TEST_F(EngineeringPanelTest, SettingsWordsStartTheDesktopsToolOrSaySoWhenNone) {
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[1].text, "The settings tool could not be started:\ngnome-control-center display");
   EXPECT_EQ(starter.started, (QStringList{"gnome-control-center printers", "gnome-control-center display"}));
-  EXPECT_EQ(shell.CurrentPanel, "") << "the words need no panel on show";
+  EXPECT_EQ(ShownPanelName(), "") << "the words need no panel on show";
 }
 
 TEST_F(EngineeringPanelTest, WithoutBackgroundTheProgramEnds) {
@@ -259,7 +259,7 @@ TEST_F(EngineeringPanelTest, WithoutBackgroundTheProgramEnds) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, "Background not available in ini file\n" + shell.ThemeFile());
   EXPECT_FALSE(program.ends.empty());
-  EXPECT_NE(shell.CurrentPanel, "ENGINEERING");
+  EXPECT_NE(ShownPanelName(), "ENGINEERING");
 }
 
 }  // namespace

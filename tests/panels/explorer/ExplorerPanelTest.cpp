@@ -71,7 +71,7 @@ class ExplorerPanelTest : public testing::StartedShell {
 TEST_F(ExplorerPanelTest, ShowsTheDrivesWithAPictureAndListsTheLastRoot) {
   drives.drives = {{'C', "/", ""}, {'D', dir.Path("other"), ""}, {'E', "/mnt/e", ""}};
   Show(dir.Local("root"));
-  EXPECT_EQ(shell.CurrentPanel, "EXPLORER");
+  EXPECT_EQ(ShownPanelName(), "EXPLORER");
   ASSERT_EQ(shell.DriveButtons.count, 2);  // E: has no picture in the theme
   EXPECT_EQ(shell.DriveButtons.Descriptor[0], "10,5,30,20,c,cl,,,1,EXPLORERDRIVE03,");
   EXPECT_EQ(shell.DriveButtons.Descriptor[1], "40,5,40,20,d,dl,,,1,EXPLORERDRIVE04,");

@@ -45,7 +45,7 @@ class SecurityPanelTest : public testing::StartedShell {
     QDir().mkpath(dir.Path("Themes/Default"));
     for (const char* wave : {"clk", "beep"}) WriteWave(QString("Themes/Default/%1.wav").arg(wave));
     Run("SECURITYSHOW");
-    ASSERT_EQ(shell.CurrentPanel, "SECURITY");
+    ASSERT_EQ(ShownPanelName(), "SECURITY");
   }
   void Run(const QString& word) { RunCommand(form->Commands(), word); }
   QByteArray UserFileBytes() {
@@ -95,7 +95,7 @@ TEST_F(SecurityPanelTest, ShowsEveryButtonAfterTheGeneralEntryWithTheEditorEmpty
   EXPECT_TRUE(Panel().animations[0]->isVisibleTo(form->Area().panelBackground));
 
   Panel().Hide();
-  EXPECT_EQ(shell.CurrentPanel, "");
+  EXPECT_EQ(ShownPanelName(), "");
   EXPECT_FALSE(Panel().animations[0]->isVisibleTo(form->Area().panelBackground));
 }
 
