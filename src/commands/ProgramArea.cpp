@@ -17,7 +17,6 @@ ProgramArea::ProgramArea(Shell& shell, QWidget& window)
     : QObject(&window),
       panelBackground(new PictureBox(&window)),
       panelButtons(new ButtonFamily(shell, shell.PanelButtons, panelBackground, 21)),
-      driveButtons(new ButtonFamily(shell, shell.DriveButtons, panelBackground, 26)),
       highlightPicture(new PictureBox(panelBackground)),
       highlightList(new MultiLineList(highlightPicture)),
       inputs(new InputFamily(panelBackground, 1)),
@@ -73,13 +72,20 @@ void ProgramArea::Park(const QRect& place) {
 }
 
 AnimatedButtons ProgramArea::AnimatedButtonFamily() {
-  return {animatedButtons, &shell_.AniButtonState, panelBackground};
+  return {animatedButtons, &animatedButtonStates, panelBackground};
+}
+
+void ProgramArea::FollowPanelButtons(const ButtonFamily& family) {
+  QWidget* previous = (*panelButtons)[panelButtons->Slots() - 1];
+  for (int slot = 0; slot < family.Slots(); ++slot) {
+    QWidget::setTabOrder(previous, family[slot]);
+    previous = family[slot];
+  }
 }
 
 void ProgramArea::ClearProgramArea() {
   panelTimer.stop();
   panelButtons->HideAll();
-  driveButtons->HideAll();
   for (MovieControl* button : animatedButtons) button->hide();
   for (MovieControl* meter : meters) meter->hide();
   // A panel may set its labels apart (the security editor's text runs down from the top); the

@@ -53,11 +53,15 @@ class ProgramArea : public QObject {
   void ParkFocus() { focusParking->setFocus(); }
 
   AnimatedButtons AnimatedButtonFamily();
+  // Puts a panel's own key family right after the panel keys on the Tab way, ahead of the lists
+  // and inputs the area made before it.
+  void FollowPanelButtons(const ButtonFamily& family);
 
   PictureBox* panelBackground;
   ButtonFamily* panelButtons;  // 21 panel buttons, entries in the shell's PanelButtons
-  ButtonFamily* driveButtons;  // 26 buttons of the explorer's drives and the security editor, entries in DriveButtons
   std::array<MovieControl*, 6> animatedButtons;
+  // The animated buttons' states (2 lit by the pointer, 0 at rest, 1 held by their panel).
+  std::array<qint16, 6> animatedButtonStates{};
   std::array<MovieControl*, 8> meters;  // the engineering panel's level meters
   std::array<QLabel*, 6> labels;
   PictureBox* highlightPicture;

@@ -83,17 +83,9 @@ class Shell {
   // The buttons on show, per family of controls.
   ButtonTable DesktopButtons{25};
   ButtonTable PanelButtons{25};
-  ButtonTable DriveButtons{26};
-  // The animated buttons' states (2 lit by the pointer, 0 at rest, 1 held by their panel).
-  std::array<qint16, 6> AniButtonState{};
 
   // The organizer's mode shown ("" for none).
   QString OrganizerMode;
-
-  // The explorer's root (a drive, a quick folder, or user.ini's lastdir at show) and the folder
-  // it lists, both clean paths.
-  QString ExplorerRoot;
-  QString ExplorerDir;
 
   // Dialog parameters and results: the caller sets the first, shows the dialog, reads the result.
   QString RequesterText;  // the first character is the alignment code

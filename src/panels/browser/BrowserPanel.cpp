@@ -225,8 +225,8 @@ void BrowserPanel::ToggleLinksBox() {
   if (open) return;
   ShowSideBox(kLinksBack, kLinksBox);
   linksShown_ = true;
-  shell_.ExplorerRoot = shell_.services.folders ? shell_.services.folders->Favorites() : QString();
-  FillLinksList(shell_.ExplorerRoot);
+  linksRoot_ = shell_.services.folders ? shell_.services.folders->Favorites() : QString();
+  FillLinksList(linksRoot_);
 }
 
 void BrowserPanel::ShowSideBox(const char* backKey, const char* boxKey) {
@@ -280,8 +280,8 @@ void BrowserPanel::OpenHistoryEntry() {
 
 void BrowserPanel::FillLinksList(const QString& folder) {
   // A folder deleted while the box showed it lists the Favorites folder instead.
-  ExplorerListing listing = ListExplorerFolder({folder, shell_.ExplorerRoot}, shell_.ExplorerRoot);
-  shell_.ExplorerDir = listing.folder;
+  ExplorerListing listing = ListExplorerFolder({folder, linksRoot_}, linksRoot_);
+  linksFolder_ = listing.folder;
   links_ = std::move(listing.items);
   MultiLineList& list = *area_.highlightList;
   list.Clear();
@@ -295,13 +295,13 @@ void BrowserPanel::OpenLink() {
   const ListedItem item = links_[static_cast<size_t>(row)];
   switch (item.kind) {
     case ListedItem::Back:
-      FillLinksList(ParentFolder(shell_.ExplorerDir));
+      FillLinksList(ParentFolder(linksFolder_));
       break;
     case ListedItem::Folder:
-      FillLinksList(ChildPath(shell_.ExplorerDir, item.entry.name));
+      FillLinksList(ChildPath(linksFolder_, item.entry.name));
       break;
     case ListedItem::File:
-      if (IsShortcutFile(item.entry)) Navigate(ReadShortcutUrl(ChildPath(shell_.ExplorerDir, item.entry.name)));
+      if (IsShortcutFile(item.entry)) Navigate(ReadShortcutUrl(ChildPath(linksFolder_, item.entry.name)));
       break;
   }
   area_.ParkFocus();

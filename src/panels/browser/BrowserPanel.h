@@ -31,6 +31,8 @@ class BrowserPanel : public Panel {
   WebBrowser* webView() const { return web_.get(); }
   bool HistoryBoxShown() const { return historyShown_; }
   bool LinksBoxShown() const { return linksShown_; }
+  // The folder the links box lists, a clean path under the Favorites folder it opened on.
+  const QString& LinksFolder() const { return linksFolder_; }
   // The favorite dialog while it is open.
   FavoriteDialog* OpenFavoriteDialog() const { return favorite_; }
 
@@ -70,6 +72,8 @@ class BrowserPanel : public Panel {
   bool linksShown_ = false;
   QString navigateSound_;
   std::vector<ListedItem> links_;  // the links box's lines, in order
+  QString linksRoot_;
+  QString linksFolder_;
   FavoriteDialog* favorite_ = nullptr;
 };
 

@@ -124,7 +124,7 @@ bool EngineeringPanel::LayOut() {
                       QStringLiteral("Background not available in ini file")))
     return false;
   shownFrame_.fill(kRedraw);
-  shell_.AniButtonState.fill(kRedraw);
+  area_.animatedButtonStates.fill(kRedraw);
   for (auto [picture, key] :
        {std::pair{area_.animation, keys::kMovie1}, std::pair{area_.secondAnimation, keys::kMovie2}}) {
     const std::optional<ElementRecord> movie = ThemeElement(shell_, kEngineering, QLatin1String(key));
@@ -209,7 +209,7 @@ void EngineeringPanel::RefreshMeters() {
       ShowStill(meter, frame);
     }
     if (m >= kMuteButtonCount) continue;
-    qint16& state = shell_.AniButtonState[size_t(m)];
+    qint16& state = area_.animatedButtonStates[size_t(m)];
     if (state == kLitByPointer) continue;
     const qint16 wanted = mixer.Muted(line) ? kShowsMuted : kShowsUnmuted;
     if (state == wanted) continue;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 
+#include "commands/Dispatcher.h"
 #include "commands/ProgramArea.h"
 #include "dialogs/RequesterDialog.h"
 #include "panels/explorer/DragDropDialog.h"
@@ -51,7 +52,12 @@ FileModel::Row FileRow(const QString& path, const QString& name, const QString& 
 }  // namespace
 
 ExplorerPanel::ExplorerPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
-    : Panel(shell, area, commands), files_(icons_), cargo_(icons_) {
+    : Panel(shell, area, commands),
+      files_(icons_),
+      cargo_(icons_),
+      driveButtons_(new ButtonFamily(shell, driveKeys_, area.panelBackground, explorer_keys::kDriveCount)) {
+  commands.Connect(*driveButtons_);
+  area.FollowPanelButtons(*driveButtons_);
   const auto select = [this](const Command& c) { SelectExplorerRoot(c.code); };
   std::vector<Word> words = {
       {"EXPLORERSHOW", [this](const Command&) { Show(); }},
@@ -125,6 +131,8 @@ bool ExplorerPanel::LayOut() {
   return true;
 }
 
+void ExplorerPanel::Clear() { driveButtons_->HideAll(); }
+
 void ExplorerPanel::AfterSlideIn() {
   ListLastDirectory();
   RefreshCargoBay();
@@ -155,23 +163,22 @@ void ExplorerPanel::PlaceDriveButtons() {
     entries[i].first.Left = places[i].left();
     entries[i].first.Top = places[i].top();
   }
-  area_.driveButtons->LoadEntries(entries);
+  driveButtons_->LoadEntries(entries);
 }
 
 void ExplorerPanel::ListLastDirectory() {
   const bool stored = ReadIni(shell_, kExplorer, QLatin1String(explorer_keys::kLastDir), shell_.UserFile());
-  shell_.ExplorerRoot = CleanFolderPath(stored ? shell_.IniValue : QDir::currentPath());
-  ListDirectory(shell_.ExplorerRoot);
+  root_ = CleanFolderPath(stored ? shell_.IniValue : QDir::currentPath());
+  ListDirectory(root_);
 }
 
 void ExplorerPanel::ListDirectory(const QString& path) {
   const QString previous = listing_.folder;
-  listing_ = ListExplorerFolder({path, QDir::currentPath(), QDir::homePath()}, shell_.ExplorerRoot);
-  shell_.ExplorerDir = listing_.folder;
+  listing_ = ListExplorerFolder({path, QDir::currentPath(), QDir::homePath()}, root_);
   const QString lastDir = QLatin1String(explorer_keys::kLastDir);
   const bool stored = ReadIni(shell_, kExplorer, lastDir, shell_.UserFile());
-  if (StorableRoot(shell_.ExplorerRoot) && (!stored || shell_.IniValue != shell_.ExplorerRoot))
-    WriteIni(shell_, kExplorer, lastDir, shell_.ExplorerRoot, shell_.UserFile());
+  if (StorableRoot(root_) && (!stored || shell_.IniValue != root_))
+    WriteIni(shell_, kExplorer, lastDir, root_, shell_.UserFile());
   area_.labels[0]->setText(ShownName(listing_.folder).toUpper());
 
   std::vector<FileModel::Row> rows;
@@ -200,7 +207,7 @@ void ExplorerPanel::SelectExplorerRoot(int code) {
   QString root;
   if (code == 0) {
     root = CleanFolderPath(ResolvePath(shell_.ProgramDir + QStringLiteral("fastrun")));
-    if (root == shell_.ExplorerRoot) return;
+    if (root == root_) return;
   } else if (code >= 1 && code <= 4) {
     ShellFolders* folders = shell_.services.folders;
     if (folders == nullptr) return;
@@ -217,8 +224,8 @@ void ExplorerPanel::SelectExplorerRoot(int code) {
   } else {
     return;
   }
-  shell_.ExplorerRoot = CleanFolderPath(root);
-  ListDirectory(shell_.ExplorerRoot);
+  root_ = CleanFolderPath(root);
+  ListDirectory(root_);
 }
 
 void ExplorerPanel::OpenExplorerItem(int row) {
@@ -226,14 +233,14 @@ void ExplorerPanel::OpenExplorerItem(int row) {
   const ListedItem item = listing_.items[static_cast<size_t>(row)];
   area_.fileList->clearSelection();
   if (item.kind == ListedItem::Back) {
-    ListDirectory(ParentFolder(shell_.ExplorerDir));
+    ListDirectory(ParentFolder(listing_.folder));
     return;
   }
   if (const QString refusal = UnusableNameMessage(item.entry); !refusal.isEmpty()) {
     Tell(refusal);
     return;
   }
-  const QString path = ChildPath(shell_.ExplorerDir, item.entry.name);
+  const QString path = ChildPath(listing_.folder, item.entry.name);
   if (item.kind == ListedItem::Folder)
     ListDirectory(path);
   else
@@ -249,7 +256,7 @@ void ExplorerPanel::RunDocument(const QString& path) {
     return;
   }
   ShowRequester(shell_, commands_, QStringLiteral("1\r\n") + FileFailureMessage(FileTask::Open, {code, path}), 10);
-  ListDirectory(shell_.ExplorerDir);
+  ListDirectory(listing_.folder);
 }
 
 QMimeData* ExplorerPanel::FileDragData(int row) {
@@ -260,7 +267,7 @@ QMimeData* ExplorerPanel::FileDragData(int row) {
     Tell(refusal);
     return nullptr;
   }
-  return PathDragData(ChildPath(shell_.ExplorerDir, item.entry.name));
+  return PathDragData(ChildPath(listing_.folder, item.entry.name));
 }
 
 void ExplorerPanel::AddToCargoBay(const QString& path) {
@@ -291,14 +298,14 @@ void ExplorerPanel::OnFileListDrop(const QList<QUrl>& urls, const QString& text)
 }
 
 void ExplorerPanel::DropOnFileList(const QString& path) {
-  if (ParentFolder(path) == shell_.ExplorerDir) return;
+  if (ParentFolder(path) == listing_.folder) return;
   dropSource_ = path;
-  DragDropDialog dialog(shell_, commands_, path, ChildPath(shell_.ExplorerDir, QFileInfo(path).fileName()));
+  DragDropDialog dialog(shell_, commands_, path, ChildPath(listing_.folder, QFileInfo(path).fileName()));
   dragDialog_ = &dialog;
   dialog.ShowModal();
   dragDialog_ = nullptr;
   RefreshCargoBay();
-  ListDirectory(shell_.ExplorerDir);
+  ListDirectory(listing_.folder);
 }
 
 void ExplorerPanel::TellFailure(FileTask task, const FileResult& result) {
@@ -315,17 +322,17 @@ void ExplorerPanel::FinishDrop(FileTask task, const FileResult& result) {
 
 void ExplorerPanel::CopyDroppedFile() {
   if (!dragDialog_ || !shell_.services.files) return;
-  FinishDrop(FileTask::Copy, shell_.services.files->TransferFile(Transfer::Copy, dropSource_, shell_.ExplorerDir));
+  FinishDrop(FileTask::Copy, shell_.services.files->TransferFile(Transfer::Copy, dropSource_, listing_.folder));
 }
 
 void ExplorerPanel::MoveDroppedFile() {
   if (!dragDialog_ || !shell_.services.files) return;
-  FinishDrop(FileTask::Move, shell_.services.files->TransferFile(Transfer::Move, dropSource_, shell_.ExplorerDir));
+  FinishDrop(FileTask::Move, shell_.services.files->TransferFile(Transfer::Move, dropSource_, listing_.folder));
 }
 
 void ExplorerPanel::LinkDroppedFile() {
   if (!dragDialog_ || !shell_.services.files) return;
-  FinishDrop(FileTask::Link, shell_.services.files->LinkFile(dropSource_, shell_.ExplorerDir));
+  FinishDrop(FileTask::Link, shell_.services.files->LinkFile(dropSource_, listing_.folder));
 }
 
 void ExplorerPanel::EmptyCargoBay() {
@@ -337,7 +344,7 @@ void ExplorerPanel::EmptyCargoBay() {
   }
   cargoPaths.clear();
   RefreshCargoBay();
-  ListDirectory(shell_.ExplorerDir);
+  ListDirectory(listing_.folder);
 }
 
 }  // namespace orvax

@@ -7,9 +7,11 @@
 
 #include "commands/Panel.h"
 #include "panels/explorer/ExplorerData.h"
+#include "panels/explorer/ExplorerKeys.h"
 #include "panels/explorer/FileModel.h"
 #include "platform/FileIcons.h"
 #include "platform/FileOperations.h"
+#include "shell/ButtonTable.h"
 
 namespace orvax {
 
@@ -49,13 +51,20 @@ class ExplorerPanel : public Panel {
   // After a yes, sends the bay's files to the trash; either answer empties the bay.
   void EmptyCargoBay();
 
+  std::vector<ButtonFamily*> HoverFamilies() const override { return {driveButtons_}; }
+
   const ExplorerListing& Listing() const { return listing_; }
+  // The root (a drive, a quick folder, or user.ini's lastdir at show), a clean path.
+  const QString& Root() const { return root_; }
+  // The drive keys on show.
+  const ButtonTable& DriveKeys() const { return driveKeys_; }
   const QStringList& Cargo() const { return cargoPaths; }
 
  private:
   // Lays the panel out with the drive buttons of the drives the theme has a picture for. Ends the
   // program when the theme lacks the background or the first drive button's place.
   bool LayOut() override;
+  void Clear() override;
   // Lists user.ini's last root and the cargo bay.
   void AfterSlideIn() override;
   void PlaceDriveButtons();
@@ -72,7 +81,10 @@ class ExplorerPanel : public Panel {
   FileIcons icons_;
   FileModel files_;
   FileModel cargo_;
-  ExplorerListing listing_;
+  ExplorerListing listing_;  // its folder is the one listed, a clean path
+  QString root_;
+  ButtonTable driveKeys_{explorer_keys::kDriveCount};
+  ButtonFamily* driveButtons_;
   QStringList cargoPaths;  // the cargo bay's paths, in the order added
   QString dropSource_;
   DragDropDialog* dragDialog_ = nullptr;

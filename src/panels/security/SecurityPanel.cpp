@@ -18,7 +18,6 @@
 namespace orvax {
 namespace {
 
-constexpr int kSpecialButtons = 9;
 constexpr int kPanelButtons = 10;
 constexpr qint16 kWarningLevel = 10;  // the red light with one acknowledging button
 
@@ -41,7 +40,11 @@ void SecureSecurityKeys(Shell& shell) {
   if (!edits.empty()) WriteIniBatch(shell, edits, shell.UserFile());
 }
 
-SecurityPanel::SecurityPanel(Shell& shell, ProgramArea& area, Dispatcher& commands) : Panel(shell, area, commands) {
+SecurityPanel::SecurityPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
+    : Panel(shell, area, commands),
+      editorButtons_(new ButtonFamily(shell, editorKeys_, area.panelBackground, kEditorButtons)) {
+  commands.Connect(*editorButtons_);
+  area.FollowPanelButtons(*editorButtons_);
   for (AnimatedPicture*& movie : animations) {
     movie = new AnimatedPicture(area.panelBackground);
     movie->hide();
@@ -78,7 +81,7 @@ bool SecurityPanel::LayOut() {
     }
     label.setAlignment(Qt::AlignLeft | (i == 0 ? Qt::AlignTop : Qt::AlignVCenter));  // the entry's text runs down
   }
-  area_.driveButtons->Load(kSecuritySection, QStringLiteral("special"), kSpecialButtons);
+  editorButtons_->Load(kSecuritySection, QStringLiteral("special"), kEditorButtons);
   BuildOverview();
   LoadEntry(-1);
   return true;
@@ -112,6 +115,7 @@ void SecurityPanel::StyleOverview() {
 }
 
 void SecurityPanel::Clear() {
+  editorButtons_->HideAll();
   for (AnimatedPicture* movie : animations) {
     if (QMovie* playing = movie->Movie()) playing->stop();
     movie->hide();
@@ -151,7 +155,7 @@ std::optional<OverviewEntry> SecurityPanel::SelectedEntry() const {
 
 void SecurityPanel::LoadEntry(int index) {
   for (QLabel* label : area_.labels) label->hide();
-  area_.driveButtons->HideAll();
+  editorButtons_->HideAll();
   MultiLineList& list = *area_.highlightList;
   list.SetSelectedIndex(index);
   const std::optional<OverviewEntry> entry = SelectedEntry();
@@ -166,7 +170,7 @@ void SecurityPanel::LoadEntry(int index) {
   for (int i = 0; i < 5; ++i) area_.labels[static_cast<size_t>(i + 1)]->setText(view.values[static_cast<size_t>(i)]);
   for (int i = 1; i <= shownValues; ++i) area_.labels[static_cast<size_t>(i)]->show();
   for (int special : view.specials) {
-    if (special - 1 < area_.driveButtons->Table().count) (*area_.driveButtons)[special - 1]->show();
+    if (special - 1 < editorKeys_.count) (*editorButtons_)[special - 1]->show();
   }
 }
 

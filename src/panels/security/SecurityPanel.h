@@ -7,6 +7,7 @@
 
 #include "commands/Panel.h"
 #include "panels/security/SecuritySettings.h"
+#include "shell/ButtonTable.h"
 #include "widgets/PictureBox.h"
 
 namespace orvax {
@@ -20,10 +21,14 @@ void SecureSecurityKeys(Shell& shell);
 
 class SecurityPanel : public Panel {
  public:
+  static constexpr int kEditorButtons = 9;
+
   SecurityPanel(Shell& shell, ProgramArea& area, Dispatcher& commands);
 
   QString Name() const override { return kSecuritySection; }
   Owner Id() const override { return Owner::Security; }
+  std::vector<ButtonFamily*> HoverFamilies() const override { return {editorButtons_}; }
+  const ButtonFamily& EditorButtons() const { return *editorButtons_; }
   // A click on an overview item loads it into the editor.
   void ListClick() override;
 
@@ -55,6 +60,9 @@ class SecurityPanel : public Panel {
   void ShowMovies();
 
   QStringList sortedKeys_;
+  // The editor's keys (switch, clear, load a sound) for the entry loaded.
+  ButtonTable editorKeys_{kEditorButtons};
+  ButtonFamily* editorButtons_;
 };
 
 }  // namespace orvax

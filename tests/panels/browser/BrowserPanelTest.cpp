@@ -236,17 +236,17 @@ class BrowserLinksTest : public BrowserPanelTest {
 
 TEST_F(BrowserLinksTest, ListsFoldersThenShortcutsAndActsOnWhatEachLineIs) {
   EXPECT_TRUE(Browser().LinksBoxShown());
-  EXPECT_EQ(shell.ExplorerRoot, dir.Path("fav"));
+  EXPECT_EQ(Browser().LinksFolder(), dir.Path("fav"));
   EXPECT_EQ(BoxLines(), (QStringList{"[[..]]", "[NEWS]", "[X]", "LF", "ORVAX PAGE", "README", "SCRIPT"}));
   for (const char* line : {"ORVAX PAGE", "LF", "[X]", "SCRIPT", "README"}) ClickLine(line);
   EXPECT_EQ(Control().calls,
             (QStringList{"navigate http://orvax.test/", "navigate http://lf.test/", "navigate http://bracket.test/"}));
 
   ClickLine("[[..]]");  // a folder named "[..]" is entered, not left
-  EXPECT_EQ(shell.ExplorerDir, dir.Path("fav/[..]"));
+  EXPECT_EQ(Browser().LinksFolder(), dir.Path("fav/[..]"));
   EXPECT_EQ(BoxLines(), QStringList{"[..]"});
   ClickLine("[..]");
-  EXPECT_EQ(shell.ExplorerDir, dir.Path("fav"));
+  EXPECT_EQ(Browser().LinksFolder(), dir.Path("fav"));
 
   ClickLine("[NEWS]");
   EXPECT_EQ(BoxLines(), (QStringList{"[..]", "[DAILY]", "INNER"}));
@@ -260,7 +260,7 @@ TEST_F(BrowserLinksTest, AFolderGoneWhenEnteredListsFavorites) {
   ClickLine("[NEWS]");
   QDir(dir.Path("fav/News")).removeRecursively();
   ClickLine("[DAILY]");
-  EXPECT_EQ(shell.ExplorerDir, dir.Path("fav"));
+  EXPECT_EQ(Browser().LinksFolder(), dir.Path("fav"));
   EXPECT_EQ(BoxLines().first(), "[[..]]");
   EXPECT_EQ(BoxLines().size(), 6);  // News has gone
 }

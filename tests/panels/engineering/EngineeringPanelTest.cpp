@@ -136,8 +136,8 @@ TEST_F(EngineeringPanelTest, RefreshRedrawsOnlyWhatChanged) {
   EXPECT_EQ(Meter(6).CurrentFrame(), 7);
   EXPECT_EQ(Mute(0).CurrentFrame(), 1);
   EXPECT_EQ(Mute(1).CurrentFrame(), 0);
-  EXPECT_EQ(shell.AniButtonState[0], 1);
-  EXPECT_EQ(shell.AniButtonState[1], 0);
+  EXPECT_EQ(form->Area().animatedButtonStates[0], 1);
+  EXPECT_EQ(form->Area().animatedButtonStates[1], 0);
 
   QSignalSpy masterDrawn(&Meter(0), &MovieControl::frameShown);
   QSignalSpy muteDrawn(&Mute(0), &MovieControl::frameShown);
@@ -150,17 +150,17 @@ TEST_F(EngineeringPanelTest, RefreshRedrawsOnlyWhatChanged) {
   mixer->muted[int(Line::Master)] = false;
   Panel().RefreshMeters();
   EXPECT_EQ(Mute(0).CurrentFrame(), 0);
-  EXPECT_EQ(shell.AniButtonState[0], 0);
+  EXPECT_EQ(form->Area().animatedButtonStates[0], 0);
 }
 
 TEST_F(EngineeringPanelTest, RefreshLeavesAHoveredMuteButtonToTheHover) {
   Run("ENGINEERINGSHOW");
   Panel().RefreshMeters();
-  shell.AniButtonState[1] = 2;
+  form->Area().animatedButtonStates[1] = 2;
   const int frame = Mute(1).CurrentFrame();
   mixer->muted[int(Line::WaveOut)] = true;
   Panel().RefreshMeters();
-  EXPECT_EQ(shell.AniButtonState[1], 2);
+  EXPECT_EQ(form->Area().animatedButtonStates[1], 2);
   EXPECT_EQ(Mute(1).CurrentFrame(), frame);
 }
 

@@ -72,10 +72,10 @@ TEST_F(ExplorerPanelTest, ShowsTheDrivesWithAPictureAndListsTheLastRoot) {
   drives.drives = {{'C', "/", ""}, {'D', dir.Path("other"), ""}, {'E', "/mnt/e", ""}};
   Show(dir.Local("root"));
   EXPECT_EQ(ShownPanelName(), "EXPLORER");
-  ASSERT_EQ(shell.DriveButtons.count, 2);  // E: has no picture in the theme
-  EXPECT_EQ(shell.DriveButtons.Descriptor[0], "10,5,30,20,c,cl,,,1,EXPLORERDRIVE03,");
-  EXPECT_EQ(shell.DriveButtons.Descriptor[1], "40,5,40,20,d,dl,,,1,EXPLORERDRIVE04,");
-  EXPECT_EQ(shell.DriveButtons.SecFlag[1], "1");
+  ASSERT_EQ(Explorer().DriveKeys().count, 2);  // E: has no picture in the theme
+  EXPECT_EQ(Explorer().DriveKeys().Descriptor[0], "10,5,30,20,c,cl,,,1,EXPLORERDRIVE03,");
+  EXPECT_EQ(Explorer().DriveKeys().Descriptor[1], "40,5,40,20,d,dl,,,1,EXPLORERDRIVE04,");
+  EXPECT_EQ(Explorer().DriveKeys().SecFlag[1], "1");
   EXPECT_EQ(Shown(), (QStringList{"alpha", "Beta", "notes.txt", "Report.txt", "report.txt"}));
   EXPECT_EQ(form->Area().labels[0]->text(), dir.Path("root").toUpper());
   EXPECT_TRUE(form->Area().fileList->isVisible());
@@ -86,12 +86,12 @@ TEST_F(ExplorerPanelTest, ShowsTheDrivesWithAPictureAndListsTheLastRoot) {
 
 TEST_F(ExplorerPanelTest, NavigatesDownAndBackToTheRootByRealNames) {
   Show(dir.Local("root") + "/");
-  EXPECT_EQ(shell.ExplorerRoot, dir.Path("root"));
+  EXPECT_EQ(Explorer().Root(), dir.Path("root"));
   Explorer().OpenExplorerItem(RowOf("alpha"));
-  EXPECT_EQ(shell.ExplorerDir, dir.Path("root/alpha"));
+  EXPECT_EQ(Explorer().Listing().folder, dir.Path("root/alpha"));
   EXPECT_EQ(Shown(), (QStringList{"..", "inner.txt"}));
   Explorer().OpenExplorerItem(0);
-  EXPECT_EQ(shell.ExplorerDir, dir.Path("root"));
+  EXPECT_EQ(Explorer().Listing().folder, dir.Path("root"));
   EXPECT_FALSE(Shown().contains(".."));
   // The root is stored, not the folder shown.
   EXPECT_NE(dir.Read("user.ini").find("lastdir=" + dir.Local("root") + "\n"), std::string::npos);
@@ -115,11 +115,11 @@ TEST_F(ExplorerPanelTest, ANewlyListedFolderStartsAtItsTop) {
     return bar->value();
   };
   ASSERT_GT(scrollToBottom(), 0);
-  Explorer().ListDirectory(shell.ExplorerDir);
+  Explorer().ListDirectory(Explorer().Listing().folder);
   EXPECT_EQ(bar->value(), bar->maximum());
 
   Explorer().OpenExplorerItem(RowOf("zz59"));
-  ASSERT_EQ(shell.ExplorerDir, dir.Path("root/zz59"));
+  ASSERT_EQ(Explorer().Listing().folder, dir.Path("root/zz59"));
   EXPECT_EQ(bar->value(), 0);
   ASSERT_GT(scrollToBottom(), 0);
   Explorer().OpenExplorerItem(0);  // back up
@@ -128,7 +128,7 @@ TEST_F(ExplorerPanelTest, ANewlyListedFolderStartsAtItsTop) {
 
 TEST_F(ExplorerPanelTest, AFolderThatCannotBeListedFallsBackToTheCurrentDirectory) {
   Show(dir.Local("gone"));
-  EXPECT_EQ(shell.ExplorerDir, QDir::currentPath());
+  EXPECT_EQ(Explorer().Listing().folder, QDir::currentPath());
 }
 
 TEST_F(ExplorerPanelTest, AFailedOpeningIsToldNamingTheFileAndListsAgain) {
@@ -193,26 +193,26 @@ TEST_F(ExplorerPanelTest, RootsFromQuickFoldersAndDrives) {
   drives.drives = {{'C', "/", ""}, {'D', dir.Path("nowhere"), ""}};
   Show(dir.Local("root"));
   RunCommand(form->Commands(), "EXPLORERFAVORITES");
-  EXPECT_EQ(shell.ExplorerRoot, dir.Path("fav"));
-  EXPECT_EQ(shell.ExplorerDir, dir.Path("fav"));
+  EXPECT_EQ(Explorer().Root(), dir.Path("fav"));
+  EXPECT_EQ(Explorer().Listing().folder, dir.Path("fav"));
 
   // A drive that cannot be read is told, and the root stays.
   RunCommand(form->Commands(), "EXPLORERDRIVE04");
   EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::RequesterDialog"}));
   EXPECT_EQ(shell.RequesterText, "1\r\nNo disk in drive");
-  EXPECT_EQ(shell.ExplorerRoot, dir.Path("fav"));
+  EXPECT_EQ(Explorer().Root(), dir.Path("fav"));
 
   RunCommand(form->Commands(), "EXPLORERDRIVE03");
-  EXPECT_EQ(shell.ExplorerRoot, "/");
-  EXPECT_EQ(shell.ExplorerDir, "/");
+  EXPECT_EQ(Explorer().Root(), "/");
+  EXPECT_EQ(Explorer().Listing().folder, "/");
   EXPECT_FALSE(Shown().contains(".."));
 
   QDir().mkpath(dir.Path("Fastrun"));
   RunCommand(form->Commands(), "EXPLORERQUICK");
-  EXPECT_EQ(shell.ExplorerRoot, dir.Path("Fastrun"));
+  EXPECT_EQ(Explorer().Root(), dir.Path("Fastrun"));
   Explorer().ListDirectory(dir.Path("root"));
   RunCommand(form->Commands(), "EXPLORERQUICK");  // the root already: nothing happens
-  EXPECT_EQ(shell.ExplorerDir, dir.Path("root"));
+  EXPECT_EQ(Explorer().Listing().folder, dir.Path("root"));
 }
 
 TEST_F(ExplorerPanelTest, TheCargoBayHoldsEachExactPathOnce) {

@@ -75,7 +75,7 @@ class SecurityPanelTest : public testing::StartedShell {
   std::vector<int> ShownSpecials() {
     std::vector<int> shown;
     for (int slot = 0; slot < 9; ++slot) {
-      if ((*form->Area().driveButtons)[slot]->isVisibleTo(form->Area().panelBackground)) shown.push_back(slot + 1);
+      if (Panel().EditorButtons()[slot]->isVisibleTo(form->Area().panelBackground)) shown.push_back(slot + 1);
     }
     return shown;
   }
