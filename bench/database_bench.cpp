@@ -119,7 +119,7 @@ struct ShownPanel {
     panel.Run(*orvax::FindCommand(QStringLiteral("DATABASESHOW")));
   }
   void Search(const QString& term) {
-    (*area.inputs)[0]->setText(term);
+    (*panel.Page()->search)[0]->setText(term);
     panel.Run(*orvax::FindCommand(QStringLiteral("DATABASESEARCH")));
   }
   orvax::bench::SilentDialogs dialogs;
@@ -153,7 +153,7 @@ void BM_SearchDatabase(benchmark::State& state) {
   const QString term = QString::fromLatin1(Term(static_cast<int>(state.range(0))));
   for (auto _ : state) panel.Search(term);
   state.SetLabel(Term(static_cast<int>(state.range(0))));
-  state.counters["found"] = (*panel.area.lists)[0]->Count();
+  state.counters["found"] = (*panel.panel.Page()->results)[0]->Count();
 }
 BENCHMARK(BM_SearchDatabase)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -195,15 +195,15 @@ void BM_OpenOneLineEntry(benchmark::State& state) {
   const OneLineDatabase database(state.range(0));
   ShownPanel shown(database.ProgramDir());
   shown.panel.Run(*orvax::FindCommand(QStringLiteral("DATABASECATEGORY1")));
-  orvax::ListBox& list = *(*shown.area.lists)[0];
+  orvax::ListBox& list = *(*shown.panel.Page()->results)[0];
   for (auto _ : state) {
     list.SetSelectedIndex(0);
     shown.panel.Run(*orvax::FindCommand(QStringLiteral("DATABASELOADITEM")));
     QCoreApplication::processEvents();
-    shown.area.textView->repaint();
+    shown.panel.Page()->text->repaint();
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
-  state.counters["shown characters"] = double(shown.area.textView->document()->characterCount());
+  state.counters["shown characters"] = double(shown.panel.Page()->text->document()->characterCount());
 }
 BENCHMARK(BM_OpenOneLineEntry)
     ->Arg(100 << 10)

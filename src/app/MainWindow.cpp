@@ -33,12 +33,6 @@ MainWindow::MainWindow(Shell& shell, QString commandLine)
   commands_.SetSoundChooser(dialogCommands_.get());
   for (const auto& panel : panels_) commands_.AddPanel(*panel);
   commands_.Connect(*desktopButtons);
-  commands_.Connect(*area_->panelButtons);
-  commands_.Connect(*area_->inputs, EnterInInput);
-  commands_.Connect(*area_->lists, ClickList);
-  QObject::connect(area_->highlightList, &MultiLineList::itemClicked, this, [this] {
-    if (Panel* shown = commands_.ShownPanel()) shown->ListClick();
-  });
 
   background->SetBackColor(Qt::black);
   background->lower();

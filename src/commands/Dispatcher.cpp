@@ -48,6 +48,13 @@ std::optional<ElementRecord> Entry(const ButtonTable& table, int i) {
 
 }  // namespace
 
+Dispatcher::Dispatcher(Shell& shell, ProgramArea& area) : shell_(shell), area_(area) {
+  Connect(*area.panelButtons);
+  QObject::connect(area.highlightList, &MultiLineList::itemClicked, area.highlightList, [this] {
+    if (shown_ != nullptr) shown_->ListClick();
+  });
+}
+
 CommandOwner* Dispatcher::OwnerOf(Owner owner) const {
   auto found = owners_.find(owner);
   return found == owners_.end() ? nullptr : found->second;

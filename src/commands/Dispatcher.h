@@ -23,7 +23,8 @@ class ProgramArea;
 // password gate. The main window fills it once; panels and dialogs run words through it.
 class Dispatcher {
  public:
-  Dispatcher(Shell& shell, ProgramArea& area) : shell_(shell), area_(area) {}
+  // The area's keys and its highlight list act for the panel on show.
+  Dispatcher(Shell& shell, ProgramArea& area);
 
   Shell& GetShell() const { return shell_; }
   ProgramArea& Area() const { return area_; }

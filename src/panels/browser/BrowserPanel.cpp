@@ -69,7 +69,7 @@ BrowserPanel::BrowserPanel(Shell& shell, ProgramArea& area, Dispatcher& commands
       {"BROWSEREXIT", [this](const Command&) { Hide(); }},
       {"BROWSERNAVIGATE",
        [this](const Command&) {
-         if (Shown()) Navigate((*area_.inputs)[0]->text());
+         if (Shown()) Navigate((*address_)[0]->text());
        }},
       {"FAVORITENEW", [this](const Command&) { NewFavoriteFolder(); }},
   };
@@ -85,19 +85,20 @@ bool BrowserPanel::LayOut() {
   if (!LoadBackground(ThemeValue(shell_, kBrowser, QLatin1String(kBackground)),
                       QStringLiteral("Background not available in ini file")))
     return false;
+  if (busyMovie_ == nullptr) MakeControls();
   historyShown_ = linksShown_ = false;
   if (std::optional<QString> sound = ThemeValue(shell_, kBrowser, QLatin1String(kNavigateSound)))
     navigateSound_ = *sound;
   if (std::optional<ElementRecord> movie = Element(shell_, kBusyMovie)) {
-    area_.animation->setGeometry(movie->Rect());
-    area_.animation->LoadAnimation(ThemeAnimation(shell_, movie->Field(1)));
-    if (QMovie* busy = area_.animation->Movie()) busy->stop();
-    area_.animation->show();
+    busyMovie_->setGeometry(movie->Rect());
+    busyMovie_->LoadAnimation(ThemeAnimation(shell_, movie->Field(1)));
+    if (QMovie* busy = busyMovie_->Movie()) busy->stop();
+    busyMovie_->show();
   }
   area_.panelButtons->Load(kBrowser, QLatin1String(kButton), kButtonCount);
   MakeWebBrowser();
   PlaceWebBrowser(kView);
-  if (std::optional<ElementRecord> input = Element(shell_, kAddress)) area_.inputs->Place(0, *input);
+  if (std::optional<ElementRecord> input = Element(shell_, kAddress)) address_->Place(0, *input);
   if (std::optional<ElementRecord> label = Element(shell_, kStatus)) {
     StyleControl(*area_.labels[0], *label);
     area_.labels[0]->show();
@@ -106,17 +107,26 @@ bool BrowserPanel::LayOut() {
   return true;
 }
 
-void BrowserPanel::Clear() {
-  if (linksShown_ || historyShown_) CloseSideBox();
+void BrowserPanel::MakeControls() {
+  busyMovie_ = new AnimatedPicture(area_.panelBackground);
+  busyMovie_->hide();
+  address_ = new InputFamily(area_.panelBackground, 1);
+  commands_.Connect(*address_, EnterInInput);
 }
 
-// The status line, the busy movie and the address field are shared with other panels: the control,
-// which goes on loading while the panel is away, leaves them alone then.
+void BrowserPanel::Clear() {
+  if (linksShown_ || historyShown_) CloseSideBox();
+  if (web_) web_->View().hide();
+  HideMovie(*busyMovie_);
+  address_->HideAll();
+}
+
+// The control goes on loading while the panel is away: the status line, the busy movie and the
+// address field are left alone then.
 void BrowserPanel::MakeWebBrowser() {
   if (web_ || shell_.services.web == nullptr) return;
   web_ = shell_.services.web->Make(*area_.panelBackground);
   if (!web_) return;  // no web library installed: the panel shows no pages
-  area_.webView = &web_->View();
   WebBrowser* web = web_.get();
   QObject::connect(web, &WebBrowser::StatusTextChange, web, [this](const QString& text) {
     if (Shown()) area_.labels[0]->setText(text + ' ');
@@ -124,13 +134,13 @@ void BrowserPanel::MakeWebBrowser() {
   QObject::connect(web, &WebBrowser::DownloadBegin, web, [this] { RunBusyMovie(true); });
   QObject::connect(web, &WebBrowser::DownloadComplete, web, [this] { RunBusyMovie(false); });
   QObject::connect(web, &WebBrowser::BeforeNavigate, web, [this](const QUrl& url) {
-    if (Shown()) (*area_.inputs)[0]->setText(StoredAddress(url));
+    if (Shown()) (*address_)[0]->setText(StoredAddress(url));
   });
   QObject::connect(web, &WebBrowser::DocumentComplete, web, [this](bool ok) { OnDocumentComplete(ok); });
 }
 
 void BrowserPanel::RunBusyMovie(bool run) {
-  QMovie* busy = area_.animation->Movie();
+  QMovie* busy = busyMovie_->Movie();
   if (!Shown() || busy == nullptr) return;
   if (run) {
     busy->start();
@@ -149,7 +159,7 @@ void BrowserPanel::OnDocumentComplete(bool ok) {
   const QString location = StoredAddress(web_->LocationURL());
   if (Shown()) {
     PlayWave(shell_, navigateSound_, SoundService::kAsync);
-    (*area_.inputs)[0]->setText(location);
+    (*address_)[0]->setText(location);
   }
   if (ok) AddHistory(location);
 }
@@ -250,6 +260,7 @@ void BrowserPanel::ShowSideBox(const char* backKey, const char* boxKey) {
 void BrowserPanel::CloseSideBox() {
   area_.highlightPicture->hide();
   PlaceWebBrowser(kView);
+  if (busyMovie_ == nullptr) MakeControls();
   historyShown_ = linksShown_ = false;
 }
 

@@ -8,6 +8,8 @@
 #include "commands/Panel.h"
 #include "platform/FolderListing.h"
 #include "platform/WebBrowser.h"
+#include "skin/TextFamilies.h"
+#include "widgets/PictureBox.h"
 
 namespace orvax {
 
@@ -33,6 +35,8 @@ class BrowserPanel : public Panel {
   bool LinksBoxShown() const { return linksShown_; }
   // The folder the links box lists, a clean path under the Favorites folder it opened on.
   const QString& LinksFolder() const { return linksFolder_; }
+  // The address field; null before the first show.
+  QLineEdit* AddressField() const { return address_ ? (*address_)[0] : nullptr; }
   // The favorite dialog while it is open.
   FavoriteDialog* OpenFavoriteDialog() const { return favorite_; }
 
@@ -42,7 +46,9 @@ class BrowserPanel : public Panel {
  private:
   // Makes the web control at the first show and sends it to the home page at every show.
   bool LayOut() override;
+  // Closes a side box and hides the page view, the address and the busy movie.
   void Clear() override;
+  void MakeControls();
   void BrowserCommand(int code);
   // Every address the control is sent to passes here: text that makes no browsable address does
   // nothing.
@@ -68,6 +74,8 @@ class BrowserPanel : public Panel {
   void NewFavoriteFolder();
 
   std::unique_ptr<WebBrowser> web_;
+  AnimatedPicture* busyMovie_ = nullptr;  // runs while a page loads
+  InputFamily* address_ = nullptr;        // one input: the address shown or typed
   bool historyShown_ = false;
   bool linksShown_ = false;
   QString navigateSound_;

@@ -3,9 +3,14 @@
 // loads every entry into memory; the user lists a category, searches all of them for words, or
 // opens an entry with its picture and its sound.
 
+#include <QPlainTextEdit>
+#include <optional>
+
 #include "commands/Panel.h"
 #include "panels/database/DatabaseData.h"
 #include "panels/database/DatabaseLayout.h"
+#include "skin/TextFamilies.h"
+#include "widgets/PictureBox.h"
 
 namespace orvax {
 
@@ -20,6 +25,19 @@ class DatabasePanel : public Panel {
   QString Name() const override { return QStringLiteral("DATABASE"); }
   Owner Id() const override { return Owner::Database; }
 
+  // The panel's own controls, made at its first show.
+  struct Controls {
+    QPlainTextEdit* text;         // the entry opened, or what the panel is doing
+    ListFamily* results;          // one list: the entries listed or found
+    InputFamily* search;          // one input: the words searched for
+    PictureBox* picture;          // the entry's still picture, or the theme's start picture
+    AnimatedPicture* movie;       // the entry's animation
+    AnimatedPicture* decoration;  // the theme's movie of the panel
+    PictureBox* searchMeter;      // grows while a search runs
+  };
+  // Null before the first show.
+  const Controls* Page() const { return page_ ? &*page_ : nullptr; }
+
   // What the panel holds between its words.
   const DatabaseCaches& Caches() const { return caches_; }
   // lstDir9: the entries the result list shows, in category order.
@@ -27,6 +45,8 @@ class DatabasePanel : public Panel {
 
  private:
   bool LayOut() override;
+  void Clear() override;
+  Controls MakeControls();
   // Loads every category; the text box tells the user while the load runs.
   void AfterSlideIn() override;
   // The words below act only while the panel is on show.
@@ -39,6 +59,7 @@ class DatabasePanel : public Panel {
   void UpdateSearchMeter(qint64 done, qint64 total);
   void ShowPicture(const EntryPicture& picture);
 
+  std::optional<Controls> page_;
   DatabaseCaches caches_;
   std::vector<EntryRef> shown_;
   int meterFullWidth_ = 0;

@@ -2,12 +2,18 @@
 // The engineering panel: a report about this machine, level meters and mute buttons over the
 // mixer control mixer, and the words that open the desktop's settings tools.
 
+#include <QLabel>
 #include <QObject>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "commands/Panel.h"
 #include "panels/engineering/Meters.h"
+#include "widgets/MovieControl.h"
+#include "widgets/PictureBox.h"
 
 namespace orvax {
 
@@ -22,6 +28,19 @@ class EngineeringPanel : public Panel {
 
   QString Name() const override { return QStringLiteral("ENGINEERING"); }
   Owner Id() const override { return Owner::Engineering; }
+
+  // The panel's own controls, made at its first show. The mute buttons are the area's animated
+  // buttons, which light under the pointer.
+  struct Controls {
+    std::array<AnimatedPicture*, 2> movies;
+    QPlainTextEdit* report;
+    std::array<MovieControl*, kMeterCount> meters;
+    QLabel* noMixer;  // over the meters' place while the mixer finds no line
+  };
+  // Null before the first show.
+  const Controls* Page() const { return page_ ? &*page_ : nullptr; }
+  // Refreshes the meters while the panel is on show.
+  const QTimer& RefreshTimer() const { return refreshTimer_; }
 
   // Brings every shown meter and mute button up to the mixer, redrawing only what changed; a
   // mute button lit by the pointer is left to the hover. Says "No mixer" while no line reads above 0.
@@ -39,6 +58,9 @@ class EngineeringPanel : public Panel {
   // Lays the panel out, shows the meters of the lines mixer names (or says that there is no mixer)
   // and starts their refresh.
   bool LayOut() override;
+  // Stops the refresh and hides the panel's controls.
+  void Clear() override;
+  Controls MakeControls();
   // Writes the report line by line.
   void AfterSlideIn() override { WriteSystemReport(); }
   void PlaceMovies();
@@ -47,6 +69,8 @@ class EngineeringPanel : public Panel {
   void Tell(const QString& text);
   void WriteSystemReport();
 
+  std::optional<Controls> page_;
+  QTimer refreshTimer_;
   // The frame each meter shows; -1 forces the next refresh to draw it.
   std::array<int, kMeterCount> shownFrame_{};
   std::unique_ptr<QObject> mouseFilter_;

@@ -80,22 +80,28 @@ ExplorerPanel::ExplorerPanel(Shell& shell, ProgramArea& area, Dispatcher& comman
   }();
   for (const QByteArray& word : kDriveWords) words.push_back({word.constData(), select});
   SetWords(std::move(words));
+}
 
-  area_.fileList->setModel(&files_);
-  area_.cargoBay->setModel(&cargo_);
-  area_.fileList->SetDragData([this](int row) { return FileDragData(row); });
-  area_.cargoBay->SetDragData(
+// Text controls load the font database: the lists are made at the first show, not at start-up.
+void ExplorerPanel::MakeLists() {
+  fileList_ = new FileListView(area_.panelBackground);
+  cargoBay_ = new FileListView(area_.panelBackground);
+  fileList_->setModel(&files_);
+  cargoBay_->setModel(&cargo_);
+  fileList_->SetDragData([this](int row) { return FileDragData(row); });
+  cargoBay_->SetDragData(
       [this](int row) { return row >= 0 && row < cargoPaths.size() ? PathDragData(cargoPaths[row]) : nullptr; });
-  for (FileListView* list : {area_.fileList, area_.cargoBay})
+  for (FileListView* list : {fileList_, cargoBay_}) {
+    list->hide();
     QObject::connect(list, &FileListView::dragStarting, &area_, [this] { area_.ParkFocus(); });
-  QObject::connect(area_.fileList, &FileListView::rowActivated, &area_, [this](int row) { OpenExplorerItem(row); });
-  QObject::connect(area_.fileList, &FileListView::dropped, &area_,
+  }
+  QObject::connect(fileList_, &FileListView::rowActivated, &area_, [this](int row) { OpenExplorerItem(row); });
+  QObject::connect(fileList_, &FileListView::dropped, &area_,
                    [this](const QList<QUrl>& urls, const QString& text) { OnFileListDrop(urls, text); });
-  QObject::connect(area_.cargoBay, &FileListView::dropped, &area_,
-                   [this](const QList<QUrl>& urls, const QString& text) {
-                     if (!Shown()) return;
-                     for (const QString& path : DroppedPaths(urls, text)) AddToCargoBay(path);
-                   });
+  QObject::connect(cargoBay_, &FileListView::dropped, &area_, [this](const QList<QUrl>& urls, const QString& text) {
+    if (!Shown()) return;
+    for (const QString& path : DroppedPaths(urls, text)) AddToCargoBay(path);
+  });
 }
 
 void ExplorerPanel::Tell(const QString& text) { shell_.services.dialogs.Message(text, QString(), MessageIcon::None); }
@@ -115,12 +121,13 @@ bool ExplorerPanel::LayOut() {
   }
   if (const auto sound = ThemeValue(shell_, kExplorer, QLatin1String(kRunSound))) runSound_ = *sound;
   area_.panelButtons->Load(kExplorer, QLatin1String(kButton), kButtonCount);
+  if (fileList_ == nullptr) MakeLists();
   PlaceDriveButtons();
   if (const auto label = ThemeElement(shell_, kExplorer, QLatin1String(kPathLabel))) {
     StyleControl(*area_.labels[0], *label);
     area_.labels[0]->show();
   }
-  const std::pair<FileListView*, const char*> lists[] = {{area_.fileList, kFileList}, {area_.cargoBay, kCargoList}};
+  const std::pair<FileListView*, const char*> lists[] = {{fileList_, kFileList}, {cargoBay_, kCargoList}};
   for (const auto& [list, key] : lists) {
     const auto record = ThemeElement(shell_, kExplorer, QLatin1String(key));
     if (!record) continue;
@@ -131,7 +138,11 @@ bool ExplorerPanel::LayOut() {
   return true;
 }
 
-void ExplorerPanel::Clear() { driveButtons_->HideAll(); }
+void ExplorerPanel::Clear() {
+  driveButtons_->HideAll();
+  fileList_->hide();
+  cargoBay_->hide();
+}
 
 void ExplorerPanel::AfterSlideIn() {
   ListLastDirectory();
@@ -199,7 +210,7 @@ void ExplorerPanel::ListDirectory(const QString& path) {
   files_.SetRows(std::move(rows));
   // The view keeps its offset over a new model: a folder entered far down would hide its first
   // entries and the way back. The same folder listed again stays where the user left it.
-  if (listing_.folder != previous) area_.fileList->scrollToTop();
+  if (listing_.folder != previous && fileList_ != nullptr) fileList_->scrollToTop();
   area_.ParkFocus();
 }
 
@@ -231,7 +242,7 @@ void ExplorerPanel::SelectExplorerRoot(int code) {
 void ExplorerPanel::OpenExplorerItem(int row) {
   if (!Shown() || row < 0 || row >= static_cast<int>(listing_.items.size())) return;
   const ListedItem item = listing_.items[static_cast<size_t>(row)];
-  area_.fileList->clearSelection();
+  fileList_->clearSelection();
   if (item.kind == ListedItem::Back) {
     ListDirectory(ParentFolder(listing_.folder));
     return;

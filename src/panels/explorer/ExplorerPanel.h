@@ -12,6 +12,7 @@
 #include "platform/FileIcons.h"
 #include "platform/FileOperations.h"
 #include "shell/ButtonTable.h"
+#include "widgets/FileListView.h"
 
 namespace orvax {
 
@@ -54,6 +55,9 @@ class ExplorerPanel : public Panel {
   std::vector<ButtonFamily*> HoverFamilies() const override { return {driveButtons_}; }
 
   const ExplorerListing& Listing() const { return listing_; }
+  // The file list and the cargo bay; null before the first show.
+  FileListView* FileList() const { return fileList_; }
+  FileListView* CargoBay() const { return cargoBay_; }
   // The root (a drive, a quick folder, or user.ini's lastdir at show), a clean path.
   const QString& Root() const { return root_; }
   // The drive keys on show.
@@ -65,6 +69,7 @@ class ExplorerPanel : public Panel {
   // program when the theme lacks the background or the first drive button's place.
   bool LayOut() override;
   void Clear() override;
+  void MakeLists();
   // Lists user.ini's last root and the cargo bay.
   void AfterSlideIn() override;
   void PlaceDriveButtons();
@@ -85,7 +90,9 @@ class ExplorerPanel : public Panel {
   QString root_;
   ButtonTable driveKeys_{explorer_keys::kDriveCount};
   ButtonFamily* driveButtons_;
-  QStringList cargoPaths;  // the cargo bay's paths, in the order added
+  FileListView* fileList_ = nullptr;  // the files of the folder listed, over files_
+  FileListView* cargoBay_ = nullptr;  // the cargo bay, over cargo_
+  QStringList cargoPaths;             // the cargo bay's paths, in the order added
   QString dropSource_;
   DragDropDialog* dragDialog_ = nullptr;
   QString runSound_;

@@ -47,7 +47,7 @@ class BrowserPanelTest : public testing::StartedShell {
   BrowserPanel& Browser() { return static_cast<BrowserPanel&>(*form->PanelOf(Owner::Browser)); }
   testing::FakeWebBrowser& Control() { return *web.made; }
   ProgramArea& Area() { return form->Area(); }
-  QLineEdit& Address() { return *(*Area().inputs)[0]; }
+  QLineEdit& Address() { return *Browser().AddressField(); }
   void Type(const QString& text) {
     Address().setText(text);
     Run("BROWSERNAVIGATE");
@@ -110,7 +110,7 @@ TEST_F(BrowserPanelTest, WithoutTheWebLibraryThePanelShowsAndItsWordsDoNothing) 
 TEST_F(BrowserPanelTest, AnotherPanelsHideTakesTheControlAway) {
   Run("BROWSERSHOW");
   Run("BROWSERHISTORY");
-  Area().ClearProgramArea();
+  Run("EXPLORERHIDE");
   EXPECT_FALSE(Control().view->isVisibleTo(Area().panelBackground));
   EXPECT_FALSE(Area().highlightPicture->isVisibleTo(Area().panelBackground));
 }
@@ -165,7 +165,7 @@ TEST_F(BrowserPanelTest, APageThatLoadsWhileThePanelIsAwayLeavesTheSharedControl
   WriteWave("Themes/Default/nav.wav");
   Run("BROWSERSHOW");
   Run("BROWSEREXIT");
-  Address().setText("a search");  // as another panel uses the field
+  Address().setText("a search");  // what the field holds while the panel is away
   sound.calls.clear();
   testing::FakeWebBrowser& control = Control();
   emit control.StatusTextChange("Loading 10%");

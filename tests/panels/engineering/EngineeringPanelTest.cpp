@@ -66,9 +66,11 @@ class EngineeringPanelTest : public testing::StartedShell {
   }
 
   ProgramArea& Area() { return form->Area(); }
+  EngineeringPanel& Engineering() { return static_cast<EngineeringPanel&>(*form->PanelOf(Owner::Engineering)); }
   EngineeringPanel& Panel() { return static_cast<EngineeringPanel&>(*form->PanelOf(Owner::Engineering)); }
   void Run(const char* word) { RunCommand(form->Commands(), word); }
-  MovieControl& Meter(int m) { return *Area().meters[size_t(m)]; }
+  QPlainTextEdit& Report() { return *Engineering().Page()->report; }
+  MovieControl& Meter(int m) { return *Engineering().Page()->meters[size_t(m)]; }
   MovieControl& Mute(int b) { return *Area().animatedButtons[size_t(b)]; }
   void Mouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
     QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, Qt::NoModifier);
@@ -91,8 +93,8 @@ class EngineeringPanelTest : public testing::StartedShell {
 TEST_F(EngineeringPanelTest, ShowsTheMetersOfTheLinesTheMixerNames) {
   Run("ENGINEERINGSHOW");
   EXPECT_EQ(ShownPanelName(), "ENGINEERING");
-  EXPECT_TRUE(Area().panelTimer.isActive());
-  EXPECT_EQ(Area().panelTimer.interval(), 100);
+  EXPECT_TRUE(Engineering().RefreshTimer().isActive());
+  EXPECT_EQ(Engineering().RefreshTimer().interval(), 100);
   EXPECT_FALSE(Meter(0).isHidden());
   EXPECT_FALSE(Mute(0).isHidden());
   EXPECT_FALSE(Meter(1).isHidden());
@@ -106,12 +108,12 @@ TEST_F(EngineeringPanelTest, ShowsTheMetersOfTheLinesTheMixerNames) {
 
 TEST_F(EngineeringPanelTest, ReportIsWrittenInTwoEvenColumns) {
   Run("ENGINEERINGSHOW");
-  const QStringList lines = Area().textView->toPlainText().split('\n');
+  const QStringList lines = Report().toPlainText().split('\n');
   ASSERT_GT(lines.size(), 30);
-  EXPECT_EQ(Area().textView->lineWrapMode(), QPlainTextEdit::NoWrap) << "a line that runs past the box stays one";
-  EXPECT_EQ(Area().textView->horizontalScrollBar()->maximum(), 0) << "every line fits beside the vertical bar";
-  EXPECT_FALSE(Area().textView->horizontalScrollBar()->isVisible());
-  EXPECT_EQ(Area().textView->verticalScrollBar()->value(), 0) << "the finished report shows its first line";
+  EXPECT_EQ(Report().lineWrapMode(), QPlainTextEdit::NoWrap) << "a line that runs past the box stays one";
+  EXPECT_EQ(Report().horizontalScrollBar()->maximum(), 0) << "every line fits beside the vertical bar";
+  EXPECT_FALSE(Report().horizontalScrollBar()->isVisible());
+  EXPECT_EQ(Report().verticalScrollBar()->value(), 0) << "the finished report shows its first line";
   EXPECT_TRUE(lines[0].startsWith("Operating System")) << lines[0].toStdString();
   EXPECT_TRUE(lines[0].endsWith("Debian GNU/Linux 12 (bookworm)")) << lines[0].toStdString();
   const qsizetype valueAt = lines[0].indexOf("Debian");
@@ -201,10 +203,11 @@ TEST_F(EngineeringPanelTest, HideStopsTheRefreshAndHidesTheMeters) {
   Run("ENGINEERINGSHOW");
   Run("EXPLORERHIDE");
   EXPECT_EQ(ShownPanelName(), "");
-  EXPECT_FALSE(Area().panelTimer.isActive());
+  EXPECT_FALSE(Engineering().RefreshTimer().isActive());
   for (int m = 0; m < 8; ++m) EXPECT_TRUE(Meter(m).isHidden()) << m;
   for (int b = 0; b < 6; ++b) EXPECT_TRUE(Mute(b).isHidden()) << b;
-  EXPECT_EQ(Area().textView->lineWrapMode(), QPlainTextEdit::WidgetWidth) << "the other panels' texts wrap again";
+  EXPECT_TRUE(Report().toPlainText().isEmpty());
+  EXPECT_TRUE(Report().isHidden());
 }
 
 // Without a sound card the mixer control reads every line at 0; without the control no meter shows.

@@ -55,7 +55,7 @@ class ExplorerPanelTest : public testing::StartedShell {
   ExplorerPanel& Explorer() { return static_cast<ExplorerPanel&>(*form->PanelOf(Owner::Explorer)); }
   QStringList Shown() {
     QStringList rows;
-    const QAbstractItemModel* model = form->Area().fileList->model();
+    const QAbstractItemModel* model = Explorer().FileList()->model();
     for (int i = 0; i < model->rowCount(); ++i) rows << model->index(i, 0).data().toString();
     return rows;
   }
@@ -78,10 +78,10 @@ TEST_F(ExplorerPanelTest, ShowsTheDrivesWithAPictureAndListsTheLastRoot) {
   EXPECT_EQ(Explorer().DriveKeys().SecFlag[1], "1");
   EXPECT_EQ(Shown(), (QStringList{"alpha", "Beta", "notes.txt", "Report.txt", "report.txt"}));
   EXPECT_EQ(form->Area().labels[0]->text(), dir.Path("root").toUpper());
-  EXPECT_TRUE(form->Area().fileList->isVisible());
+  EXPECT_TRUE(Explorer().FileList()->isVisible());
 
   RunCommand(form->Commands(), "EXPLORERHIDE");
-  EXPECT_FALSE(form->Area().fileList->isVisibleTo(form->Area().panelBackground));
+  EXPECT_FALSE(Explorer().FileList()->isVisibleTo(form->Area().panelBackground));
 }
 
 TEST_F(ExplorerPanelTest, NavigatesDownAndBackToTheRootByRealNames) {
@@ -108,7 +108,7 @@ TEST_F(ExplorerPanelTest, ANewlyListedFolderStartsAtItsTop) {
   for (int i = 0; i < 60; ++i) QDir().mkpath(dir.Path(QStringLiteral("root/zz%1").arg(i, 2, 10, QChar('0'))));
   for (int i = 0; i < 60; ++i) dir.Write(QStringLiteral("root/zz59/f%1.txt").arg(i), "x");
   Show(dir.Local("root"));
-  QScrollBar* bar = form->Area().fileList->verticalScrollBar();
+  QScrollBar* bar = Explorer().FileList()->verticalScrollBar();
   const auto scrollToBottom = [&] {
     QCoreApplication::processEvents();
     bar->setValue(bar->maximum());
@@ -169,13 +169,13 @@ TEST_F(ExplorerPanelTest, TrustedLaunchersShowByTheirOwnName) {
   Show(dir.Local("root"));
   EXPECT_EQ(Shown(),
             (QStringList{"alpha", "Beta", "Hallo", "notes.txt", "Report.txt", "report.txt", "stranger.desktop"}));
-  const QModelIndex hello = form->Area().fileList->model()->index(RowOf("Hallo"), 0);
+  const QModelIndex hello = Explorer().FileList()->model()->index(RowOf("Hallo"), 0);
   EXPECT_EQ(hello.data(Qt::ToolTipRole).toString(), "hello.desktop");
   const QImage icon = hello.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
   EXPECT_EQ(icon.pixelColor(8, 8), QColor(Qt::red));
 
   Explorer().AddToCargoBay(dir.Path("root/hello.desktop"));
-  EXPECT_EQ(form->Area().cargoBay->model()->index(0, 0).data().toString(), "Hallo");
+  EXPECT_EQ(Explorer().CargoBay()->model()->index(0, 0).data().toString(), "Hallo");
 }
 
 TEST_F(ExplorerPanelTest, NamesThatAreNoTextAreNeitherOpenedNorDragged) {
@@ -220,7 +220,7 @@ TEST_F(ExplorerPanelTest, TheCargoBayHoldsEachExactPathOnce) {
   for (const char* name : {"root/Report.txt", "root/report.txt", "root/Report.txt"})
     Explorer().AddToCargoBay(dir.Path(name));
   EXPECT_EQ(Explorer().Cargo(), (QStringList{dir.Path("root/Report.txt"), dir.Path("root/report.txt")}));
-  const QAbstractItemModel* model = form->Area().cargoBay->model();
+  const QAbstractItemModel* model = Explorer().CargoBay()->model();
   ASSERT_EQ(model->rowCount(), 2);
   EXPECT_EQ(model->index(0, 0).data().toString(), "Report.txt");
   EXPECT_EQ(model->index(0, 0).data(Qt::ToolTipRole).toString(), dir.Path("root/Report.txt"));
