@@ -12,8 +12,8 @@
 #include "support/DialogDriver.h"
 #include "support/FakeExplorerServices.h"
 #include "support/FakeWebBrowser.h"
+#include "support/PanelFixture.h"
 #include "support/Permissions.h"
-#include "support/StartedShell.h"
 
 namespace orvax {
 namespace {
@@ -33,7 +33,7 @@ const std::string kBrowserTheme =
     "label1=10,10,200,16,DejaVu Sans,9,255255255,000000000\n"
     "input1=10,150,200,20,DejaVu Sans,9,255255255,000000000\n";
 
-class BrowserPanelTest : public testing::StartedShell {
+class BrowserPanelTest : public testing::PanelFixture<BrowserPanel> {
  protected:
   void SetUp() override {
     shell.services.web = &web;

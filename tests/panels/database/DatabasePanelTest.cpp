@@ -11,7 +11,7 @@
 #include "commands/ProgramArea.h"
 #include "panels/database/DatabaseFiles.h"
 #include "panels/database/DatabasePanel.h"
-#include "support/StartedShell.h"
+#include "support/PanelFixture.h"
 
 namespace orvax {
 namespace {
@@ -25,7 +25,7 @@ const std::string kDatabaseTheme =
     "input1=10,300,200,20,DejaVu Sans,9,255255255,000000000,,,DATABASESEARCH\n"
     "meter1=10,330,200,6,000255000\nsoundsearchfound=found\nsoundsearchnone=none\n";
 
-class DatabasePanelTest : public testing::StartedShell {
+class DatabasePanelTest : public testing::PanelFixture<DatabasePanel> {
  protected:
   void SetUp() override {
     WriteWave("Themes/Default/found.wav");

@@ -15,8 +15,8 @@
 #include "panels/engineering/EngineeringPanel.h"
 #include "support/FakeEngineeringServices.h"
 #include "support/FakeExplorerServices.h"
+#include "support/PanelFixture.h"
 #include "support/ScopedEnv.h"
-#include "support/StartedShell.h"
 
 namespace orvax {
 namespace {
@@ -44,7 +44,7 @@ std::vector<QImage> Frames(int count, QSize size) {
   return frames;
 }
 
-class EngineeringPanelTest : public testing::StartedShell {
+class EngineeringPanelTest : public testing::PanelFixture<EngineeringPanel> {
  protected:
   void SetUp() override {
     QDir().mkpath(dir.Path("Themes/Default"));

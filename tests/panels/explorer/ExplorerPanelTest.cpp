@@ -15,8 +15,8 @@
 #include "panels/explorer/ExplorerPanel.h"
 #include "support/DialogDriver.h"
 #include "support/FakeExplorerServices.h"
+#include "support/PanelFixture.h"
 #include "support/ScopedEnv.h"
-#include "support/StartedShell.h"
 
 namespace orvax {
 namespace {
@@ -33,7 +33,7 @@ const std::string kExplorerTheme =
     "label1=10,10,200,16,DejaVu Sans,9,255255255,000000000\nlabel2=10,30,200,16,DejaVu Sans,9,255255255,000000000\n"
     "[REQUESTER]\nbackground=dlg\nbutton1=10,10,50,20,y,yl,,,1,ACTIONOK\nbutton2=70,10,50,20,n,nl,,,1,ACTIONCLOSE\n";
 
-class ExplorerPanelTest : public testing::StartedShell {
+class ExplorerPanelTest : public testing::PanelFixture<ExplorerPanel> {
  protected:
   void SetUp() override {
     shell.services.drives = &drives;
