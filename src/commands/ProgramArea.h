@@ -57,8 +57,8 @@ class ProgramArea : public QObject {
   void ParkFocus() { focusParking->setFocus(); }
 
   AnimatedButtons AnimatedButtonFamily();
-  // Puts a panel's own key family right after the panel keys on the Tab way, ahead of the lists
-  // and inputs the area made before it.
+  // Puts a panel's own key family right after the panel keys on the Tab way, ahead of whatever was
+  // made in between.
   void FollowPanelButtons(const ButtonFamily& family);
 
   PictureBox* panelBackground;

@@ -28,7 +28,7 @@ class ExplorerPanel : public Panel {
   QString Name() const override { return QStringLiteral("EXPLORER"); }
   Owner Id() const override { return Owner::Explorer; }
   // Lists a folder, or when it cannot be read the current directory, then home, then "/". The
-  // back entry is offered below ExplorerRoot. user.ini's lastdir follows ExplorerRoot.
+  // back entry is offered below the root. user.ini's lastdir follows the root.
   void ListDirectory(const QString& path);
   // 0 the quick folder, 1 .. 4 Start Menu, Desktop, Favorites, Recent, 65 .. 90 a drive letter:
   // the root becomes that folder and is listed. A drive that cannot be read is told and changes
