@@ -18,6 +18,7 @@
 #include <random>
 
 #include "app/Panels.h"
+#include "commands/Dispatcher.h"
 #include "commands/ProgramArea.h"
 #include "panels/database/DatabaseData.h"
 #include "panels/database/DatabaseKeys.h"
@@ -96,7 +97,10 @@ BENCHMARK(BM_LoadCategories)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecon
 // The panel shown on a small theme over a database, as the shell shows it.
 struct ShownPanel {
   explicit ShownPanel(const QString& programDir)
-      : shell(orvax::ShellServices{.dialogs = dialogs, .sound = &sound}), area(shell, window), panel(shell, area) {
+      : shell(orvax::ShellServices{.dialogs = dialogs, .sound = &sound}),
+        area(shell, window),
+        commands(shell, area, orvax::ShellCommandTable()),
+        panel(shell, area, commands) {
     shell.ProgramDir = programDir;
     shell.ThemeIni = QStringLiteral("Themes/Bench");
     shell.ThemeDir = QStringLiteral("Themes/Bench");
@@ -115,7 +119,7 @@ struct ShownPanel {
     panel.Run(*orvax::ShellCommandTable().Find(QStringLiteral("DATABASESHOW")));
   }
   void Search(const QString& term) {
-    (*area.inputs)[0]->setText(term);
+    (*panel.Page()->search)[0]->setText(term);
     panel.Run(*orvax::ShellCommandTable().Find(QStringLiteral("DATABASESEARCH")));
   }
   orvax::bench::SilentDialogs dialogs;
@@ -123,6 +127,7 @@ struct ShownPanel {
   orvax::Shell shell;
   QWidget window;
   orvax::ProgramArea area;
+  orvax::Dispatcher commands;
   orvax::DatabasePanel panel;
 };
 
@@ -148,7 +153,7 @@ void BM_SearchDatabase(benchmark::State& state) {
   const QString term = QString::fromLatin1(Term(static_cast<int>(state.range(0))));
   for (auto _ : state) panel.Search(term);
   state.SetLabel(Term(static_cast<int>(state.range(0))));
-  state.counters["found"] = (*panel.area.lists)[0]->Count();
+  state.counters["found"] = (*panel.panel.Page()->results)[0]->Count();
 }
 BENCHMARK(BM_SearchDatabase)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -190,15 +195,15 @@ void BM_OpenOneLineEntry(benchmark::State& state) {
   const OneLineDatabase database(state.range(0));
   ShownPanel shown(database.ProgramDir());
   shown.panel.Run(*orvax::ShellCommandTable().Find(QStringLiteral("DATABASECATEGORY1")));
-  orvax::ListBox& list = *(*shown.area.lists)[0];
+  orvax::ListBox& list = *(*shown.panel.Page()->results)[0];
   for (auto _ : state) {
     list.SetSelectedIndex(0);
     shown.panel.Run(*orvax::ShellCommandTable().Find(QStringLiteral("DATABASELOADITEM")));
     QCoreApplication::processEvents();
-    shown.area.textView->repaint();
+    shown.panel.Page()->text->repaint();
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
-  state.counters["shown characters"] = double(shown.area.textView->document()->characterCount());
+  state.counters["shown characters"] = double(shown.panel.Page()->text->document()->characterCount());
 }
 BENCHMARK(BM_OpenOneLineEntry)
     ->Arg(100 << 10)

@@ -79,9 +79,9 @@ void BM_ListDirectory(benchmark::State& state) {
   const QString path = Folder().Path();
   for (auto _ : state) {
     shown.panel.ListDirectory(path);
-    shown.area.fileList->viewport()->repaint();
+    shown.panel.FileList()->viewport()->repaint();
   }
-  state.counters["rows"] = shown.area.fileList->model()->rowCount();
+  state.counters["rows"] = shown.panel.FileList()->model()->rowCount();
 }
 BENCHMARK(BM_ListDirectory)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -206,7 +206,7 @@ void BM_ShowOrganizer(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     shown.shell.PlayAnimations = false;
-    shown.area.HideGenericPanel();
+    shown.panel.Hide();
     shown.shell.PlayAnimations = true;
     state.ResumeTiming();
     shown.Run("PADDSHOW");

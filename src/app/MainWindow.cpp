@@ -33,13 +33,6 @@ MainWindow::MainWindow(Shell& shell, QString commandLine)
   commands_.SetSoundChooser(dialogCommands_.get());
   for (const auto& panel : panels_) commands_.AddPanel(*panel);
   commands_.Connect(*desktopButtons);
-  commands_.Connect(*area_->driveButtons);
-  commands_.Connect(*area_->panelButtons);
-  commands_.Connect(*area_->inputs, EnterInInput);
-  commands_.Connect(*area_->lists, ClickList);
-  QObject::connect(area_->highlightList, &MultiLineList::itemClicked, this, [this] {
-    if (Panel* shown = commands_.ShownPanel()) shown->ListClick();
-  });
 
   background->SetBackColor(Qt::black);
   background->lower();
@@ -70,7 +63,7 @@ Panel* MainWindow::PanelOf(Owner owner) const {
 }
 
 std::vector<ButtonFamily*> MainWindow::HoverFamilies() const {
-  std::vector<ButtonFamily*> families = {desktopButtons, area_->driveButtons, area_->panelButtons};
+  std::vector<ButtonFamily*> families = {desktopButtons, area_->panelButtons};
   for (const auto& panel : panels_) {
     for (ButtonFamily* family : panel->HoverFamilies()) families.push_back(family);
   }
@@ -82,7 +75,6 @@ void MainWindow::Track(const std::function<void(ButtonFamily&, QPoint)>& track,
   if (shell_.services.cursor == nullptr) return;
   const QPoint pointer = shell_.services.cursor->CursorPos();
   track(*desktopButtons, pointer);
-  track(*area_->driveButtons, pointer);
   track(*area_->panelButtons, pointer);
   trackAnimated(area_->AnimatedButtonFamily(), pointer);
   for (const auto& panel : panels_) {

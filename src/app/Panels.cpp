@@ -15,9 +15,9 @@ std::vector<std::unique_ptr<Panel>> MakePanels(Shell& shell, ProgramArea& area, 
   std::vector<std::unique_ptr<Panel>> panels;
   panels.push_back(std::make_unique<OrganizerPanel>(shell, area, commands));
   panels.push_back(std::make_unique<SecurityPanel>(shell, area, commands));
-  panels.push_back(std::make_unique<DatabasePanel>(shell, area));
+  panels.push_back(std::make_unique<DatabasePanel>(shell, area, commands));
   panels.push_back(std::make_unique<ExplorerPanel>(shell, area, commands));
-  panels.push_back(std::make_unique<EngineeringPanel>(shell, area));
+  panels.push_back(std::make_unique<EngineeringPanel>(shell, area, commands));
   panels.push_back(std::make_unique<BrowserPanel>(shell, area, commands));
   return panels;
 }

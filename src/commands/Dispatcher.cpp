@@ -17,19 +17,17 @@ namespace {
 // A panel that cannot show itself leaves the one on show alone.
 void ShowPanel(Dispatcher& commands, const Command& command) {
   CommandOwner* owner = commands.OwnerOf(command.owner);
-  const Panel* shown = commands.ShownPanel();
-  if (owner == nullptr || (shown != nullptr && shown->Id() == command.owner)) return;
-  Shell& shell = commands.GetShell();
-  if (!shell.CurrentPanel.isEmpty()) commands.SwitchPanel();
+  if (owner == nullptr || owner == commands.ShownPanel()) return;
+  commands.SwitchPanel();
   owner->Run(command);
 }
 
-// A hide word without its panel is the generic hide.
+// A hide word without its panel hides the panel shown.
 void HidePanel(Dispatcher& commands, const Command& command) {
   if (CommandOwner* owner = commands.OwnerOf(command.owner)) {
     owner->Run(command);
   } else {
-    commands.Area().HideGenericPanel();
+    commands.SwitchPanel();
   }
 }
 
@@ -43,6 +41,10 @@ std::optional<ElementRecord> Entry(const ButtonTable& table, int i) {
 Dispatcher::Dispatcher(Shell& shell, ProgramArea& area, const CommandTable& table)
     : shell_(shell), area_(area), table_(table), shellWords_(shell) {
   SetOwner(Owner::Shell, &shellWords_);
+  Connect(*area.panelButtons);
+  QObject::connect(area.highlightList, &MultiLineList::itemClicked, area.highlightList, [this] {
+    if (shown_ != nullptr) shown_->ListClick();
+  });
 }
 
 CommandOwner* Dispatcher::OwnerOf(Owner owner) const {
@@ -55,15 +57,8 @@ void Dispatcher::AddPanel(Panel& panel) {
   SetOwner(panel.Id(), &panel);
 }
 
-Panel* Dispatcher::ShownPanel() const {
-  for (Panel* panel : panels_) {
-    if (!shell_.CurrentPanel.isEmpty() && panel->Name() == shell_.CurrentPanel) return panel;
-  }
-  return nullptr;
-}
-
 void Dispatcher::SwitchPanel() {
-  if (Panel* shown = ShownPanel()) shown->Hide();
+  if (shown_ != nullptr) shown_->Hide();
 }
 
 void Dispatcher::Connect(ControlFamily& family, void (*handler)(Dispatcher&, const ButtonTable&, int)) {

@@ -25,7 +25,7 @@ class ProgramArea;
 // through it.
 class Dispatcher {
  public:
-  // `table` outlives the dispatcher.
+  // `table` outlives the dispatcher. The area's keys and its highlight list act for the panel on show.
   Dispatcher(Shell& shell, ProgramArea& area, const CommandTable& table);
 
   Shell& GetShell() const { return shell_; }
@@ -37,9 +37,10 @@ class Dispatcher {
   // Registers a panel as the owner of its words, after the panels added before it.
   void AddPanel(Panel& panel);
   const std::vector<Panel*>& Panels() const { return panels_; }
-  // The registered panel named by CurrentPanel; null when none is shown.
-  Panel* ShownPanel() const;
-  // Hides the panel shown with that panel's own hide.
+  // The panel the area shows; null when none is shown. A panel's show and hide set it.
+  Panel* ShownPanel() const { return shown_; }
+  void SetShownPanel(Panel* panel) { shown_ = panel; }
+  // Hides the panel shown, if any.
   void SwitchPanel();
 
   // No gate: every secured click is refused.
@@ -61,6 +62,7 @@ class Dispatcher {
   ShellWords shellWords_;
   std::map<Owner, CommandOwner*> owners_;
   std::vector<Panel*> panels_;
+  Panel* shown_ = nullptr;
   PasswordGate* gate_ = nullptr;
   SoundChooser* chooser_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "commands/ProgramArea.h"
 
 #include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
 
 #include "shell/Shell.h"
@@ -17,18 +18,8 @@ ProgramArea::ProgramArea(Shell& shell, QWidget& window)
     : QObject(&window),
       panelBackground(new PictureBox(&window)),
       panelButtons(new ButtonFamily(shell, shell.PanelButtons, panelBackground, 21)),
-      driveButtons(new ButtonFamily(shell, shell.DriveButtons, panelBackground, 26)),
       highlightPicture(new PictureBox(panelBackground)),
       highlightList(new MultiLineList(highlightPicture)),
-      inputs(new InputFamily(panelBackground, 1)),
-      lists(new ListFamily(panelBackground, 1)),
-      animation(new AnimatedPicture(panelBackground)),
-      secondAnimation(new AnimatedPicture(panelBackground)),
-      picture(new PictureBox(panelBackground)),
-      progressBar(new PictureBox(panelBackground)),
-      textView([this] { return MakeTextBox(); }),
-      fileList(new FileListView(panelBackground)),
-      cargoBay(new FileListView(panelBackground)),
       focusParking(new QPushButton(&window)),
       shell_(shell),
       window_(window) {
@@ -36,16 +27,10 @@ ProgramArea::ProgramArea(Shell& shell, QWidget& window)
     button = new MovieControl(panelBackground);
     button->hide();
   }
-  for (MovieControl*& meter : meters) {
-    meter = new MovieControl(panelBackground);
-    meter->hide();
-  }
   for (QLabel*& label : labels) {
     label = new QLabel(panelBackground);
     label->hide();
   }
-  picture->setAutoFillBackground(false);  // a still picture smaller than its place leaves the panel seen
-  ClearSharedControls();
   highlightPicture->hide();
   focusParking->setFocusPolicy(Qt::NoFocus);  // it takes the focus only when a panel parks it there
   // A size of its own, so that showing the window does not measure its (empty) caption: that
@@ -59,7 +44,6 @@ ProgramArea::ProgramArea(Shell& shell, QWidget& window)
 QPlainTextEdit* ProgramArea::MakeTextBox() {
   auto* box = new QPlainTextEdit(panelBackground);
   box->hide();
-  box->stackUnder(fileList);  // where it always lay: under the lists, labels and movies
   box->setReadOnly(true);
   box->setFrameShape(QFrame::NoFrame);
   return box;
@@ -73,15 +57,20 @@ void ProgramArea::Park(const QRect& place) {
 }
 
 AnimatedButtons ProgramArea::AnimatedButtonFamily() {
-  return {animatedButtons, &shell_.AniButtonState, panelBackground};
+  return {animatedButtons, &animatedButtonStates, panelBackground};
+}
+
+void ProgramArea::FollowPanelButtons(const ButtonFamily& family) {
+  QWidget* previous = (*panelButtons)[panelButtons->Slots() - 1];
+  for (int slot = 0; slot < family.Slots(); ++slot) {
+    QWidget::setTabOrder(previous, family[slot]);
+    previous = family[slot];
+  }
 }
 
 void ProgramArea::ClearProgramArea() {
-  panelTimer.stop();
   panelButtons->HideAll();
-  driveButtons->HideAll();
   for (MovieControl* button : animatedButtons) button->hide();
-  for (MovieControl* meter : meters) meter->hide();
   // A panel may set its labels apart (the security editor's text runs down from the top); the
   // next panel's title is placed as on a fresh label.
   for (QLabel* label : labels) {
@@ -91,29 +80,11 @@ void ProgramArea::ClearProgramArea() {
   }
   highlightList->Clear();
   highlightPicture->hide();
-  ClearSharedControls();
 }
 
-void ProgramArea::ClearSharedControls() {
-  for (AnimatedPicture* picture : {animation, secondAnimation}) {
-    if (QMovie* movie = picture->Movie()) movie->stop();
-    picture->hide();
-  }
-  for (PictureBox* still : {picture, progressBar}) {
-    still->clear();
-    still->hide();
-  }
-  lists->HideAll();
-  inputs->HideAll();
-  if (QPlainTextEdit* box = textView.IfMade()) {
-    box->clear();
-    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    box->hide();
-  }
-  fileList->hide();
-  cargoBay->hide();
-  if (webView) webView->hide();
+void HideMovie(AnimatedPicture& picture) {
+  if (QMovie* movie = picture.Movie()) movie->stop();
+  picture.hide();
 }
 
 // One more step than fits in the window, so "out" is always beyond the right edge.
@@ -144,12 +115,6 @@ void ProgramArea::SlideOut() {
   if (!shell_.PlayAnimations) panelBackground->hide();
   Slide(+1);
   panelBackground->hide();
-}
-
-void ProgramArea::HideGenericPanel() {
-  ClearProgramArea();
-  SlideOut();
-  shell_.CurrentPanel.clear();
 }
 
 }  // namespace orvax

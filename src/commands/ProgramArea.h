@@ -1,20 +1,17 @@
 #pragma once
 // The program area: one region of the main window in which one panel at a time is shown, with the
 // controls the panels share. It slides in from beyond the right edge and back out. Panels reach
-// the main window only through it.
+// the main window only through it; each panel makes its own controls inside its background at its
+// first show.
 
 #include <QLabel>
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <array>
 
 #include "skin/ButtonFamily.h"
 #include "skin/Hover.h"
-#include "skin/TextFamilies.h"
-#include "widgets/Deferred.h"
-#include "widgets/FileListView.h"
 #include "widgets/MovieControl.h"
 #include "widgets/MultiLineList.h"
 #include "widgets/PictureBox.h"
@@ -27,6 +24,9 @@ class Shell;
 // within what a slide can take, so a garbage value cannot stall the shell.
 inline constexpr int kLongestSlidePauseMs = 200;
 int SlidePause(int timeAnimations);
+
+// Stops a panel's movie and hides it.
+void HideMovie(AnimatedPicture& picture);
 
 class ProgramArea : public QObject {
   Q_OBJECT
@@ -41,48 +41,38 @@ class ProgramArea : public QObject {
   // it in; the focus parking button goes far off the window.
   void Park(const QRect& place);
 
-  // Stops the panel timer and hides and empties every control of the area.
+  // Hides and empties every shared control of the area.
   void ClearProgramArea();
   // Moves the area to its theme position in 100-pixel steps; with animations on, each step is
   // seen (pending events run and the shell pauses TimeAnimations milliseconds between steps).
   void SlideIn();
   // Moves it back beyond the right edge and hides it.
   void SlideOut();
-  // Empties the area and slides it out; CurrentPanel becomes "".
-  void HideGenericPanel();
+
+  // A read-only text box in the panel, hidden, for texts of several megabytes. A panel makes its
+  // own at its first show: the first text control loads the font database.
+  QPlainTextEdit* MakeTextBox();
 
   // Takes the keyboard focus away from the panel's inputs and lists.
   void ParkFocus() { focusParking->setFocus(); }
 
   AnimatedButtons AnimatedButtonFamily();
+  // Puts a panel's own key family right after the panel keys on the Tab way, ahead of whatever was
+  // made in between.
+  void FollowPanelButtons(const ButtonFamily& family);
 
   PictureBox* panelBackground;
   ButtonFamily* panelButtons;  // 21 panel buttons, entries in the shell's PanelButtons
-  ButtonFamily* driveButtons;  // 26 buttons of the explorer's drives and the security editor, entries in DriveButtons
   std::array<MovieControl*, 6> animatedButtons;
-  std::array<MovieControl*, 8> meters;  // the engineering panel's level meters
+  // The animated buttons' states (2 lit by the pointer, 0 at rest, 1 held by their panel).
+  std::array<qint16, 6> animatedButtonStates{};
   std::array<QLabel*, 6> labels;
   PictureBox* highlightPicture;
   MultiLineList* highlightList;  // the highlight list, shared by the panels
-  // The panels' shared inputs, lists, pictures, meter and text view.
-  InputFamily* inputs;
-  ListFamily* lists;
-  AnimatedPicture* animation;
-  AnimatedPicture* secondAnimation;
-  PictureBox* picture;
-  PictureBox* progressBar;
-  Deferred<QPlainTextEdit> textView;  // read-only, for texts of several megabytes
-  FileListView* fileList;             // the explorer's files, over its model
-  FileListView* cargoBay;             // the explorer's cargo bay
   QPushButton* focusParking;
-  // The browser's page view, once the browser has made it; ClearProgramArea hides it.
-  QWidget* webView = nullptr;
-  QTimer panelTimer;
 
  private:
-  QPlainTextEdit* MakeTextBox();
   void Slide(int direction);
-  void ClearSharedControls();
 
   Shell& shell_;
   QWidget& window_;

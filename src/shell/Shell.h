@@ -81,17 +81,6 @@ class Shell {
   // The buttons on show, per family of controls.
   ButtonTable DesktopButtons{25};
   ButtonTable PanelButtons{25};
-  ButtonTable DriveButtons{26};
-  // The animated buttons' states (2 lit by the pointer, 0 at rest, 1 held by their panel).
-  std::array<qint16, 6> AniButtonState{};
-
-  // The panel in the program area ("" for none).
-  QString CurrentPanel;
-
-  // The explorer's root (a drive, a quick folder, or user.ini's lastdir at show) and the folder
-  // it lists, both clean paths.
-  QString ExplorerRoot;
-  QString ExplorerDir;
 
   // The mixer control on the main window, made by main through the component loader; null only in
   // a shell made without one.

@@ -12,7 +12,8 @@ class MouseWatcher : public QObject {
  public:
   MouseWatcher(std::function<void()> onMouse, QObject* parent) : QObject(parent), onMouse_(std::move(onMouse)) {}
 
-  // Also turns on mouse tracking, so moves arrive without a button held.
+  // Also turns on mouse tracking, so moves arrive without a button held. Controls made inside it
+  // later are watched as they are polished.
   void Watch(QWidget* control);
 
  protected:

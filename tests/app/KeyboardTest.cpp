@@ -68,7 +68,7 @@ TEST_F(KeyboardTest, EnterClicksTheFocusedButtonThroughThePasswordGate) {
     QApplication::setActiveWindow(form.get());
     Desktop(0)->setFocus();
     Key(Qt::Key_Return);
-    EXPECT_EQ(shell.CurrentPanel, c.panel) << c.typed;
+    EXPECT_EQ(ShownPanelName(), c.panel) << c.typed;
   }
   EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::InputBoxDialog", "orvax::InputBoxDialog"}));
 }
@@ -77,7 +77,7 @@ TEST_F(KeyboardTest, EscapeHidesThePanelOnShow) {
   RunCommand(form->Commands(), "PADDSHOW");
   Panel(0)->setFocus();
   Key(Qt::Key_Escape);
-  EXPECT_EQ(shell.CurrentPanel, "");
+  EXPECT_EQ(ShownPanelName(), "");
   EXPECT_FALSE(form->Area().panelBackground->isVisible());
 }
 

@@ -20,25 +20,20 @@ namespace {
 // does.
 class RecordingPanel : public Panel {
  public:
-  RecordingPanel(Shell& shell, ProgramArea& area, const char* name, Owner owner, std::vector<std::string>& log)
-      : shell_(shell), area_(area), name_(name), owner_(owner), log_(log) {}
+  RecordingPanel(Shell& shell, ProgramArea& area, Dispatcher& commands, const char* name, Owner owner,
+                 std::vector<std::string>& log)
+      : Panel(shell, area, commands), name_(name), owner_(owner), log_(log) {}
   QString Name() const override { return name_; }
   Owner Id() const override { return owner_; }
-  void Show() override {
-    area_.SlideIn();
-    shell_.CurrentPanel = name_;
-  }
-  void Hide() override { area_.HideGenericPanel(); }
   void Run(const Command& command) override {
-    log_.push_back(command.word.toStdString() +
-                   (shell_.CurrentPanel.isEmpty() ? "" : " over " + shell_.CurrentPanel.toStdString()));
+    const Panel* shown = commands_.ShownPanel();
+    log_.push_back(command.word.toStdString() + (shown ? " over " + shown->Name().toStdString() : ""));
     if (command.role == WordRole::ShowsPanel) Show();
     if (command.role == WordRole::HidesPanel) Hide();
   }
 
  private:
-  Shell& shell_;
-  ProgramArea& area_;
+  bool LayOut() override { return true; }
   QString name_;
   Owner owner_;
   std::vector<std::string>& log_;
@@ -71,7 +66,7 @@ class DispatchTest : public testing::StartedShell {
     WriteWave("Themes/Default/clk.wav");
     const std::pair<const char*, Owner> panels[] = {{"EXPLORER", Owner::Explorer}, {"DATABASE", Owner::Database}};
     for (const auto& [name, owner] : panels) {
-      this->panels.push_back(std::make_unique<RecordingPanel>(shell, form->Area(), name, owner, log));
+      this->panels.push_back(std::make_unique<RecordingPanel>(shell, form->Area(), form->Commands(), name, owner, log));
       form->Commands().AddPanel(*this->panels.back());
     }
   }
@@ -112,7 +107,7 @@ TEST(CommandTable, OnlyTimeAndDateStepsRepeat) {
 
 TEST_F(DispatchTest, ShowsPanelsOnceAndHidesTheOneShownFirst) {
   ClickButton(form->Commands(), shell.DesktopButtons, 0);  // "explorershow" in lower case
-  EXPECT_EQ(shell.CurrentPanel, "EXPLORER");
+  EXPECT_EQ(ShownPanelName(), "EXPLORER");
   EXPECT_TRUE(form->Area().panelBackground->isVisible());
   EXPECT_EQ(form->Area().panelBackground->pos(), QPoint(100, 50));
 
@@ -123,11 +118,11 @@ TEST_F(DispatchTest, ShowsPanelsOnceAndHidesTheOneShownFirst) {
   Run("DatabaseShow");
   EXPECT_EQ(log, (std::vector<std::string>{"EXPLORERSHOW", "DATABASESHOW"}));  // the explorer was hidden before
   EXPECT_FALSE((*form->Area().panelButtons)[0]->isVisibleTo(form->Area().panelBackground));
-  EXPECT_EQ(shell.CurrentPanel, "DATABASE");
+  EXPECT_EQ(ShownPanelName(), "DATABASE");
   EXPECT_EQ(form->Area().panelBackground->pos(), QPoint(100, 50));
 
   Run("DATABASEHIDE");
-  EXPECT_EQ(shell.CurrentPanel, "");
+  EXPECT_EQ(ShownPanelName(), "");
   EXPECT_FALSE(form->Area().panelBackground->isVisible());
   EXPECT_GE(form->Area().panelBackground->x(), form->width());
 }
@@ -137,7 +132,7 @@ TEST_F(DispatchTest, WordsOfPanelsThatCannotShowChangeNothing) {
   (*form->Area().panelButtons)[0]->show();
   form->Commands().SetOwner(Owner::Browser, nullptr);  // as in a program built without the browser
   for (const char* word : {"BROWSERSHOW", "BROWSERHOME"}) Run(word);
-  EXPECT_EQ(shell.CurrentPanel, "EXPLORER");
+  EXPECT_EQ(ShownPanelName(), "EXPLORER");
   EXPECT_TRUE((*form->Area().panelButtons)[0]->isVisibleTo(form->Area().panelBackground));
   EXPECT_TRUE(form->Area().panelBackground->isVisible());
   EXPECT_EQ(log, (std::vector<std::string>{"EXPLORERSHOW"}));
@@ -161,7 +156,7 @@ TEST_F(DispatchTest, ClickPlaysItsSoundThenRunsItsWord) {
   ClickButton(form->Commands(), shell.DesktopButtons, 1);
   EXPECT_EQ(sound.calls,
             (std::vector<std::string>{"play::1", "play:" + dir.Path("Themes/Default/clk.wav").toStdString() + ":1"}));
-  EXPECT_EQ(shell.CurrentPanel, "DATABASE");
+  EXPECT_EQ(ShownPanelName(), "DATABASE");
 }
 
 TEST_F(DispatchTest, SecuredButtonIsRefusedWithoutSoundOrWord) {
@@ -188,7 +183,7 @@ TEST_F(DispatchTest, InputsAndListsRunTheirFields) {
   sound.calls.clear();
   ClickList(form->Commands(), lists, 0);
   EXPECT_EQ(sound.calls, (std::vector<std::string>{"play::1"}));  // silences what was playing
-  EXPECT_EQ(shell.CurrentPanel, "EXPLORER");
+  EXPECT_EQ(ShownPanelName(), "EXPLORER");
 }
 
 TEST_F(DispatchTest, SessionRequestsComeAfterTheBackgroundSoundIsClosed) {

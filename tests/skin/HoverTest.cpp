@@ -100,23 +100,23 @@ TEST_F(HoverTest, AnimatedButtonsPlayWhileThePointerIsOverThem) {
     button.setGeometry(10 + 40 * k, 10, 30, 30);
     button.show();
   }
-  shell.AniButtonState = {0, 1, 7, 0, 0, 0};
+  form->Area().animatedButtonStates = {0, 1, 7, 0, 0, 0};
   const auto pointAt = [&](int x, int y) { screen.cursor = QPoint(10 + 100 + x, 20 + 50 + y); };
 
   pointAt(20, 20);  // over button 0
   form->TrackHoverAll();
-  EXPECT_EQ(shell.AniButtonState[0], 2);
+  EXPECT_EQ(form->Area().animatedButtonStates[0], 2);
   EXPECT_TRUE(form->Area().animatedButtons[0]->IsPlaying());
   pointAt(60, 20);  // over button 1, which its panel holds
   form->TrackHoverAll();
   form->TrackLeaveAll();
-  EXPECT_EQ(shell.AniButtonState[1], 1);
-  EXPECT_EQ(shell.AniButtonState[0], 0);
+  EXPECT_EQ(form->Area().animatedButtonStates[1], 1);
+  EXPECT_EQ(form->Area().animatedButtonStates[0], 0);
   EXPECT_FALSE(form->Area().animatedButtons[0]->IsPlaying());
   EXPECT_EQ(form->Area().animatedButtons[0]->CurrentFrame(), 0);
   pointAt(100, 20);  // over button 2, whose odd state counts as not lit
   form->TrackHoverAll();
-  EXPECT_EQ(shell.AniButtonState[2], 2);
+  EXPECT_EQ(form->Area().animatedButtonStates[2], 2);
 }
 
 TEST_F(HoverTest, HiddenButtonsNeitherLightNorSound) {

@@ -26,6 +26,12 @@ class StartedShell : public ShellFixture {
     sound.calls.clear();
   }
 
+  // The name of the panel on show; "" for none.
+  QString ShownPanelName() const {
+    const Panel* shown = form->Commands().ShownPanel();
+    return shown ? shown->Name() : QString();
+  }
+
   OrganizerPanel& Organizer() { return static_cast<OrganizerPanel&>(*form->PanelOf(Owner::Organizer)); }
 
   std::unique_ptr<MainWindow> form;

@@ -64,7 +64,7 @@ std::vector<Command> BrowserPanel::Words() {
   return Declare<BrowserPanel>({
       {"BROWSERSHOW", &BrowserPanel::Show, WordRole::ShowsPanel},
       {"BROWSEREXIT", &BrowserPanel::Hide, WordRole::HidesPanel},
-      {"BROWSERNAVIGATE", shown([](BrowserPanel& p) { p.Navigate((*p.area_.inputs)[0]->text()); })},
+      {"BROWSERNAVIGATE", shown([](BrowserPanel& p) { p.Navigate((*p.address_)[0]->text()); })},
       {"FAVORITENEW", &BrowserPanel::NewFavoriteFolder},
       {"BROWSERPREV", step(&WebBrowser::GoBack)},
       {"BROWSERNEXT", step(&WebBrowser::GoForward)},
@@ -84,56 +84,58 @@ std::vector<Command> BrowserPanel::Words() {
   });
 }
 
-BrowserPanel::BrowserPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
-    : shell_(shell), area_(area), commands_(commands) {}
+BrowserPanel::BrowserPanel(Shell& shell, ProgramArea& area, Dispatcher& commands) : Panel(shell, area, commands) {}
 
 BrowserPanel::~BrowserPanel() = default;
 
-bool BrowserPanel::Shown() const { return shell_.CurrentPanel == Name(); }
-
 std::vector<ButtonFamily*> BrowserPanel::HoverFamilies() const { return {area_.panelButtons}; }
 
-void BrowserPanel::Show() {
-  const std::optional<QString> background = ThemeValue(shell_, kBrowser, QLatin1String(kBackground));
-  if (!background) {
-    EndWithoutBackground(shell_, QStringLiteral("Background not available in ini file"));
-    return;
-  }
+bool BrowserPanel::LayOut() {
+  if (!LoadBackground(ThemeValue(shell_, kBrowser, QLatin1String(kBackground)),
+                      QStringLiteral("Background not available in ini file")))
+    return false;
+  if (busyMovie_ == nullptr) MakeControls();
   historyShown_ = linksShown_ = false;
-  area_.panelBackground->LoadPicture(ThemePicture(shell_, *background));
   if (std::optional<QString> sound = ThemeValue(shell_, kBrowser, QLatin1String(kNavigateSound)))
     navigateSound_ = *sound;
   if (std::optional<ElementRecord> movie = Element(shell_, kBusyMovie)) {
-    area_.animation->setGeometry(movie->Rect());
-    area_.animation->LoadAnimation(ThemeAnimation(shell_, movie->Field(1)));
-    if (QMovie* busy = area_.animation->Movie()) busy->stop();
-    area_.animation->show();
+    busyMovie_->setGeometry(movie->Rect());
+    busyMovie_->LoadAnimation(ThemeAnimation(shell_, movie->Field(1)));
+    if (QMovie* busy = busyMovie_->Movie()) busy->stop();
+    busyMovie_->show();
   }
   area_.panelButtons->Load(kBrowser, QLatin1String(kButton), kButtonCount);
   MakeWebBrowser();
   PlaceWebBrowser(kView);
-  if (std::optional<ElementRecord> input = Element(shell_, kAddress)) area_.inputs->Place(0, *input);
+  if (std::optional<ElementRecord> input = Element(shell_, kAddress)) address_->Place(0, *input);
   if (std::optional<ElementRecord> label = Element(shell_, kStatus)) {
     StyleControl(*area_.labels[0], *label);
     area_.labels[0]->show();
   }
   NavigateConfigured(kHomePage, kBlankPage);
-  shell_.CurrentPanel = Name();
-  area_.SlideIn();
+  return true;
 }
 
-void BrowserPanel::Hide() {
+void BrowserPanel::MakeControls() {
+  busyMovie_ = new AnimatedPicture(area_.panelBackground);
+  busyMovie_->hide();
+  address_ = new InputFamily(area_.panelBackground, 1);
+  commands_.Connect(*address_, EnterInInput);
+}
+
+void BrowserPanel::Clear() {
   if (linksShown_ || historyShown_) CloseSideBox();
-  area_.HideGenericPanel();
+  if (web_) web_->View().hide();
+  HideMovie(*busyMovie_);
+  address_->HideAll();
 }
 
-// The status line, the busy movie and the address field are shared with other panels: the control,
-// which goes on loading while the panel is away, leaves them alone then.
+// The control goes on loading while the panel is away: the status line, the busy movie and the
+// address field are left alone then.
 void BrowserPanel::MakeWebBrowser() {
   if (web_ || shell_.services.web == nullptr) return;
   web_ = shell_.services.web->Make(*area_.panelBackground);
   if (!web_) return;  // no web library installed: the panel shows no pages
-  area_.webView = &web_->View();
   WebBrowser* web = web_.get();
   QObject::connect(web, &WebBrowser::StatusTextChange, web, [this](const QString& text) {
     if (Shown()) area_.labels[0]->setText(text + ' ');
@@ -141,13 +143,13 @@ void BrowserPanel::MakeWebBrowser() {
   QObject::connect(web, &WebBrowser::DownloadBegin, web, [this] { RunBusyMovie(true); });
   QObject::connect(web, &WebBrowser::DownloadComplete, web, [this] { RunBusyMovie(false); });
   QObject::connect(web, &WebBrowser::BeforeNavigate, web, [this](const QUrl& url) {
-    if (Shown()) (*area_.inputs)[0]->setText(StoredAddress(url));
+    if (Shown()) (*address_)[0]->setText(StoredAddress(url));
   });
   QObject::connect(web, &WebBrowser::DocumentComplete, web, [this](bool ok) { OnDocumentComplete(ok); });
 }
 
 void BrowserPanel::RunBusyMovie(bool run) {
-  QMovie* busy = area_.animation->Movie();
+  QMovie* busy = busyMovie_->Movie();
   if (!Shown() || busy == nullptr) return;
   if (run) {
     busy->start();
@@ -166,7 +168,7 @@ void BrowserPanel::OnDocumentComplete(bool ok) {
   const QString location = StoredAddress(web_->LocationURL());
   if (Shown()) {
     PlayWave(shell_, navigateSound_, SoundService::kAsync);
-    (*area_.inputs)[0]->setText(location);
+    (*address_)[0]->setText(location);
   }
   if (ok) AddHistory(location);
 }
@@ -201,8 +203,8 @@ void BrowserPanel::ToggleLinksBox() {
   if (open) return;
   ShowSideBox(kLinksBack, kLinksBox);
   linksShown_ = true;
-  shell_.ExplorerRoot = shell_.services.folders ? shell_.services.folders->Favorites() : QString();
-  FillLinksList(shell_.ExplorerRoot);
+  linksRoot_ = shell_.services.folders ? shell_.services.folders->Favorites() : QString();
+  FillLinksList(linksRoot_);
 }
 
 void BrowserPanel::ShowSideBox(const char* backKey, const char* boxKey) {
@@ -226,6 +228,7 @@ void BrowserPanel::ShowSideBox(const char* backKey, const char* boxKey) {
 void BrowserPanel::CloseSideBox() {
   area_.highlightPicture->hide();
   PlaceWebBrowser(kView);
+  if (busyMovie_ == nullptr) MakeControls();
   historyShown_ = linksShown_ = false;
 }
 
@@ -256,8 +259,8 @@ void BrowserPanel::OpenHistoryEntry() {
 
 void BrowserPanel::FillLinksList(const QString& folder) {
   // A folder deleted while the box showed it lists the Favorites folder instead.
-  ExplorerListing listing = ListExplorerFolder({folder, shell_.ExplorerRoot}, shell_.ExplorerRoot);
-  shell_.ExplorerDir = listing.folder;
+  ExplorerListing listing = ListExplorerFolder({folder, linksRoot_}, linksRoot_);
+  linksFolder_ = listing.folder;
   links_ = std::move(listing.items);
   MultiLineList& list = *area_.highlightList;
   list.Clear();
@@ -271,13 +274,13 @@ void BrowserPanel::OpenLink() {
   const ListedItem item = links_[static_cast<size_t>(row)];
   switch (item.kind) {
     case ListedItem::Back:
-      FillLinksList(ParentFolder(shell_.ExplorerDir));
+      FillLinksList(ParentFolder(linksFolder_));
       break;
     case ListedItem::Folder:
-      FillLinksList(ChildPath(shell_.ExplorerDir, item.entry.name));
+      FillLinksList(ChildPath(linksFolder_, item.entry.name));
       break;
     case ListedItem::File:
-      if (IsShortcutFile(item.entry)) Navigate(ReadShortcutUrl(ChildPath(shell_.ExplorerDir, item.entry.name)));
+      if (IsShortcutFile(item.entry)) Navigate(ReadShortcutUrl(ChildPath(linksFolder_, item.entry.name)));
       break;
   }
   area_.ParkFocus();

@@ -8,6 +8,8 @@
 #include "commands/Panel.h"
 #include "platform/FolderListing.h"
 #include "platform/WebBrowser.h"
+#include "skin/TextFamilies.h"
+#include "widgets/PictureBox.h"
 
 namespace orvax {
 
@@ -26,9 +28,6 @@ class BrowserPanel : public Panel {
 
   QString Name() const override { return QStringLiteral("BROWSER"); }
   Owner Id() const override { return kOwner; }
-  // Makes the web control at the first show and sends it to the home page at every show.
-  void Show() override;
-  void Hide() override;
   std::vector<ButtonFamily*> HoverFamilies() const override;
   // A click in the open side box: a visited address, or a link or folder of the links box.
   void ListClick() override;
@@ -37,6 +36,10 @@ class BrowserPanel : public Panel {
   WebBrowser* webView() const { return web_.get(); }
   bool HistoryBoxShown() const { return historyShown_; }
   bool LinksBoxShown() const { return linksShown_; }
+  // The folder the links box lists, a clean path under the Favorites folder it opened on.
+  const QString& LinksFolder() const { return linksFolder_; }
+  // The address field; null before the first show.
+  QLineEdit* AddressField() const { return address_ ? (*address_)[0] : nullptr; }
   // The favorite dialog while it is open.
   FavoriteDialog* OpenFavoriteDialog() const { return favorite_; }
 
@@ -44,7 +47,11 @@ class BrowserPanel : public Panel {
   void AddHistory(const QString& address);
 
  private:
-  bool Shown() const;
+  // Makes the web control at the first show and sends it to the home page at every show.
+  bool LayOut() override;
+  // Closes a side box and hides the page view, the address and the busy movie.
+  void Clear() override;
+  void MakeControls();
   // Every address the control is sent to passes here: text that makes no browsable address does
   // nothing.
   void Navigate(const QString& text);
@@ -69,14 +76,15 @@ class BrowserPanel : public Panel {
   void ShowFavoriteDialog();
   void NewFavoriteFolder();
 
-  Shell& shell_;
-  ProgramArea& area_;
-  Dispatcher& commands_;
   std::unique_ptr<WebBrowser> web_;
+  AnimatedPicture* busyMovie_ = nullptr;  // runs while a page loads
+  InputFamily* address_ = nullptr;        // one input: the address shown or typed
   bool historyShown_ = false;
   bool linksShown_ = false;
   QString navigateSound_;
   std::vector<ListedItem> links_;  // the links box's lines, in order
+  QString linksRoot_;
+  QString linksFolder_;
   FavoriteDialog* favorite_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMovie>
 
+#include "commands/Dispatcher.h"
 #include "commands/ProgramArea.h"
 #include "panels/database/DatabaseKeys.h"
 #include "platform/Sound.h"
@@ -48,26 +49,19 @@ std::vector<Command> DatabasePanel::Words() {
   return Declare(std::move(words));
 }
 
-DatabasePanel::DatabasePanel(Shell& shell, ProgramArea& area) : shell_(shell), area_(area) {}
+DatabasePanel::DatabasePanel(Shell& shell, ProgramArea& area, Dispatcher& commands) : Panel(shell, area, commands) {}
 
-bool DatabasePanel::Shown() const { return shell_.CurrentPanel == Name(); }
-
-void DatabasePanel::Hide() { area_.HideGenericPanel(); }
-
-void DatabasePanel::Show() {
+bool DatabasePanel::LayOut() {
   const DatabaseLayout layout = ReadDatabaseLayout(shell_);
-  if (!layout.background) {
-    EndWithoutBackground(shell_, QStringLiteral("Background not available in ini file"));
-    return;
-  }
-  area_.panelBackground->LoadPicture(ThemePicture(shell_, *layout.background));
+  if (!LoadBackground(layout.background, QStringLiteral("Background not available in ini file"))) return false;
+  if (!page_) page_ = MakeControls();
   area_.panelButtons->Load(kDatabase, QLatin1String(database_keys::kButton), database_keys::kButtonCount);
   caches_ = {};
   shown_.clear();
   if (const auto& text = layout.text) {
-    StyleControl(*area_.textView, *text);
-    area_.textView->setPlainText(QStringLiteral("Loading Database, please wait"));
-    area_.textView->show();
+    StyleControl(*page_->text, *text);
+    page_->text->setPlainText(QStringLiteral("Loading Database, please wait"));
+    page_->text->show();
   }
   startPicture_.clear();
   if (const auto& picture = layout.startPicture) {
@@ -77,31 +71,65 @@ void DatabasePanel::Show() {
   }
   if (const auto& movie = layout.entryMovie) moviePlace_ = movie->Rect();
   if (const auto& movie = layout.decorMovie) {
-    area_.secondAnimation->setGeometry(movie->Rect());
-    area_.secondAnimation->LoadAnimation(ThemeAnimation(shell_, movie->Field(1)));
-    area_.secondAnimation->show();
+    page_->decoration->setGeometry(movie->Rect());
+    page_->decoration->LoadAnimation(ThemeAnimation(shell_, movie->Field(1)));
+    page_->decoration->show();
   }
-  if (const auto& list = layout.list) area_.lists->Place(0, *list);
-  if (const auto& input = layout.input) area_.inputs->Place(0, *input);
+  if (const auto& list = layout.list) page_->results->Place(0, *list);
+  if (const auto& input = layout.input) page_->search->Place(0, *input);
   meterFullWidth_ = 0;
   if (const auto& meter = layout.meter) {
     meterFullWidth_ = std::max(0, meter->Width);
-    area_.progressBar->setGeometry(meter->Rect());
-    area_.progressBar->SetBackColor(ParseColour(meter->Field(1)));
-    area_.progressBar->show();
+    page_->searchMeter->setGeometry(meter->Rect());
+    page_->searchMeter->SetBackColor(ParseColour(meter->Field(1)));
+    page_->searchMeter->show();
   }
-  area_.SlideIn();
-  shell_.CurrentPanel = Name();
-  PaintNow(*area_.textView);
+  return true;
+}
+
+// The text lies over the pictures and the meter, as the theme draws them.
+DatabasePanel::Controls DatabasePanel::MakeControls() {
+  QWidget* panel = area_.panelBackground;
+  Controls made{};
+  made.picture = new PictureBox(panel);
+  made.picture->setAutoFillBackground(false);  // a still picture smaller than its place leaves the panel seen
+  made.movie = new AnimatedPicture(panel);
+  made.decoration = new AnimatedPicture(panel);
+  made.searchMeter = new PictureBox(panel);
+  for (QWidget* control : std::initializer_list<QWidget*>{made.picture, made.movie, made.decoration, made.searchMeter})
+    control->hide();
+  made.text = area_.MakeTextBox();
+  made.results = new ListFamily(panel, 1);
+  made.search = new InputFamily(panel, 1);
+  commands_.Connect(*made.results, ClickList);
+  commands_.Connect(*made.search, EnterInInput);
+  return made;
+}
+
+void DatabasePanel::Clear() {
+  HideMovie(*page_->movie);
+  HideMovie(*page_->decoration);
+  for (PictureBox* still : {page_->picture, page_->searchMeter}) {
+    still->clear();
+    still->hide();
+  }
+  page_->results->HideAll();
+  page_->search->HideAll();
+  page_->text->clear();
+  page_->text->hide();
+}
+
+void DatabasePanel::AfterSlideIn() {
+  PaintNow(*page_->text);
   caches_ = LoadCategories(shell_.ProgramDir);
-  area_.textView->setPlainText(QStringLiteral("Database loaded, waiting for command"));
-  PaintNow(*area_.textView);
+  page_->text->setPlainText(QStringLiteral("Database loaded, waiting for command"));
+  PaintNow(*page_->text);
 }
 
 void DatabasePanel::ShowListing(Listing listing, const DatabaseSounds& sounds) {
   shown_ = std::move(listing.entries);
   const bool found = !listing.rows.empty();
-  (*area_.lists)[0]->SetRows(std::move(listing.rows));
+  (*page_->results)[0]->SetRows(std::move(listing.rows));
   PlayWave(shell_, found ? sounds.found : sounds.none, SoundService::kAsync);
 }
 
@@ -113,14 +141,14 @@ void DatabasePanel::ShowCategory(int category) {
 void DatabasePanel::SearchDatabase() {
   if (!Shown()) return;
   const DatabaseSounds sounds = ReadDatabaseSounds(shell_);
-  const QString term = (*area_.inputs)[0]->text();
+  const QString term = (*page_->search)[0]->text();
   if (term.isEmpty()) {
     PlayWave(shell_, sounds.none, SoundService::kAsync);
     return;
   }
-  (*area_.lists)[0]->Clear();
+  (*page_->results)[0]->Clear();
   shown_.clear();
-  area_.progressBar->resize(1, area_.progressBar->height());
+  page_->searchMeter->resize(1, page_->searchMeter->height());
   Listing listing = SearchCaches(caches_, term, [this](qint64 done, qint64 total) { UpdateSearchMeter(done, total); });
   // An empty database has no entry to move the meter: the search still ends at full width.
   UpdateSearchMeter(0, 0);
@@ -129,20 +157,20 @@ void DatabasePanel::SearchDatabase() {
 
 void DatabasePanel::UpdateSearchMeter(qint64 done, qint64 total) {
   const int width = MeterWidth(meterFullWidth_, done, total);
-  if (width == area_.progressBar->width()) return;
-  area_.progressBar->resize(width, area_.progressBar->height());
-  area_.progressBar->repaint();
+  if (width == page_->searchMeter->width()) return;
+  page_->searchMeter->resize(width, page_->searchMeter->height());
+  page_->searchMeter->repaint();
 }
 
 void DatabasePanel::LoadDatabaseItem() {
   if (!Shown()) return;
-  const ListBox& list = *(*area_.lists)[0];
+  const ListBox& list = *(*page_->results)[0];
   const int row = list.SelectedIndex();
   if (row < 0) return;
   const int shown = list.ItemData(row);
   if (shown < 0 || shown >= static_cast<int>(shown_.size())) return;
   const OpenedEntry opened = OpenEntry(shell_.ProgramDir, EntryAt(caches_, shown_[static_cast<size_t>(shown)]));
-  area_.textView->setPlainText(ShownEntryText(opened));
+  page_->text->setPlainText(ShownEntryText(opened));
   ShowPicture(opened.picture);
   if (shell_.PlaySounds && shell_.services.sound != nullptr && !opened.sound.isEmpty())
     shell_.services.sound->Play(opened.sound, SoundService::kAsync);
@@ -150,35 +178,34 @@ void DatabasePanel::LoadDatabaseItem() {
 
 void DatabasePanel::ShowPicture(const EntryPicture& picture) {
   if (picture.kind == PictureKind::Animation) {
-    area_.animation->LoadAnimation(picture.file);
-    if (QMovie* movie = area_.animation->Movie()) {
+    page_->movie->LoadAnimation(picture.file);
+    if (QMovie* movie = page_->movie->Movie()) {
       const QRect shown = CentredInside(movie->currentImage().size(), moviePlace_);
-      area_.animation->setGeometry(shown);
+      page_->movie->setGeometry(shown);
       movie->setScaledSize(shown.size());
     }
-    area_.animation->show();
-    area_.picture->hide();
+    page_->movie->show();
+    page_->picture->hide();
     return;
   }
-  if (QMovie* movie = area_.animation->Movie()) movie->stop();
-  area_.animation->hide();
+  HideMovie(*page_->movie);
   const QString file = picture.kind == PictureKind::Still ? picture.file : startPicture_;
   const QPixmap pixmap = ReadPicture(file);
   // A theme without a start picture leaves the place empty.
   if (pixmap.isNull()) {
-    area_.picture->clear();
-    area_.picture->hide();
+    page_->picture->clear();
+    page_->picture->hide();
     return;
   }
   const QRect shown = CentredInside(pixmap.size(), picturePlace_);
-  area_.picture->setGeometry(shown);
-  area_.picture->setPixmap(pixmap.scaled(shown.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-  area_.picture->show();
+  page_->picture->setGeometry(shown);
+  page_->picture->setPixmap(pixmap.scaled(shown.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  page_->picture->show();
 }
 
 void DatabasePanel::ClearSearch() {
   if (!Shown()) return;
-  QLineEdit& input = *(*area_.inputs)[0];
+  QLineEdit& input = *(*page_->search)[0];
   input.clear();
   input.setFocus();
 }

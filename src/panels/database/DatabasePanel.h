@@ -3,28 +3,43 @@
 // loads every entry into memory; the user lists a category, searches all of them for words, or
 // opens an entry with its picture and its sound.
 
+#include <QPlainTextEdit>
+#include <optional>
+
 #include "commands/Panel.h"
 #include "panels/database/DatabaseData.h"
 #include "panels/database/DatabaseLayout.h"
+#include "skin/TextFamilies.h"
+#include "widgets/PictureBox.h"
 
 namespace orvax {
 
 class Shell;
 class ProgramArea;
+class Dispatcher;
 
 class DatabasePanel : public Panel {
  public:
   static constexpr Owner kOwner = Owner::Database;
   static std::vector<Command> Words();
 
-  DatabasePanel(Shell& shell, ProgramArea& area);
+  DatabasePanel(Shell& shell, ProgramArea& area, Dispatcher& commands);
 
   QString Name() const override { return QStringLiteral("DATABASE"); }
   Owner Id() const override { return kOwner; }
-  // Lays the panel out, slides it in, then loads every category; the text box tells the user
-  // while the load runs.
-  void Show() override;
-  void Hide() override;
+
+  // The panel's own controls, made at its first show.
+  struct Controls {
+    QPlainTextEdit* text;         // the entry opened, or what the panel is doing
+    ListFamily* results;          // one list: the entries listed or found
+    InputFamily* search;          // one input: the words searched for
+    PictureBox* picture;          // the entry's still picture, or the theme's start picture
+    AnimatedPicture* movie;       // the entry's animation
+    AnimatedPicture* decoration;  // the theme's movie of the panel
+    PictureBox* searchMeter;      // grows while a search runs
+  };
+  // Null before the first show.
+  const Controls* Page() const { return page_ ? &*page_ : nullptr; }
 
   // What the panel holds between its words.
   const DatabaseCaches& Caches() const { return caches_; }
@@ -32,8 +47,12 @@ class DatabasePanel : public Panel {
   const std::vector<EntryRef>& ShownEntries() const { return shown_; }
 
  private:
+  bool LayOut() override;
+  void Clear() override;
+  Controls MakeControls();
+  // Loads every category; the text box tells the user while the load runs.
+  void AfterSlideIn() override;
   // The words below act only while the panel is on show.
-  bool Shown() const;
   void ShowCategory(int category);
   void SearchDatabase();
   void LoadDatabaseItem();
@@ -43,8 +62,7 @@ class DatabasePanel : public Panel {
   void UpdateSearchMeter(qint64 done, qint64 total);
   void ShowPicture(const EntryPicture& picture);
 
-  Shell& shell_;
-  ProgramArea& area_;
+  std::optional<Controls> page_;
   DatabaseCaches caches_;
   std::vector<EntryRef> shown_;
   int meterFullWidth_ = 0;

@@ -80,7 +80,7 @@ class MeterMouseFilter : public QObject {
       return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     for (int m = 0; m < kMeterCount; ++m) {
-      if (watched != area_.meters[size_t(m)]) continue;
+      if (panel_.Page() == nullptr || watched != panel_.Page()->meters[size_t(m)]) continue;
       // A release no longer holds the button that was let go: that button is the one it is about.
       const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? mouse->button() : mouse->buttons();
       panel_.MeterMouse(held, m, mouse->position().toPoint());
@@ -128,32 +128,51 @@ std::vector<Command> EngineeringPanel::Words() {
                                     {"CPLTELEPHONE", open(Telephone)}});
 }
 
-EngineeringPanel::EngineeringPanel(Shell& shell, ProgramArea& area)
-    : shell_(shell), area_(area), mouseFilter_(std::make_unique<MeterMouseFilter>(*this, area)) {
-  for (MovieControl* meter : area_.meters) meter->installEventFilter(mouseFilter_.get());
+EngineeringPanel::EngineeringPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
+    : Panel(shell, area, commands), mouseFilter_(std::make_unique<MeterMouseFilter>(*this, area)) {
   for (MovieControl* button : area_.animatedButtons) button->installEventFilter(mouseFilter_.get());
-  QObject::connect(&area_.panelTimer, &QTimer::timeout, mouseFilter_.get(), [this] {
+  QObject::connect(&refreshTimer_, &QTimer::timeout, mouseFilter_.get(), [this] {
     if (Shown()) RefreshMeters();
   });
 }
 
 EngineeringPanel::~EngineeringPanel() = default;
 
-bool EngineeringPanel::Shown() const { return shell_.CurrentPanel == Name(); }
-
-void EngineeringPanel::Hide() { area_.HideGenericPanel(); }
-
-void EngineeringPanel::Show() {
-  const std::optional<QString> background = ThemeValue(shell_, kEngineering, QLatin1String(keys::kBackground));
-  if (!background) {
-    EndWithoutBackground(shell_, QStringLiteral("Background not available in ini file"));
-    return;
+// The report lies over the movies and under the meters and their note, as the theme draws them.
+EngineeringPanel::Controls EngineeringPanel::MakeControls() {
+  QWidget* panel = area_.panelBackground;
+  Controls made{{new AnimatedPicture(panel), new AnimatedPicture(panel)}, area_.MakeTextBox(), {}, nullptr};
+  for (AnimatedPicture* movie : made.movies) movie->hide();
+  // Lines are cut to the columns, so none wraps and there is nothing to scroll sideways to.
+  made.report->setLineWrapMode(QPlainTextEdit::NoWrap);
+  made.report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (MovieControl*& meter : made.meters) {
+    meter = new MovieControl(panel);
+    meter->hide();
+    meter->installEventFilter(mouseFilter_.get());
   }
-  area_.panelBackground->LoadPicture(ThemePicture(shell_, *background));
+  made.noMixer = new QLabel(panel);
+  made.noMixer->hide();
+  return made;
+}
+
+void EngineeringPanel::Clear() {
+  refreshTimer_.stop();
+  for (AnimatedPicture* movie : page_->movies) HideMovie(*movie);
+  page_->report->clear();
+  page_->report->hide();
+  for (MovieControl* meter : page_->meters) meter->hide();
+  page_->noMixer->hide();
+}
+
+bool EngineeringPanel::LayOut() {
+  if (!LoadBackground(ThemeValue(shell_, kEngineering, QLatin1String(keys::kBackground)),
+                      QStringLiteral("Background not available in ini file")))
+    return false;
+  if (!page_) page_ = MakeControls();
   shownFrame_.fill(kRedraw);
-  shell_.AniButtonState.fill(kRedraw);
-  for (auto [picture, key] :
-       {std::pair{area_.animation, keys::kMovie1}, std::pair{area_.secondAnimation, keys::kMovie2}}) {
+  area_.animatedButtonStates.fill(kRedraw);
+  for (auto [picture, key] : {std::pair{page_->movies[0], keys::kMovie1}, std::pair{page_->movies[1], keys::kMovie2}}) {
     const std::optional<ElementRecord> movie = ThemeElement(shell_, kEngineering, QLatin1String(key));
     if (!movie) continue;
     picture->setGeometry(movie->Rect());
@@ -161,26 +180,21 @@ void EngineeringPanel::Show() {
     picture->show();
   }
   area_.panelButtons->Load(kEngineering, QLatin1String(keys::kButton), keys::kButtonCount);
-  area_.textView->clear();
+  page_->report->clear();
   if (const std::optional<ElementRecord> text = ThemeElement(shell_, kEngineering, QLatin1String(keys::kText))) {
-    StyleControl(*area_.textView, *text);
-    // Lines are cut to the columns, so none wraps and there is nothing to scroll sideways to.
-    area_.textView->setLineWrapMode(QPlainTextEdit::NoWrap);
-    area_.textView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area_.textView->show();
+    StyleControl(*page_->report, *text);
+    page_->report->show();
   }
   PlaceMovies();
-  shell_.CurrentPanel = Name();
-  area_.panelTimer.start(kRefreshMs);
+  refreshTimer_.start(kRefreshMs);
   ShowMetersOfPresentLines();
-  area_.SlideIn();
-  WriteSystemReport();
+  return true;
 }
 
 void EngineeringPanel::PlaceMovies() {
   for (int m = 0; m < kMeterCount; ++m) {
     if (const auto record = Numbered(shell_, keys::kMeter, m + 1))
-      PlaceMovie(shell_, *area_.meters[size_t(m)], *record);
+      PlaceMovie(shell_, *page_->meters[size_t(m)], *record);
   }
   for (int b = 0; b < kMuteButtonCount; ++b) {
     if (const auto record = Numbered(shell_, keys::kMute, b + 1))
@@ -191,26 +205,26 @@ void EngineeringPanel::PlaceMovies() {
 // A meter's place in the theme without a movie that opens stays hidden.
 void EngineeringPanel::ShowMetersOfPresentLines() {
   const bool placed = PlaceNoMixerNote();
-  area_.labels[0]->setVisible(placed && (!shell_.mixer || !FindsAnyLine(*shell_.mixer)));
+  page_->noMixer->setVisible(placed && (!shell_.mixer || !FindsAnyLine(*shell_.mixer)));
   if (!shell_.mixer) return;
   for (int m = 0; m < kMeterCount; ++m) {
     if (shell_.mixer->DeviceName(kMeterLines[size_t(m)]).empty()) continue;
-    if (area_.meters[size_t(m)]->FrameCount() > 0) area_.meters[size_t(m)]->show();
+    if (page_->meters[size_t(m)]->FrameCount() > 0) page_->meters[size_t(m)]->show();
     if (m < kMuteButtonCount && area_.animatedButtons[size_t(m)]->FrameCount() > 0)
       area_.animatedButtons[size_t(m)]->show();
   }
 }
 
 // Empty meters would look like silence: the place of the meters says why they stay empty, in the
-// report's font and colour, on a label of the area, which the area clears with the panel. Hidden
-// until the meters are shown; false when the theme has no meters to stand over.
+// report's font and colour. Hidden until the meters are shown; false when the theme has no meters
+// to stand over.
 bool EngineeringPanel::PlaceNoMixerNote() {
   QRect place;
   for (int m = 1; m <= kMeterCount; ++m) {
     if (const auto record = Numbered(shell_, keys::kMeter, m)) place |= record->Rect();
   }
   if (place.isEmpty()) return false;
-  QLabel& note = *area_.labels[0];
+  QLabel& note = *page_->noMixer;
   if (const std::optional<ElementRecord> text = ThemeElement(shell_, kEngineering, QLatin1String(keys::kText))) {
     StyleControl(note, *text);
     note.setFont(QFont(note.font().family(), std::max(note.font().pointSize(), 1) * 3 / 2, QFont::Bold));
@@ -228,7 +242,7 @@ void EngineeringPanel::RefreshMeters() {
   if (!shell_.mixer) return;
   const bexo::Control& mixer = *shell_.mixer;
   for (int m = 0; m < kMeterCount; ++m) {
-    MovieControl& meter = *area_.meters[size_t(m)];
+    MovieControl& meter = *page_->meters[size_t(m)];
     if (meter.isHidden()) continue;
     const bexo::Line line = kMeterLines[size_t(m)];
     const float level = mixer.Level(line);
@@ -238,7 +252,7 @@ void EngineeringPanel::RefreshMeters() {
       ShowStill(meter, frame);
     }
     if (m >= kMuteButtonCount) continue;
-    qint16& state = shell_.AniButtonState[size_t(m)];
+    qint16& state = area_.animatedButtonStates[size_t(m)];
     if (state == kLitByPointer) continue;
     const qint16 wanted = mixer.Muted(line) ? kShowsMuted : kShowsUnmuted;
     if (state == wanted) continue;
@@ -249,7 +263,7 @@ void EngineeringPanel::RefreshMeters() {
 
 void EngineeringPanel::MeterMouse(Qt::MouseButtons buttons, int meter, QPoint at) {
   if (!(buttons & Qt::LeftButton) || !shell_.mixer || meter < 0 || meter >= kMeterCount) return;
-  MovieControl& control = *area_.meters[size_t(meter)];
+  MovieControl& control = *page_->meters[size_t(meter)];
   const std::optional<float> level = MeterLevelAt(meter, at, control.size());
   if (!level) return;
   if (IsVerticalMeter(meter)) {
@@ -287,7 +301,7 @@ void EngineeringPanel::Tell(const QString& text) {
 // Each line is seen as it is written; the pointer and the keys wait until the report is complete,
 // so no other panel can take the text box in between.
 void EngineeringPanel::WriteSystemReport() {
-  QPlainTextEdit& box = *area_.textView;
+  QPlainTextEdit& box = *page_->report;
   box.clear();
   const SystemFacts system = shell_.services.system ? shell_.services.system->System() : SystemFacts{};
   const std::vector<Drive> drives = shell_.services.drives ? shell_.services.drives->Drives() : std::vector<Drive>{};

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 
+#include "commands/Dispatcher.h"
 #include "commands/ProgramArea.h"
 #include "dialogs/RequesterDialog.h"
 #include "panels/explorer/DragDropDialog.h"
@@ -73,54 +74,60 @@ std::vector<Command> ExplorerPanel::Words() {
 }
 
 ExplorerPanel::ExplorerPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
-    : shell_(shell), area_(area), commands_(commands), files_(icons_), cargo_(icons_) {
-  area_.fileList->setModel(&files_);
-  area_.cargoBay->setModel(&cargo_);
-  area_.fileList->SetDragData([this](int row) { return FileDragData(row); });
-  area_.cargoBay->SetDragData(
-      [this](int row) { return row >= 0 && row < cargoPaths.size() ? PathDragData(cargoPaths[row]) : nullptr; });
-  for (FileListView* list : {area_.fileList, area_.cargoBay})
-    QObject::connect(list, &FileListView::dragStarting, &area_, [this] { area_.ParkFocus(); });
-  QObject::connect(area_.fileList, &FileListView::rowActivated, &area_, [this](int row) { OpenExplorerItem(row); });
-  QObject::connect(area_.fileList, &FileListView::dropped, &area_,
-                   [this](const QList<QUrl>& urls, const QString& text) { OnFileListDrop(urls, text); });
-  QObject::connect(area_.cargoBay, &FileListView::dropped, &area_,
-                   [this](const QList<QUrl>& urls, const QString& text) {
-                     if (!Shown()) return;
-                     for (const QString& path : DroppedPaths(urls, text)) AddToCargoBay(path);
-                   });
+    : Panel(shell, area, commands),
+      files_(icons_),
+      cargo_(icons_),
+      driveButtons_(new ButtonFamily(shell, driveKeys_, area.panelBackground, explorer_keys::kDriveCount)) {
+  commands.Connect(*driveButtons_);
+  area.FollowPanelButtons(*driveButtons_);
 }
 
-bool ExplorerPanel::Shown() const { return shell_.CurrentPanel == Name(); }
+// Text controls load the font database: the lists are made at the first show, not at start-up.
+void ExplorerPanel::MakeLists() {
+  fileList_ = new FileListView(area_.panelBackground);
+  cargoBay_ = new FileListView(area_.panelBackground);
+  fileList_->setModel(&files_);
+  cargoBay_->setModel(&cargo_);
+  fileList_->SetDragData([this](int row) { return FileDragData(row); });
+  cargoBay_->SetDragData(
+      [this](int row) { return row >= 0 && row < cargoPaths.size() ? PathDragData(cargoPaths[row]) : nullptr; });
+  for (FileListView* list : {fileList_, cargoBay_}) {
+    list->hide();
+    QObject::connect(list, &FileListView::dragStarting, &area_, [this] { area_.ParkFocus(); });
+  }
+  QObject::connect(fileList_, &FileListView::rowActivated, &area_, [this](int row) { OpenExplorerItem(row); });
+  QObject::connect(fileList_, &FileListView::dropped, &area_,
+                   [this](const QList<QUrl>& urls, const QString& text) { OnFileListDrop(urls, text); });
+  QObject::connect(cargoBay_, &FileListView::dropped, &area_, [this](const QList<QUrl>& urls, const QString& text) {
+    if (!Shown()) return;
+    for (const QString& path : DroppedPaths(urls, text)) AddToCargoBay(path);
+  });
+}
 
 void ExplorerPanel::Tell(const QString& text) { shell_.services.dialogs.Message(text, QString(), MessageIcon::None); }
 
-void ExplorerPanel::Hide() { area_.HideGenericPanel(); }
-
-void ExplorerPanel::Show() {
+bool ExplorerPanel::LayOut() {
   using namespace explorer_keys;
-  const std::optional<QString> background = ThemeValue(shell_, kExplorer, QLatin1String(kBackground));
-  if (!background) {
-    EndWithoutBackground(shell_, QStringLiteral("Background not available in INI-file"));
-    return;
-  }
+  if (!LoadBackground(ThemeValue(shell_, kExplorer, QLatin1String(kBackground)),
+                      QStringLiteral("Background not available in INI-file")))
+    return false;
   const std::pair<const char*, const char*> placeKeys[] = {{kDriveX, "DriveX not available in INI-file"},
                                                            {kDriveY, "DriveY not available in INI-file"}};
   for (const auto& [key, message] : placeKeys) {
     if (!ThemeValue(shell_, kExplorer, QLatin1String(key))) {
       EndWithoutBackground(shell_, QLatin1String(message));
-      return;
+      return false;
     }
   }
-  area_.panelBackground->LoadPicture(ThemePicture(shell_, *background));
   if (const auto sound = ThemeValue(shell_, kExplorer, QLatin1String(kRunSound))) runSound_ = *sound;
   area_.panelButtons->Load(kExplorer, QLatin1String(kButton), kButtonCount);
+  if (fileList_ == nullptr) MakeLists();
   PlaceDriveButtons();
   if (const auto label = ThemeElement(shell_, kExplorer, QLatin1String(kPathLabel))) {
     StyleControl(*area_.labels[0], *label);
     area_.labels[0]->show();
   }
-  const std::pair<FileListView*, const char*> lists[] = {{area_.fileList, kFileList}, {area_.cargoBay, kCargoList}};
+  const std::pair<FileListView*, const char*> lists[] = {{fileList_, kFileList}, {cargoBay_, kCargoList}};
   for (const auto& [list, key] : lists) {
     const auto record = ThemeElement(shell_, kExplorer, QLatin1String(key));
     if (!record) continue;
@@ -128,8 +135,16 @@ void ExplorerPanel::Show() {
     list->SetColours(ParseColour(record->Field(1)), ParseColour(record->Field(2)));
     list->show();
   }
-  shell_.CurrentPanel = Name();
-  area_.SlideIn();
+  return true;
+}
+
+void ExplorerPanel::Clear() {
+  driveButtons_->HideAll();
+  fileList_->hide();
+  cargoBay_->hide();
+}
+
+void ExplorerPanel::AfterSlideIn() {
   ListLastDirectory();
   RefreshCargoBay();
 }
@@ -159,24 +174,22 @@ void ExplorerPanel::PlaceDriveButtons() {
     entries[i].first.Left = places[i].left();
     entries[i].first.Top = places[i].top();
   }
-  area_.driveButtons->LoadEntries(entries);
+  driveButtons_->LoadEntries(entries);
 }
 
 void ExplorerPanel::ListLastDirectory() {
   const std::optional<QString> stored =
       ReadIni(shell_, kExplorer, QLatin1String(explorer_keys::kLastDir), shell_.UserFile());
-  shell_.ExplorerRoot = CleanFolderPath(stored.value_or(QDir::currentPath()));
-  ListDirectory(shell_.ExplorerRoot);
+  root_ = CleanFolderPath(stored.value_or(QDir::currentPath()));
+  ListDirectory(root_);
 }
 
 void ExplorerPanel::ListDirectory(const QString& path) {
   const QString previous = listing_.folder;
-  listing_ = ListExplorerFolder({path, QDir::currentPath(), QDir::homePath()}, shell_.ExplorerRoot);
-  shell_.ExplorerDir = listing_.folder;
+  listing_ = ListExplorerFolder({path, QDir::currentPath(), QDir::homePath()}, root_);
   const QString lastDir = QLatin1String(explorer_keys::kLastDir);
   const std::optional<QString> stored = ReadIni(shell_, kExplorer, lastDir, shell_.UserFile());
-  if (StorableRoot(shell_.ExplorerRoot) && stored != shell_.ExplorerRoot)
-    WriteIni(shell_, kExplorer, lastDir, shell_.ExplorerRoot, shell_.UserFile());
+  if (StorableRoot(root_) && stored != root_) WriteIni(shell_, kExplorer, lastDir, root_, shell_.UserFile());
   area_.labels[0]->setText(ShownName(listing_.folder).toUpper());
 
   std::vector<FileModel::Row> rows;
@@ -197,13 +210,13 @@ void ExplorerPanel::ListDirectory(const QString& path) {
   files_.SetRows(std::move(rows));
   // The view keeps its offset over a new model: a folder entered far down would hide its first
   // entries and the way back. The same folder listed again stays where the user left it.
-  if (listing_.folder != previous) area_.fileList->scrollToTop();
+  if (listing_.folder != previous && fileList_ != nullptr) fileList_->scrollToTop();
   area_.ParkFocus();
 }
 
 void ExplorerPanel::SelectQuickFolder() {
   const QString root = CleanFolderPath(ResolvePath(shell_.ProgramDir + QStringLiteral("fastrun")));
-  if (root != shell_.ExplorerRoot) SelectRoot(root);
+  if (root != root_) SelectRoot(root);
 }
 
 void ExplorerPanel::SelectShellFolder(QString (ShellFolders::*folder)() const) {
@@ -222,23 +235,23 @@ void ExplorerPanel::SelectDrive(char letter) {
 }
 
 void ExplorerPanel::SelectRoot(const QString& root) {
-  shell_.ExplorerRoot = CleanFolderPath(root);
-  ListDirectory(shell_.ExplorerRoot);
+  root_ = CleanFolderPath(root);
+  ListDirectory(root_);
 }
 
 void ExplorerPanel::OpenExplorerItem(int row) {
   if (!Shown() || row < 0 || row >= static_cast<int>(listing_.items.size())) return;
   const ListedItem item = listing_.items[static_cast<size_t>(row)];
-  area_.fileList->clearSelection();
+  fileList_->clearSelection();
   if (item.kind == ListedItem::Back) {
-    ListDirectory(ParentFolder(shell_.ExplorerDir));
+    ListDirectory(ParentFolder(listing_.folder));
     return;
   }
   if (const QString refusal = UnusableNameMessage(item.entry); !refusal.isEmpty()) {
     Tell(refusal);
     return;
   }
-  const QString path = ChildPath(shell_.ExplorerDir, item.entry.name);
+  const QString path = ChildPath(listing_.folder, item.entry.name);
   if (item.kind == ListedItem::Folder)
     ListDirectory(path);
   else
@@ -255,7 +268,7 @@ void ExplorerPanel::RunDocument(const QString& path) {
   }
   Ask(shell_, commands_,
       Notice{.text = FileFailureMessage(FileTask::Open, {code, path}), .severity = Severity::Warning});
-  ListDirectory(shell_.ExplorerDir);
+  ListDirectory(listing_.folder);
 }
 
 QMimeData* ExplorerPanel::FileDragData(int row) {
@@ -266,7 +279,7 @@ QMimeData* ExplorerPanel::FileDragData(int row) {
     Tell(refusal);
     return nullptr;
   }
-  return PathDragData(ChildPath(shell_.ExplorerDir, item.entry.name));
+  return PathDragData(ChildPath(listing_.folder, item.entry.name));
 }
 
 void ExplorerPanel::AddToCargoBay(const QString& path) {
@@ -297,14 +310,14 @@ void ExplorerPanel::OnFileListDrop(const QList<QUrl>& urls, const QString& text)
 }
 
 void ExplorerPanel::DropOnFileList(const QString& path) {
-  if (ParentFolder(path) == shell_.ExplorerDir) return;
+  if (ParentFolder(path) == listing_.folder) return;
   dropSource_ = path;
-  DragDropDialog dialog(shell_, commands_, path, ChildPath(shell_.ExplorerDir, QFileInfo(path).fileName()));
+  DragDropDialog dialog(shell_, commands_, path, ChildPath(listing_.folder, QFileInfo(path).fileName()));
   dragDialog_ = &dialog;
   dialog.ShowModal();
   dragDialog_ = nullptr;
   RefreshCargoBay();
-  ListDirectory(shell_.ExplorerDir);
+  ListDirectory(listing_.folder);
 }
 
 void ExplorerPanel::TellFailure(FileTask task, const FileResult& result) {
@@ -321,17 +334,17 @@ void ExplorerPanel::FinishDrop(FileTask task, const FileResult& result) {
 
 void ExplorerPanel::CopyDroppedFile() {
   if (!dragDialog_ || !shell_.services.files) return;
-  FinishDrop(FileTask::Copy, shell_.services.files->TransferFile(Transfer::Copy, dropSource_, shell_.ExplorerDir));
+  FinishDrop(FileTask::Copy, shell_.services.files->TransferFile(Transfer::Copy, dropSource_, listing_.folder));
 }
 
 void ExplorerPanel::MoveDroppedFile() {
   if (!dragDialog_ || !shell_.services.files) return;
-  FinishDrop(FileTask::Move, shell_.services.files->TransferFile(Transfer::Move, dropSource_, shell_.ExplorerDir));
+  FinishDrop(FileTask::Move, shell_.services.files->TransferFile(Transfer::Move, dropSource_, listing_.folder));
 }
 
 void ExplorerPanel::LinkDroppedFile() {
   if (!dragDialog_ || !shell_.services.files) return;
-  FinishDrop(FileTask::Link, shell_.services.files->LinkFile(dropSource_, shell_.ExplorerDir));
+  FinishDrop(FileTask::Link, shell_.services.files->LinkFile(dropSource_, listing_.folder));
 }
 
 void ExplorerPanel::EmptyCargoBay() {
@@ -345,7 +358,7 @@ void ExplorerPanel::EmptyCargoBay() {
   }
   cargoPaths.clear();
   RefreshCargoBay();
-  ListDirectory(shell_.ExplorerDir);
+  ListDirectory(listing_.folder);
 }
 
 }  // namespace orvax

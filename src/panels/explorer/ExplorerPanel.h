@@ -7,9 +7,12 @@
 
 #include "commands/Panel.h"
 #include "panels/explorer/ExplorerData.h"
+#include "panels/explorer/ExplorerKeys.h"
 #include "panels/explorer/FileModel.h"
 #include "platform/FileIcons.h"
 #include "platform/FileOperations.h"
+#include "shell/ButtonTable.h"
+#include "widgets/FileListView.h"
 
 namespace orvax {
 
@@ -29,14 +32,8 @@ class ExplorerPanel : public Panel {
 
   QString Name() const override { return QStringLiteral("EXPLORER"); }
   Owner Id() const override { return kOwner; }
-  // Lays the panel out with the drive buttons of the drives the theme has a picture for, slides
-  // it in and lists user.ini's last root. Ends the program when the theme lacks the background
-  // or the first drive button's place.
-  void Show() override;
-  void Hide() override;
-
   // Lists a folder, or when it cannot be read the current directory, then home, then "/". The
-  // back entry is offered below ExplorerRoot. user.ini's lastdir follows ExplorerRoot.
+  // back entry is offered below the root. user.ini's lastdir follows the root.
   void ListDirectory(const QString& path);
   // The root becomes the quick folder, a folder of the desktop or a drive's root, and is listed. A
   // drive that cannot be read is told and changes nothing; the quick folder when it is the root
@@ -62,11 +59,26 @@ class ExplorerPanel : public Panel {
   // After a yes, sends the bay's files to the trash; either answer empties the bay.
   void EmptyCargoBay();
 
+  std::vector<ButtonFamily*> HoverFamilies() const override { return {driveButtons_}; }
+
   const ExplorerListing& Listing() const { return listing_; }
+  // The file list and the cargo bay; null before the first show.
+  FileListView* FileList() const { return fileList_; }
+  FileListView* CargoBay() const { return cargoBay_; }
+  // The root (a drive, a quick folder, or user.ini's lastdir at show), a clean path.
+  const QString& Root() const { return root_; }
+  // The drive keys on show.
+  const ButtonTable& DriveKeys() const { return driveKeys_; }
   const QStringList& Cargo() const { return cargoPaths; }
 
  private:
-  bool Shown() const;
+  // Lays the panel out with the drive buttons of the drives the theme has a picture for. Ends the
+  // program when the theme lacks the background or the first drive button's place.
+  bool LayOut() override;
+  void Clear() override;
+  void MakeLists();
+  // Lists user.ini's last root and the cargo bay.
+  void AfterSlideIn() override;
   void SelectRoot(const QString& root);
   void PlaceDriveButtons();
   void ListLastDirectory();
@@ -79,14 +91,16 @@ class ExplorerPanel : public Panel {
   QMimeData* FileDragData(int row);
   void Tell(const QString& text);
 
-  Shell& shell_;
-  ProgramArea& area_;
-  Dispatcher& commands_;
   FileIcons icons_;
   FileModel files_;
   FileModel cargo_;
-  ExplorerListing listing_;
-  QStringList cargoPaths;  // the cargo bay's paths, in the order added
+  ExplorerListing listing_;  // its folder is the one listed, a clean path
+  QString root_;
+  ButtonTable driveKeys_{explorer_keys::kDriveCount};
+  ButtonFamily* driveButtons_;
+  FileListView* fileList_ = nullptr;  // the files of the folder listed, over files_
+  FileListView* cargoBay_ = nullptr;  // the cargo bay, over cargo_
+  QStringList cargoPaths;             // the cargo bay's paths, in the order added
   QString dropSource_;
   DragDropDialog* dragDialog_ = nullptr;
   QString runSound_;

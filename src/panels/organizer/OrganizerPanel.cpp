@@ -46,7 +46,7 @@ void AddSection(MultiLineList& list, const char* word, const std::vector<Overvie
 }  // namespace
 
 OrganizerPanel::OrganizerPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
-    : subview(shell, commands, *area.panelBackground), shell_(shell), area_(area), commands_(commands) {
+    : Panel(shell, area, commands), subview(shell, commands, *area.panelBackground) {
   QWidget* inlay = subview.area;
   QObject::connect(subview.recordList, &MultiLineList::itemClicked, inlay, [this] { RecordListClick(); });
   waitTimer.setSingleShot(true);
@@ -86,18 +86,13 @@ void OrganizerPanel::CloseView() {
   shown_ = nullptr;
 }
 
-void OrganizerPanel::Hide() {
+void OrganizerPanel::Clear() {
   if (shown_ != nullptr) subview.area->hide();
-  area_.HideGenericPanel();
 }
 
-void OrganizerPanel::Show() {
+bool OrganizerPanel::LayOut() {
   const OrganizerPanelLayout layout = ReadOrganizerPanelLayout(shell_);
-  if (!layout.background) {
-    EndWithoutBackground(shell_, QStringLiteral("Background not available in INI-file"));
-    return;
-  }
-  area_.panelBackground->LoadPicture(ThemePicture(shell_, *layout.background));
+  if (!LoadBackground(layout.background, QStringLiteral("Background not available in INI-file"))) return false;
   // A generic hide (the close button's word) leaves the last view in the area.
   CloseView();
   area_.panelButtons->Load(kOrganizerSection, QLatin1String(organizer_keys::kButton), 20);
@@ -110,9 +105,8 @@ void OrganizerPanel::Show() {
     area_.highlightPicture->show();
   }
   if (layout.inlay) subview.area->setGeometry(layout.inlay->Rect());
-  shell_.CurrentPanel = kOrganizerSection;
   BuildOverview();
-  area_.SlideIn();
+  return true;
 }
 
 void OrganizerPanel::BuildOverview() {
@@ -190,7 +184,7 @@ void OrganizerPanel::AgendaTick() {
   // The week moves on at midnight even without a change to the agenda.
   if (now.date() != weekBuiltOn_) {
     RebuildWeek();
-    if (shell_.CurrentPanel == kOrganizerSection) BuildOverview();
+    if (Shown()) BuildOverview();
   }
   const std::vector<Notice> alarms = DueAlarms(week_, now);
   for (const Notice& alarm : alarms) Ask(shell_, commands_, alarm);

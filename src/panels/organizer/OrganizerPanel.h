@@ -31,11 +31,6 @@ class OrganizerPanel : public Panel, private OrganizerViewHost {
 
   QString Name() const override { return QStringLiteral("PADD"); }
   Owner Id() const override { return kOwner; }
-  // The main screen: background, buttons, title, overview and an empty sub-view area; slides in.
-  void Show() override;
-  // Hides the sub-view area when a view is shown, then the generic hide; the view stays the one
-  // shown until the next Show.
-  void Hide() override;
   // The sub-view's buttons, while a view is shown.
   std::vector<ButtonFamily*> HoverFamilies() const override;
   // A click in the overview opens the view of the clicked line's section.
@@ -69,6 +64,10 @@ class OrganizerPanel : public Panel, private OrganizerViewHost {
   QTimer waitTimer;
 
  private:
+  // The main screen: background, buttons, title, overview and an empty sub-view area.
+  bool LayOut() override;
+  // Hides the sub-view area when a view is shown; the view stays the one shown until the next show.
+  void Clear() override;
   bool Shows(const OrganizerView& view) const override { return shown_ == &view; }
   // Opens `view` unless it is shown; the view on show goes first.
   void ShowView(OrganizerView& view);
@@ -87,9 +86,6 @@ class OrganizerPanel : public Panel, private OrganizerViewHost {
     }
   }
 
-  Shell& shell_;
-  ProgramArea& area_;
-  Dispatcher& commands_;
   OrganizerViewContext context_{shell_, commands_, area_, subview, *this};
   AgendaView agenda_{context_};
   AddressView addresses_{context_};

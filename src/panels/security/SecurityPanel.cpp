@@ -18,7 +18,6 @@
 namespace orvax {
 namespace {
 
-constexpr int kSpecialButtons = 9;
 constexpr int kPanelButtons = 10;
 
 // The theme file as the INI store reads it: UTF-8 when it is valid UTF-8, else the ANSI code page.
@@ -61,20 +60,20 @@ std::vector<Command> SecurityPanel::Words() {
 }
 
 SecurityPanel::SecurityPanel(Shell& shell, ProgramArea& area, Dispatcher& commands)
-    : shell_(shell), area_(area), commands_(commands) {
+    : Panel(shell, area, commands),
+      editorButtons_(new ButtonFamily(shell, editorKeys_, area.panelBackground, kEditorButtons)) {
+  commands.Connect(*editorButtons_);
+  area.FollowPanelButtons(*editorButtons_);
   for (AnimatedPicture*& movie : animations) {
     movie = new AnimatedPicture(area.panelBackground);
     movie->hide();
   }
 }
 
-void SecurityPanel::Show() {
-  const std::optional<QString> background = ThemeValue(shell_, kSecuritySection, QStringLiteral("background"));
-  if (!background) {
-    EndWithoutBackground(shell_, QStringLiteral("Background not available in ini file"));
-    return;
-  }
-  area_.panelBackground->LoadPicture(ThemePicture(shell_, *background));
+bool SecurityPanel::LayOut() {
+  if (!LoadBackground(ThemeValue(shell_, kSecuritySection, QStringLiteral("background")),
+                      QStringLiteral("Background not available in ini file")))
+    return false;
   ShowMovies();
   area_.panelButtons->Load(kSecuritySection, QStringLiteral("button"), kPanelButtons);
   StyleOverview();
@@ -86,11 +85,10 @@ void SecurityPanel::Show() {
     }
     label.setAlignment(Qt::AlignLeft | (i == 0 ? Qt::AlignTop : Qt::AlignVCenter));  // the entry's text runs down
   }
-  area_.driveButtons->Load(kSecuritySection, QStringLiteral("special"), kSpecialButtons);
+  editorButtons_->Load(kSecuritySection, QStringLiteral("special"), kEditorButtons);
   BuildOverview();
   LoadEntry(-1);
-  area_.SlideIn();
-  shell_.CurrentPanel = kSecuritySection;
+  return true;
 }
 
 void SecurityPanel::ShowMovies() {
@@ -120,12 +118,12 @@ void SecurityPanel::StyleOverview() {
   area_.highlightPicture->show();
 }
 
-void SecurityPanel::Hide() {
+void SecurityPanel::Clear() {
+  editorButtons_->HideAll();
   for (AnimatedPicture* movie : animations) {
     if (QMovie* playing = movie->Movie()) playing->stop();
     movie->hide();
   }
-  area_.HideGenericPanel();
 }
 
 SectionKeyLookup SecurityPanel::UserLookup() const { return UserLookupOf(shell_); }
@@ -161,7 +159,7 @@ std::optional<OverviewEntry> SecurityPanel::SelectedEntry() const {
 
 void SecurityPanel::LoadEntry(int index) {
   for (QLabel* label : area_.labels) label->hide();
-  area_.driveButtons->HideAll();
+  editorButtons_->HideAll();
   MultiLineList& list = *area_.highlightList;
   list.SetSelectedIndex(index);
   const std::optional<OverviewEntry> entry = SelectedEntry();
@@ -176,7 +174,7 @@ void SecurityPanel::LoadEntry(int index) {
   for (int i = 0; i < 5; ++i) area_.labels[static_cast<size_t>(i + 1)]->setText(view.values[static_cast<size_t>(i)]);
   for (int i = 1; i <= shownValues; ++i) area_.labels[static_cast<size_t>(i)]->show();
   for (int special : view.specials) {
-    if (special - 1 < area_.driveButtons->Table().count) (*area_.driveButtons)[special - 1]->show();
+    if (special - 1 < editorKeys_.count) (*editorButtons_)[special - 1]->show();
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "commands/Panel.h"
 #include "panels/security/SecuritySettings.h"
+#include "shell/ButtonTable.h"
 #include "widgets/PictureBox.h"
 
 namespace orvax {
@@ -22,16 +23,14 @@ class SecurityPanel : public Panel {
  public:
   static constexpr Owner kOwner = Owner::Security;
   static std::vector<Command> Words();
+  static constexpr int kEditorButtons = 9;
 
   SecurityPanel(Shell& shell, ProgramArea& area, Dispatcher& commands);
 
   QString Name() const override { return kSecuritySection; }
   Owner Id() const override { return kOwner; }
-  // Background, movies, buttons, overview, labels and the editor's buttons; then the overview
-  // with no entry loaded, and the area slides in.
-  void Show() override;
-  // Stops and hides the movies, then the generic hide.
-  void Hide() override;
+  std::vector<ButtonFamily*> HoverFamilies() const override { return {editorButtons_}; }
+  const ButtonFamily& EditorButtons() const { return *editorButtons_; }
   // A click on an overview item loads it into the editor.
   void ListClick() override;
 
@@ -45,6 +44,11 @@ class SecurityPanel : public Panel {
   std::array<AnimatedPicture*, 2> animations;
 
  private:
+  // Background, movies, buttons, overview, labels and the editor's buttons; then the overview
+  // with no entry loaded.
+  bool LayOut() override;
+  // Stops and hides the movies.
+  void Clear() override;
   void Toggle(int label);
   void Clear(int label);
   void LoadSound(int label);
@@ -57,10 +61,10 @@ class SecurityPanel : public Panel {
   void StyleOverview();
   void ShowMovies();
 
-  Shell& shell_;
-  ProgramArea& area_;
-  Dispatcher& commands_;
   QStringList sortedKeys_;
+  // The editor's keys (switch, clear, load a sound) for the entry loaded.
+  ButtonTable editorKeys_{kEditorButtons};
+  ButtonFamily* editorButtons_;
 };
 
 }  // namespace orvax

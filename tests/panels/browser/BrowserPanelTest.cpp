@@ -12,8 +12,8 @@
 #include "support/DialogDriver.h"
 #include "support/FakeExplorerServices.h"
 #include "support/FakeWebBrowser.h"
+#include "support/PanelFixture.h"
 #include "support/Permissions.h"
-#include "support/StartedShell.h"
 
 namespace orvax {
 namespace {
@@ -33,7 +33,7 @@ const std::string kBrowserTheme =
     "label1=10,10,200,16,DejaVu Sans,9,255255255,000000000\n"
     "input1=10,150,200,20,DejaVu Sans,9,255255255,000000000\n";
 
-class BrowserPanelTest : public testing::StartedShell {
+class BrowserPanelTest : public testing::PanelFixture<BrowserPanel> {
  protected:
   void SetUp() override {
     shell.services.web = &web;
@@ -47,7 +47,7 @@ class BrowserPanelTest : public testing::StartedShell {
   BrowserPanel& Browser() { return static_cast<BrowserPanel&>(*form->PanelOf(Owner::Browser)); }
   testing::FakeWebBrowser& Control() { return *web.made; }
   ProgramArea& Area() { return form->Area(); }
-  QLineEdit& Address() { return *(*Area().inputs)[0]; }
+  QLineEdit& Address() { return *Browser().AddressField(); }
   void Type(const QString& text) {
     Address().setText(text);
     Run("BROWSERNAVIGATE");
@@ -81,14 +81,14 @@ TEST_F(BrowserPanelTest, TheControlIsMadeAtTheFirstShowOnlyAndSentHomeEachTime) 
   EXPECT_EQ(web.count, 0);  // the shell starts without it
   Run("BROWSERSHOW");
   ASSERT_EQ(web.count, 1);
-  EXPECT_EQ(shell.CurrentPanel, "BROWSER");
+  EXPECT_EQ(ShownPanelName(), "BROWSER");
   EXPECT_EQ(Control().calls, QStringList{"navigate about:blank"});
   EXPECT_EQ(Control().view->geometry(), QRect(10, 60, 580, 380));
   EXPECT_TRUE(Control().view->isVisibleTo(Area().panelBackground));
   EXPECT_TRUE(Address().isVisibleTo(Area().panelBackground));
 
   Run("BROWSEREXIT");
-  EXPECT_EQ(shell.CurrentPanel, "");
+  EXPECT_EQ(ShownPanelName(), "");
   EXPECT_FALSE(Control().view->isVisibleTo(Area().panelBackground));
 
   WriteFile("user.ini", "[BROWSER]\nhomepage=127.0.0.1:8000/home.html\n");
@@ -100,17 +100,17 @@ TEST_F(BrowserPanelTest, TheControlIsMadeAtTheFirstShowOnlyAndSentHomeEachTime) 
 TEST_F(BrowserPanelTest, WithoutTheWebLibraryThePanelShowsAndItsWordsDoNothing) {
   web.missingLibrary = true;
   Run("BROWSERSHOW");
-  EXPECT_EQ(shell.CurrentPanel, "BROWSER");
+  EXPECT_EQ(ShownPanelName(), "BROWSER");
   Type("127.0.0.1:8000/a.html");
   for (const char* word : {"BROWSERPREV", "BROWSERRELOAD", "BROWSERPRINT", "BROWSERADD", "BROWSERHOME"}) Run(word);
   Run("BROWSEREXIT");
-  EXPECT_EQ(shell.CurrentPanel, "");
+  EXPECT_EQ(ShownPanelName(), "");
 }
 
 TEST_F(BrowserPanelTest, AnotherPanelsHideTakesTheControlAway) {
   Run("BROWSERSHOW");
   Run("BROWSERHISTORY");
-  Area().ClearProgramArea();
+  Run("EXPLORERHIDE");
   EXPECT_FALSE(Control().view->isVisibleTo(Area().panelBackground));
   EXPECT_FALSE(Area().highlightPicture->isVisibleTo(Area().panelBackground));
 }
@@ -165,7 +165,7 @@ TEST_F(BrowserPanelTest, APageThatLoadsWhileThePanelIsAwayLeavesTheSharedControl
   WriteWave("Themes/Default/nav.wav");
   Run("BROWSERSHOW");
   Run("BROWSEREXIT");
-  Address().setText("a search");  // as another panel uses the field
+  Address().setText("a search");  // what the field holds while the panel is away
   sound.calls.clear();
   testing::FakeWebBrowser& control = Control();
   emit control.StatusTextChange("Loading 10%");
@@ -236,17 +236,17 @@ class BrowserLinksTest : public BrowserPanelTest {
 
 TEST_F(BrowserLinksTest, ListsFoldersThenShortcutsAndActsOnWhatEachLineIs) {
   EXPECT_TRUE(Browser().LinksBoxShown());
-  EXPECT_EQ(shell.ExplorerRoot, dir.Path("fav"));
+  EXPECT_EQ(Browser().LinksFolder(), dir.Path("fav"));
   EXPECT_EQ(BoxLines(), (QStringList{"[[..]]", "[NEWS]", "[X]", "LF", "ORVAX PAGE", "README", "SCRIPT"}));
   for (const char* line : {"ORVAX PAGE", "LF", "[X]", "SCRIPT", "README"}) ClickLine(line);
   EXPECT_EQ(Control().calls,
             (QStringList{"navigate http://orvax.test/", "navigate http://lf.test/", "navigate http://bracket.test/"}));
 
   ClickLine("[[..]]");  // a folder named "[..]" is entered, not left
-  EXPECT_EQ(shell.ExplorerDir, dir.Path("fav/[..]"));
+  EXPECT_EQ(Browser().LinksFolder(), dir.Path("fav/[..]"));
   EXPECT_EQ(BoxLines(), QStringList{"[..]"});
   ClickLine("[..]");
-  EXPECT_EQ(shell.ExplorerDir, dir.Path("fav"));
+  EXPECT_EQ(Browser().LinksFolder(), dir.Path("fav"));
 
   ClickLine("[NEWS]");
   EXPECT_EQ(BoxLines(), (QStringList{"[..]", "[DAILY]", "INNER"}));
@@ -260,7 +260,7 @@ TEST_F(BrowserLinksTest, AFolderGoneWhenEnteredListsFavorites) {
   ClickLine("[NEWS]");
   QDir(dir.Path("fav/News")).removeRecursively();
   ClickLine("[DAILY]");
-  EXPECT_EQ(shell.ExplorerDir, dir.Path("fav"));
+  EXPECT_EQ(Browser().LinksFolder(), dir.Path("fav"));
   EXPECT_EQ(BoxLines().first(), "[[..]]");
   EXPECT_EQ(BoxLines().size(), 6);  // News has gone
 }

@@ -11,7 +11,7 @@
 #include "commands/ProgramArea.h"
 #include "panels/database/DatabaseFiles.h"
 #include "panels/database/DatabasePanel.h"
-#include "support/StartedShell.h"
+#include "support/PanelFixture.h"
 
 namespace orvax {
 namespace {
@@ -25,7 +25,7 @@ const std::string kDatabaseTheme =
     "input1=10,300,200,20,DejaVu Sans,9,255255255,000000000,,,DATABASESEARCH\n"
     "meter1=10,330,200,6,000255000\nsoundsearchfound=found\nsoundsearchnone=none\n";
 
-class DatabasePanelTest : public testing::StartedShell {
+class DatabasePanelTest : public testing::PanelFixture<DatabasePanel> {
  protected:
   void SetUp() override {
     WriteWave("Themes/Default/found.wav");
@@ -43,7 +43,9 @@ class DatabasePanelTest : public testing::StartedShell {
   }
 
   ProgramArea& Area() { return form->Area(); }
-  ListBox& List() { return *(*Area().lists)[0]; }
+  // The panel's controls, once it has been shown.
+  const DatabasePanel::Controls& Page() { return *static_cast<DatabasePanel&>(*form->PanelOf(Owner::Database)).Page(); }
+  ListBox& List() { return *(*Page().results)[0]; }
   QStringList Rows() {
     QStringList rows;
     for (int i = 0; i < List().Count(); ++i) rows << List().ItemText(i);
@@ -51,13 +53,13 @@ class DatabasePanelTest : public testing::StartedShell {
   }
   void Run(const char* word) { RunCommand(form->Commands(), word); }
   void Search(const QString& term) {
-    (*Area().inputs)[0]->setText(term);
-    EnterInInput(form->Commands(), Area().inputs->Table(), 0);
+    (*Page().search)[0]->setText(term);
+    EnterInInput(form->Commands(), Page().search->Table(), 0);
   }
   // Clicks row `row` of the result list as the user would: it is selected, then the list's word runs.
   void Open(int row) {
     List().SetSelectedIndex(row);
-    ClickList(form->Commands(), Area().lists->Table(), 0);
+    ClickList(form->Commands(), Page().results->Table(), 0);
   }
   std::string Played(const char* theme) {
     return "play:" + dir.Path(QStringLiteral("Themes/Default/%1.wav").arg(theme)).toStdString() + ":1";
@@ -69,16 +71,16 @@ class DatabasePanelTest : public testing::StartedShell {
 
 TEST_F(DatabasePanelTest, ShowLaysThePanelOutAndLoadsEveryCategory) {
   Run("DATABASESHOW");
-  EXPECT_EQ(shell.CurrentPanel, "DATABASE");
-  EXPECT_EQ(Area().textView->toPlainText(), "Database loaded, waiting for command");
-  EXPECT_TRUE(Area().textView->isVisible());
+  EXPECT_EQ(ShownPanelName(), "DATABASE");
+  EXPECT_EQ(Page().text->toPlainText(), "Database loaded, waiting for command");
+  EXPECT_TRUE(Page().text->isVisible());
   EXPECT_EQ(List().geometry(), QRect(10, 80, 280, 200));
   EXPECT_TRUE(List().isVisible());
-  EXPECT_TRUE((*Area().inputs)[0]->isVisible());
-  EXPECT_TRUE(Area().picture->isVisible());
-  EXPECT_EQ(Area().picture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::darkCyan)) << "the start picture";
-  EXPECT_FALSE(Area().animation->isVisible());
-  EXPECT_EQ(Area().progressBar->width(), 200);
+  EXPECT_TRUE((*Page().search)[0]->isVisible());
+  EXPECT_TRUE(Page().picture->isVisible());
+  EXPECT_EQ(Page().picture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::darkCyan)) << "the start picture";
+  EXPECT_FALSE(Page().movie->isVisible());
+  EXPECT_EQ(Page().searchMeter->width(), 200);
   const auto& panel = static_cast<const DatabasePanel&>(*form->PanelOf(Owner::Database));
   EXPECT_EQ(panel.Caches()[0].size(), 2u);
   EXPECT_EQ(panel.Caches()[4].size(), 1u);
@@ -99,8 +101,10 @@ class PaintedTexts : public QObject {
 };
 
 TEST_F(DatabasePanelTest, TheWaitIsOnScreenBeforeTheLoadBegins) {
+  Run("DATABASESHOW");  // the panel makes its text box at its first show
+  Run("DATABASEHIDE");
   QCoreApplication::processEvents();  // the window is on screen
-  PaintedTexts painted(*Area().textView);
+  PaintedTexts painted(*Page().text);
   Run("DATABASESHOW");
   EXPECT_EQ(painted.texts.value(0), "Loading Database, please wait");
   EXPECT_EQ(painted.texts.value(painted.texts.size() - 1), "Database loaded, waiting for command");
@@ -121,7 +125,7 @@ TEST_F(DatabasePanelTest, EnterInTheSearchFieldSearchesEveryCategory) {
   Search("WARP");
   EXPECT_EQ(Rows(), QStringList({"Alpha warp drive  ", "Zulu warp core  "}));
   EXPECT_TRUE(PlayedLast("found"));
-  EXPECT_EQ(Area().progressBar->width(), 200) << "the meter ends at full width";
+  EXPECT_EQ(Page().searchMeter->width(), 200) << "the meter ends at full width";
 
   Search("");
   EXPECT_EQ(Rows().size(), 2) << "an empty term keeps the list";
@@ -129,7 +133,7 @@ TEST_F(DatabasePanelTest, EnterInTheSearchFieldSearchesEveryCategory) {
   Search("nowhere");
   EXPECT_TRUE(Rows().isEmpty());
   EXPECT_TRUE(PlayedLast("none"));
-  EXPECT_EQ(Area().progressBar->width(), 200);
+  EXPECT_EQ(Page().searchMeter->width(), 200);
 }
 
 TEST_F(DatabasePanelTest, OpeningAnEntryShowsItsTextPictureAndPlaysItsSound) {
@@ -137,18 +141,18 @@ TEST_F(DatabasePanelTest, OpeningAnEntryShowsItsTextPictureAndPlaysItsSound) {
   Run("DATABASECATEGORY1");
   sound.calls.clear();
   Open(0);  // Kestrel: a gif and a sound
-  EXPECT_EQ(Area().textView->toPlainText(), "Kestrel class scout\n");
-  EXPECT_TRUE(Area().animation->isVisible());
-  EXPECT_FALSE(Area().picture->isVisible());
+  EXPECT_EQ(Page().text->toPlainText(), "Kestrel class scout\n");
+  EXPECT_TRUE(Page().movie->isVisible());
+  EXPECT_FALSE(Page().picture->isVisible());
   EXPECT_EQ(sound.calls,
             (std::vector<std::string>{"play::1", "play:" + files.Path("federation/kestrel.wav").toStdString() + ":1"}));
 
   sound.calls.clear();
   Open(1);  // Zulu: no picture, no sound
-  EXPECT_EQ(Area().textView->toPlainText(), "Zulu warp core\n");
-  EXPECT_FALSE(Area().animation->isVisible());
-  EXPECT_TRUE(Area().picture->isVisible()) << "the start picture, not the last entry's";
-  EXPECT_EQ(Area().picture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::darkCyan));
+  EXPECT_EQ(Page().text->toPlainText(), "Zulu warp core\n");
+  EXPECT_FALSE(Page().movie->isVisible());
+  EXPECT_TRUE(Page().picture->isVisible()) << "the start picture, not the last entry's";
+  EXPECT_EQ(Page().picture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::darkCyan));
   EXPECT_EQ(sound.calls, (std::vector<std::string>{"play::1"})) << "only the list click's silence";
 }
 
@@ -159,38 +163,45 @@ TEST_F(DatabasePanelTest, NoSoundWhenSoundsAreOffAndNothingWithoutASelection) {
   sound.calls.clear();
   Open(0);
   EXPECT_TRUE(sound.calls.empty());
-  EXPECT_EQ(Area().textView->toPlainText(), "Kestrel class scout\n");
+  EXPECT_EQ(Page().text->toPlainText(), "Kestrel class scout\n");
 
   List().SetSelectedIndex(-1);
-  Area().textView->setPlainText("unchanged");
+  Page().text->setPlainText("unchanged");
   Run("DATABASELOADITEM");
-  EXPECT_EQ(Area().textView->toPlainText(), "unchanged");
+  EXPECT_EQ(Page().text->toPlainText(), "unchanged");
 }
 
 TEST_F(DatabasePanelTest, WordsWaitForThePanelToBeShown) {
-  for (const char* word : {"DATABASECATEGORY1", "DATABASESEARCH", "DATABASELOADITEM", "DATABASECLEAR"}) Run(word);
+  const char* const words[] = {"DATABASECATEGORY1", "DATABASESEARCH", "DATABASELOADITEM", "DATABASECLEAR"};
+  for (const char* word : words) Run(word);
+  EXPECT_EQ(static_cast<DatabasePanel&>(*form->PanelOf(Owner::Database)).Page(), nullptr) << "nothing made yet";
+  EXPECT_TRUE(sound.calls.empty());
+
+  Run("DATABASESHOW");
+  Run("DATABASEHIDE");
+  sound.calls.clear();
+  for (const char* word : words) Run(word);
   EXPECT_EQ(List().Count(), 0);
   EXPECT_FALSE(List().isVisible());
   EXPECT_TRUE(sound.calls.empty());
-  EXPECT_EQ(shell.CurrentPanel, "");
+  EXPECT_EQ(ShownPanelName(), "");
 }
 
 TEST_F(DatabasePanelTest, ClearEmptiesTheSearchFieldAndHideEmptiesTheArea) {
   Run("DATABASESHOW");
-  (*Area().inputs)[0]->setText("warp");
+  (*Page().search)[0]->setText("warp");
   Run("DATABASECLEAR");
-  EXPECT_EQ((*Area().inputs)[0]->text(), "");
-  EXPECT_EQ(form->focusWidget(), (*Area().inputs)[0]);
+  EXPECT_EQ((*Page().search)[0]->text(), "");
+  EXPECT_EQ(form->focusWidget(), (*Page().search)[0]);
 
   Search("warp");
   Open(0);
   Run("DATABASEHIDE");
-  EXPECT_EQ(shell.CurrentPanel, "");
+  EXPECT_EQ(ShownPanelName(), "");
   EXPECT_EQ(List().Count(), 0);
-  EXPECT_EQ(Area().textView->toPlainText(), "");
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{&List(), (*Area().inputs)[0], Area().textView.get(), Area().animation,
-                                       Area().secondAnimation, Area().picture, Area().progressBar})
+  EXPECT_EQ(Page().text->toPlainText(), "");
+  for (QWidget* control : std::initializer_list<QWidget*>{&List(), (*Page().search)[0], Page().text, Page().movie,
+                                                          Page().decoration, Page().picture, Page().searchMeter})
     EXPECT_FALSE(control->isVisibleTo(Area().panelBackground)) << control->metaObject()->className();
 }
 
@@ -205,12 +216,12 @@ TEST_F(DatabasePanelTest, PictureSitsInTheMiddleOfItsPlaceScaledDownOnlyWhenLarg
     Run("DATABASESHOW");
     Run("DATABASECATEGORY5");
     Open(0);
-    EXPECT_EQ(Area().picture->geometry(), c.shown) << c.picture.width();
-    EXPECT_EQ(Area().picture->pixmap().size(), c.shown.size()) << c.picture.width();
+    EXPECT_EQ(Page().picture->geometry(), c.shown) << c.picture.width();
+    EXPECT_EQ(Page().picture->pixmap().size(), c.shown.size()) << c.picture.width();
   }
   Run("DATABASECATEGORY1");
   Open(0);  // Kestrel's animation is 1x1
-  EXPECT_EQ(Area().animation->geometry(), QRect(359, 264, 1, 1));
+  EXPECT_EQ(Page().movie->geometry(), QRect(359, 264, 1, 1));
 }
 
 TEST_F(DatabasePanelTest, WithoutBackgroundTheProgramEnds) {
@@ -219,7 +230,7 @@ TEST_F(DatabasePanelTest, WithoutBackgroundTheProgramEnds) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, "Background not available in ini file\n" + shell.ThemeFile());
   EXPECT_FALSE(program.ends.empty());
-  EXPECT_NE(shell.CurrentPanel, "DATABASE");
+  EXPECT_NE(ShownPanelName(), "DATABASE");
 }
 
 }  // namespace

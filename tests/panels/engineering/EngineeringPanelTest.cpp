@@ -15,8 +15,8 @@
 #include "panels/engineering/EngineeringPanel.h"
 #include "support/FakeEngineeringServices.h"
 #include "support/FakeExplorerServices.h"
+#include "support/PanelFixture.h"
 #include "support/ScopedEnv.h"
-#include "support/StartedShell.h"
 
 namespace orvax {
 namespace {
@@ -44,7 +44,7 @@ std::vector<QImage> Frames(int count, QSize size) {
   return frames;
 }
 
-class EngineeringPanelTest : public testing::StartedShell {
+class EngineeringPanelTest : public testing::PanelFixture<EngineeringPanel> {
  protected:
   void SetUp() override {
     QDir().mkpath(dir.Path("Themes/Default"));
@@ -66,9 +66,11 @@ class EngineeringPanelTest : public testing::StartedShell {
   }
 
   ProgramArea& Area() { return form->Area(); }
+  EngineeringPanel& Engineering() { return static_cast<EngineeringPanel&>(*form->PanelOf(Owner::Engineering)); }
   EngineeringPanel& Panel() { return static_cast<EngineeringPanel&>(*form->PanelOf(Owner::Engineering)); }
   void Run(const char* word) { RunCommand(form->Commands(), word); }
-  MovieControl& Meter(int m) { return *Area().meters[size_t(m)]; }
+  QPlainTextEdit& Report() { return *Engineering().Page()->report; }
+  MovieControl& Meter(int m) { return *Engineering().Page()->meters[size_t(m)]; }
   MovieControl& Mute(int b) { return *Area().animatedButtons[size_t(b)]; }
   void Mouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
     QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, Qt::NoModifier);
@@ -90,9 +92,9 @@ class EngineeringPanelTest : public testing::StartedShell {
 
 TEST_F(EngineeringPanelTest, ShowsTheMetersOfTheLinesTheMixerNames) {
   Run("ENGINEERINGSHOW");
-  EXPECT_EQ(shell.CurrentPanel, "ENGINEERING");
-  EXPECT_TRUE(Area().panelTimer.isActive());
-  EXPECT_EQ(Area().panelTimer.interval(), 100);
+  EXPECT_EQ(ShownPanelName(), "ENGINEERING");
+  EXPECT_TRUE(Engineering().RefreshTimer().isActive());
+  EXPECT_EQ(Engineering().RefreshTimer().interval(), 100);
   EXPECT_FALSE(Meter(0).isHidden());
   EXPECT_FALSE(Mute(0).isHidden());
   EXPECT_FALSE(Meter(1).isHidden());
@@ -106,12 +108,12 @@ TEST_F(EngineeringPanelTest, ShowsTheMetersOfTheLinesTheMixerNames) {
 
 TEST_F(EngineeringPanelTest, ReportIsWrittenInTwoEvenColumns) {
   Run("ENGINEERINGSHOW");
-  const QStringList lines = Area().textView->toPlainText().split('\n');
+  const QStringList lines = Report().toPlainText().split('\n');
   ASSERT_GT(lines.size(), 30);
-  EXPECT_EQ(Area().textView->lineWrapMode(), QPlainTextEdit::NoWrap) << "a line that runs past the box stays one";
-  EXPECT_EQ(Area().textView->horizontalScrollBar()->maximum(), 0) << "every line fits beside the vertical bar";
-  EXPECT_FALSE(Area().textView->horizontalScrollBar()->isVisible());
-  EXPECT_EQ(Area().textView->verticalScrollBar()->value(), 0) << "the finished report shows its first line";
+  EXPECT_EQ(Report().lineWrapMode(), QPlainTextEdit::NoWrap) << "a line that runs past the box stays one";
+  EXPECT_EQ(Report().horizontalScrollBar()->maximum(), 0) << "every line fits beside the vertical bar";
+  EXPECT_FALSE(Report().horizontalScrollBar()->isVisible());
+  EXPECT_EQ(Report().verticalScrollBar()->value(), 0) << "the finished report shows its first line";
   EXPECT_TRUE(lines[0].startsWith("Operating System")) << lines[0].toStdString();
   EXPECT_TRUE(lines[0].endsWith("Debian GNU/Linux 12 (bookworm)")) << lines[0].toStdString();
   const qsizetype valueAt = lines[0].indexOf("Debian");
@@ -136,8 +138,8 @@ TEST_F(EngineeringPanelTest, RefreshRedrawsOnlyWhatChanged) {
   EXPECT_EQ(Meter(6).CurrentFrame(), 7);
   EXPECT_EQ(Mute(0).CurrentFrame(), 1);
   EXPECT_EQ(Mute(1).CurrentFrame(), 0);
-  EXPECT_EQ(shell.AniButtonState[0], 1);
-  EXPECT_EQ(shell.AniButtonState[1], 0);
+  EXPECT_EQ(form->Area().animatedButtonStates[0], 1);
+  EXPECT_EQ(form->Area().animatedButtonStates[1], 0);
 
   QSignalSpy masterDrawn(&Meter(0), &MovieControl::frameShown);
   QSignalSpy muteDrawn(&Mute(0), &MovieControl::frameShown);
@@ -150,17 +152,17 @@ TEST_F(EngineeringPanelTest, RefreshRedrawsOnlyWhatChanged) {
   mixer->muted[int(Line::Master)] = false;
   Panel().RefreshMeters();
   EXPECT_EQ(Mute(0).CurrentFrame(), 0);
-  EXPECT_EQ(shell.AniButtonState[0], 0);
+  EXPECT_EQ(form->Area().animatedButtonStates[0], 0);
 }
 
 TEST_F(EngineeringPanelTest, RefreshLeavesAHoveredMuteButtonToTheHover) {
   Run("ENGINEERINGSHOW");
   Panel().RefreshMeters();
-  shell.AniButtonState[1] = 2;
+  form->Area().animatedButtonStates[1] = 2;
   const int frame = Mute(1).CurrentFrame();
   mixer->muted[int(Line::WaveOut)] = true;
   Panel().RefreshMeters();
-  EXPECT_EQ(shell.AniButtonState[1], 2);
+  EXPECT_EQ(form->Area().animatedButtonStates[1], 2);
   EXPECT_EQ(Mute(1).CurrentFrame(), frame);
 }
 
@@ -200,11 +202,12 @@ TEST_F(EngineeringPanelTest, MuteButtonsSwitchTheirLine) {
 TEST_F(EngineeringPanelTest, HideStopsTheRefreshAndHidesTheMeters) {
   Run("ENGINEERINGSHOW");
   Run("EXPLORERHIDE");
-  EXPECT_EQ(shell.CurrentPanel, "");
-  EXPECT_FALSE(Area().panelTimer.isActive());
+  EXPECT_EQ(ShownPanelName(), "");
+  EXPECT_FALSE(Engineering().RefreshTimer().isActive());
   for (int m = 0; m < 8; ++m) EXPECT_TRUE(Meter(m).isHidden()) << m;
   for (int b = 0; b < 6; ++b) EXPECT_TRUE(Mute(b).isHidden()) << b;
-  EXPECT_EQ(Area().textView->lineWrapMode(), QPlainTextEdit::WidgetWidth) << "the other panels' texts wrap again";
+  EXPECT_TRUE(Report().toPlainText().isEmpty());
+  EXPECT_TRUE(Report().isHidden());
 }
 
 // Without a sound card the mixer control reads every line at 0; without the control no meter shows.
@@ -250,7 +253,7 @@ TEST_F(EngineeringPanelTest, SettingsWordsStartTheDesktopsToolOrSaySoWhenNone) {
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[1].text, "The settings tool could not be started:\ngnome-control-center display");
   EXPECT_EQ(starter.started, (QStringList{"gnome-control-center printers", "gnome-control-center display"}));
-  EXPECT_EQ(shell.CurrentPanel, "") << "the words need no panel on show";
+  EXPECT_EQ(ShownPanelName(), "") << "the words need no panel on show";
 }
 
 TEST_F(EngineeringPanelTest, WithoutBackgroundTheProgramEnds) {
@@ -259,7 +262,7 @@ TEST_F(EngineeringPanelTest, WithoutBackgroundTheProgramEnds) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, "Background not available in ini file\n" + shell.ThemeFile());
   EXPECT_FALSE(program.ends.empty());
-  EXPECT_NE(shell.CurrentPanel, "ENGINEERING");
+  EXPECT_NE(ShownPanelName(), "ENGINEERING");
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "panels/explorer/ExplorerPanel.h"
 #include "support/DialogDriver.h"
 #include "support/FakeExplorerServices.h"
+#include "support/PanelFixture.h"
 #include "support/ScopedEnv.h"
-#include "support/StartedShell.h"
 
 namespace orvax {
 namespace {
@@ -33,7 +33,7 @@ const std::string kExplorerTheme =
     "label1=10,10,200,16,DejaVu Sans,9,255255255,000000000\nlabel2=10,30,200,16,DejaVu Sans,9,255255255,000000000\n"
     "[REQUESTER]\nbackground=dlg\nbutton1=10,10,50,20,y,yl,,,1,ACTIONOK\nbutton2=70,10,50,20,n,nl,,,1,ACTIONCLOSE\n";
 
-class ExplorerPanelTest : public testing::StartedShell {
+class ExplorerPanelTest : public testing::PanelFixture<ExplorerPanel> {
  protected:
   void SetUp() override {
     shell.services.drives = &drives;
@@ -55,7 +55,7 @@ class ExplorerPanelTest : public testing::StartedShell {
   ExplorerPanel& Explorer() { return static_cast<ExplorerPanel&>(*form->PanelOf(Owner::Explorer)); }
   QStringList Shown() {
     QStringList rows;
-    const QAbstractItemModel* model = form->Area().fileList->model();
+    const QAbstractItemModel* model = Explorer().FileList()->model();
     for (int i = 0; i < model->rowCount(); ++i) rows << model->index(i, 0).data().toString();
     return rows;
   }
@@ -71,27 +71,27 @@ class ExplorerPanelTest : public testing::StartedShell {
 TEST_F(ExplorerPanelTest, ShowsTheDrivesWithAPictureAndListsTheLastRoot) {
   drives.drives = {{'C', "/", ""}, {'D', dir.Path("other"), ""}, {'E', "/mnt/e", ""}};
   Show(dir.Local("root"));
-  EXPECT_EQ(shell.CurrentPanel, "EXPLORER");
-  ASSERT_EQ(shell.DriveButtons.count, 2);  // E: has no picture in the theme
-  EXPECT_EQ(shell.DriveButtons.Descriptor[0], "10,5,30,20,c,cl,,,1,EXPLORERDRIVE03,");
-  EXPECT_EQ(shell.DriveButtons.Descriptor[1], "40,5,40,20,d,dl,,,1,EXPLORERDRIVE04,");
-  EXPECT_EQ(shell.DriveButtons.SecFlag[1], "1");
+  EXPECT_EQ(ShownPanelName(), "EXPLORER");
+  ASSERT_EQ(Explorer().DriveKeys().count, 2);  // E: has no picture in the theme
+  EXPECT_EQ(Explorer().DriveKeys().Descriptor[0], "10,5,30,20,c,cl,,,1,EXPLORERDRIVE03,");
+  EXPECT_EQ(Explorer().DriveKeys().Descriptor[1], "40,5,40,20,d,dl,,,1,EXPLORERDRIVE04,");
+  EXPECT_EQ(Explorer().DriveKeys().SecFlag[1], "1");
   EXPECT_EQ(Shown(), (QStringList{"alpha", "Beta", "notes.txt", "Report.txt", "report.txt"}));
   EXPECT_EQ(form->Area().labels[0]->text(), dir.Path("root").toUpper());
-  EXPECT_TRUE(form->Area().fileList->isVisible());
+  EXPECT_TRUE(Explorer().FileList()->isVisible());
 
   RunCommand(form->Commands(), "EXPLORERHIDE");
-  EXPECT_FALSE(form->Area().fileList->isVisibleTo(form->Area().panelBackground));
+  EXPECT_FALSE(Explorer().FileList()->isVisibleTo(form->Area().panelBackground));
 }
 
 TEST_F(ExplorerPanelTest, NavigatesDownAndBackToTheRootByRealNames) {
   Show(dir.Local("root") + "/");
-  EXPECT_EQ(shell.ExplorerRoot, dir.Path("root"));
+  EXPECT_EQ(Explorer().Root(), dir.Path("root"));
   Explorer().OpenExplorerItem(RowOf("alpha"));
-  EXPECT_EQ(shell.ExplorerDir, dir.Path("root/alpha"));
+  EXPECT_EQ(Explorer().Listing().folder, dir.Path("root/alpha"));
   EXPECT_EQ(Shown(), (QStringList{"..", "inner.txt"}));
   Explorer().OpenExplorerItem(0);
-  EXPECT_EQ(shell.ExplorerDir, dir.Path("root"));
+  EXPECT_EQ(Explorer().Listing().folder, dir.Path("root"));
   EXPECT_FALSE(Shown().contains(".."));
   // The root is stored, not the folder shown.
   EXPECT_NE(dir.Read("user.ini").find("lastdir=" + dir.Local("root") + "\n"), std::string::npos);
@@ -108,18 +108,18 @@ TEST_F(ExplorerPanelTest, ANewlyListedFolderStartsAtItsTop) {
   for (int i = 0; i < 60; ++i) QDir().mkpath(dir.Path(QStringLiteral("root/zz%1").arg(i, 2, 10, QChar('0'))));
   for (int i = 0; i < 60; ++i) dir.Write(QStringLiteral("root/zz59/f%1.txt").arg(i), "x");
   Show(dir.Local("root"));
-  QScrollBar* bar = form->Area().fileList->verticalScrollBar();
+  QScrollBar* bar = Explorer().FileList()->verticalScrollBar();
   const auto scrollToBottom = [&] {
     QCoreApplication::processEvents();
     bar->setValue(bar->maximum());
     return bar->value();
   };
   ASSERT_GT(scrollToBottom(), 0);
-  Explorer().ListDirectory(shell.ExplorerDir);
+  Explorer().ListDirectory(Explorer().Listing().folder);
   EXPECT_EQ(bar->value(), bar->maximum());
 
   Explorer().OpenExplorerItem(RowOf("zz59"));
-  ASSERT_EQ(shell.ExplorerDir, dir.Path("root/zz59"));
+  ASSERT_EQ(Explorer().Listing().folder, dir.Path("root/zz59"));
   EXPECT_EQ(bar->value(), 0);
   ASSERT_GT(scrollToBottom(), 0);
   Explorer().OpenExplorerItem(0);  // back up
@@ -128,7 +128,7 @@ TEST_F(ExplorerPanelTest, ANewlyListedFolderStartsAtItsTop) {
 
 TEST_F(ExplorerPanelTest, AFolderThatCannotBeListedFallsBackToTheCurrentDirectory) {
   Show(dir.Local("gone"));
-  EXPECT_EQ(shell.ExplorerDir, QDir::currentPath());
+  EXPECT_EQ(Explorer().Listing().folder, QDir::currentPath());
 }
 
 TEST_F(ExplorerPanelTest, AFailedOpeningIsToldNamingTheFileAndListsAgain) {
@@ -169,13 +169,13 @@ TEST_F(ExplorerPanelTest, TrustedLaunchersShowByTheirOwnName) {
   Show(dir.Local("root"));
   EXPECT_EQ(Shown(),
             (QStringList{"alpha", "Beta", "Hallo", "notes.txt", "Report.txt", "report.txt", "stranger.desktop"}));
-  const QModelIndex hello = form->Area().fileList->model()->index(RowOf("Hallo"), 0);
+  const QModelIndex hello = Explorer().FileList()->model()->index(RowOf("Hallo"), 0);
   EXPECT_EQ(hello.data(Qt::ToolTipRole).toString(), "hello.desktop");
   const QImage icon = hello.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
   EXPECT_EQ(icon.pixelColor(8, 8), QColor(Qt::red));
 
   Explorer().AddToCargoBay(dir.Path("root/hello.desktop"));
-  EXPECT_EQ(form->Area().cargoBay->model()->index(0, 0).data().toString(), "Hallo");
+  EXPECT_EQ(Explorer().CargoBay()->model()->index(0, 0).data().toString(), "Hallo");
 }
 
 TEST_F(ExplorerPanelTest, NamesThatAreNoTextAreNeitherOpenedNorDragged) {
@@ -193,26 +193,26 @@ TEST_F(ExplorerPanelTest, RootsFromQuickFoldersAndDrives) {
   drives.drives = {{'C', "/", ""}, {'D', dir.Path("nowhere"), ""}};
   Show(dir.Local("root"));
   RunCommand(form->Commands(), "EXPLORERFAVORITES");
-  EXPECT_EQ(shell.ExplorerRoot, dir.Path("fav"));
-  EXPECT_EQ(shell.ExplorerDir, dir.Path("fav"));
+  EXPECT_EQ(Explorer().Root(), dir.Path("fav"));
+  EXPECT_EQ(Explorer().Listing().folder, dir.Path("fav"));
 
   // A drive that cannot be read is told, and the root stays.
   RunCommand(form->Commands(), "EXPLORERDRIVE04");
   EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::RequesterDialog"}));
   EXPECT_EQ(driver.notices, (std::vector<Notice>{{.text = "No disk in drive", .severity = Severity::Note}}));
-  EXPECT_EQ(shell.ExplorerRoot, dir.Path("fav"));
+  EXPECT_EQ(Explorer().Root(), dir.Path("fav"));
 
   RunCommand(form->Commands(), "EXPLORERDRIVE03");
-  EXPECT_EQ(shell.ExplorerRoot, "/");
-  EXPECT_EQ(shell.ExplorerDir, "/");
+  EXPECT_EQ(Explorer().Root(), "/");
+  EXPECT_EQ(Explorer().Listing().folder, "/");
   EXPECT_FALSE(Shown().contains(".."));
 
   QDir().mkpath(dir.Path("Fastrun"));
   RunCommand(form->Commands(), "EXPLORERQUICK");
-  EXPECT_EQ(shell.ExplorerRoot, dir.Path("Fastrun"));
+  EXPECT_EQ(Explorer().Root(), dir.Path("Fastrun"));
   Explorer().ListDirectory(dir.Path("root"));
   RunCommand(form->Commands(), "EXPLORERQUICK");  // the root already: nothing happens
-  EXPECT_EQ(shell.ExplorerDir, dir.Path("root"));
+  EXPECT_EQ(Explorer().Listing().folder, dir.Path("root"));
 }
 
 TEST_F(ExplorerPanelTest, TheCargoBayHoldsEachExactPathOnce) {
@@ -220,7 +220,7 @@ TEST_F(ExplorerPanelTest, TheCargoBayHoldsEachExactPathOnce) {
   for (const char* name : {"root/Report.txt", "root/report.txt", "root/Report.txt"})
     Explorer().AddToCargoBay(dir.Path(name));
   EXPECT_EQ(Explorer().Cargo(), (QStringList{dir.Path("root/Report.txt"), dir.Path("root/report.txt")}));
-  const QAbstractItemModel* model = form->Area().cargoBay->model();
+  const QAbstractItemModel* model = Explorer().CargoBay()->model();
   ASSERT_EQ(model->rowCount(), 2);
   EXPECT_EQ(model->index(0, 0).data().toString(), "Report.txt");
   EXPECT_EQ(model->index(0, 0).data(Qt::ToolTipRole).toString(), dir.Path("root/Report.txt"));

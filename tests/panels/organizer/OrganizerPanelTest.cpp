@@ -85,7 +85,7 @@ class OrganizerPanelTest : public testing::StartedShell {
 
 TEST_F(OrganizerPanelTest, EmptyOrganizerShowsSixHeadings) {
   RunCommand(form->Commands(), "PADDSHOW");
-  EXPECT_EQ(shell.CurrentPanel, "PADD");
+  EXPECT_EQ(ShownPanelName(), "PADD");
   EXPECT_EQ(Overview(), QStringList({"AGENDA  (0)", "CALENDER  (0)", "TODO  (0)", "ADDRESSES  (0)", "LOG-BOOK  (0)",
                                      "NOTES  (0)"}));
   EXPECT_TRUE(form->Area().panelBackground->isVisible());
@@ -179,7 +179,7 @@ TEST_F(OrganizerPanelTest, PanelWorksInAProgramAreaWithoutTheMainWindow) {
   window.show();
   RunCommand(commands, "PADDSHOW");
   RunCommand(commands, "PADDSHOWAGENDA");
-  EXPECT_EQ(shell.CurrentPanel, "PADD");
+  EXPECT_EQ(commands.ShownPanel(), &panel);
   EXPECT_TRUE(panel.ViewShown<AgendaView>());
   EXPECT_TRUE(panel.subview.recordList->isVisible());
   EXPECT_EQ(area.highlightList->ItemText(0), "AGENDA  (0)");

@@ -12,8 +12,8 @@
 #include "panels/security/SecurityPanel.h"
 #include "shell/IniAccess.h"
 #include "support/DialogDriver.h"
+#include "support/PanelFixture.h"
 #include "support/Permissions.h"
-#include "support/StartedShell.h"
 
 namespace orvax {
 namespace {
@@ -38,14 +38,14 @@ const std::string kSecurityTheme =
     "label1=220,10,170,20,DejaVu Sans,10,255255255,000000000\nbutton2=80,150,60,30,o,ol,,,1,WAVEBOXOK\n"
     "button3=150,150,60,30,c,cl,,,1,ACTIONCLOSE\n";
 
-class SecurityPanelTest : public testing::StartedShell {
+class SecurityPanelTest : public testing::PanelFixture<SecurityPanel> {
  protected:
   void SetUp() override {
     Start("button1=0,100,80,20,b,bl,hov,clk,1,ABOUTSHOW\n" + kSecurityTheme);
     QDir().mkpath(dir.Path("Themes/Default"));
     for (const char* wave : {"clk", "beep"}) WriteWave(QString("Themes/Default/%1.wav").arg(wave));
     Run("SECURITYSHOW");
-    ASSERT_EQ(shell.CurrentPanel, "SECURITY");
+    ASSERT_EQ(ShownPanelName(), "SECURITY");
   }
   void Run(const QString& word) { RunCommand(form->Commands(), word); }
   QByteArray UserFileBytes() {
@@ -75,7 +75,7 @@ class SecurityPanelTest : public testing::StartedShell {
   std::vector<int> ShownSpecials() {
     std::vector<int> shown;
     for (int slot = 0; slot < 9; ++slot) {
-      if ((*form->Area().driveButtons)[slot]->isVisibleTo(form->Area().panelBackground)) shown.push_back(slot + 1);
+      if (Panel().EditorButtons()[slot]->isVisibleTo(form->Area().panelBackground)) shown.push_back(slot + 1);
     }
     return shown;
   }
@@ -95,7 +95,7 @@ TEST_F(SecurityPanelTest, ShowsEveryButtonAfterTheGeneralEntryWithTheEditorEmpty
   EXPECT_TRUE(Panel().animations[0]->isVisibleTo(form->Area().panelBackground));
 
   Panel().Hide();
-  EXPECT_EQ(shell.CurrentPanel, "");
+  EXPECT_EQ(ShownPanelName(), "");
   EXPECT_FALSE(Panel().animations[0]->isVisibleTo(form->Area().panelBackground));
 }
 
@@ -130,7 +130,8 @@ TEST_F(SecurityPanelTest, SavedButtonSettingsTakeEffectOnTheNextLayout) {
   EXPECT_EQ(Label(2), "NONE");
   EXPECT_TRUE(Overview().ItemText(item).contains("Security.......: 1"));
 
-  form->desktopButtons->Load("DESKTOP", "button", 9);
+  ButtonFamily& desktop = *new ButtonFamily(shell, shell.DesktopButtons, form.get(), 9);
+  desktop.Load("DESKTOP", "button", 9);
   EXPECT_EQ(shell.DesktopButtons.SecFlag[0], "1");
   EXPECT_EQ(ParseElement(shell.DesktopButtons.Descriptor[0])->Field(4), "NONE");
   driver.Then([](DialogFrame& d) { d.reject(); });
