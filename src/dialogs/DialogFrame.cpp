@@ -145,7 +145,7 @@ void DialogFrame::keyPressEvent(QKeyEvent* event) {
 }
 
 void DialogFrame::CloseOrRun(const QString& word) {
-  if (word == u"ACTIONCLOSE") {
+  if (word == kCloseWord) {
     accept();
     return;
   }

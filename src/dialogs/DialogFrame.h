@@ -23,6 +23,9 @@ class Dispatcher;
 // corners make no shape at all (an empty polygon): a broken outline never hides the dialog.
 QPolygon ParseOutline(const QString& text);
 
+// The word of every dialog's close button.
+inline constexpr char16_t kCloseWord[] = u"ACTIONCLOSE";
+
 class DialogFrame : public QDialog {
   Q_OBJECT
  public:
@@ -51,7 +54,7 @@ class DialogFrame : public QDialog {
   // What the form does with a clicked button's word (upper case).
   virtual void OnCommand(const QString& word) = 0;
   // Escape: as the close button, without its sound.
-  virtual void OnEscape() { OnCommand(QStringLiteral("ACTIONCLOSE")); }
+  virtual void OnEscape() { OnCommand(QString::fromUtf16(kCloseWord)); }
   // Enter where no button has the focus (a focused button takes Enter itself): nothing by default.
   virtual void OnEnter() {}
   // The word of a dialog whose buttons act while it stays open: the close button closes it, every

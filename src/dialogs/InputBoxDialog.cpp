@@ -61,7 +61,7 @@ void InputBoxDialog::Finish(std::optional<QString> typed) {
 }
 
 void InputBoxDialog::OnCommand(const QString& word) {
-  Finish(word == u"ACTIONCLOSE" ? std::nullopt : std::optional(input->text()));
+  Finish(word == kCloseWord ? std::nullopt : std::optional(input->text()));
 }
 
 bool InputBoxDialog::eventFilter(QObject* watched, QEvent* event) {

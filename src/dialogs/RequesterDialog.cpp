@@ -90,7 +90,7 @@ void RequesterDialog::LoadSingleButton() {
 
 void RequesterDialog::OnCommand(const QString& word) {
   alarmTimer.stop();
-  if (word == u"ACTIONCLOSE") {
+  if (word == kCloseWord) {
     answer_ = Answer::Dismissed;
   } else {
     answer_ = Answer::Confirmed;

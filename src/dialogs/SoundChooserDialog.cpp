@@ -74,7 +74,7 @@ void SoundChooserDialog::OnCommand(const QString& word) {
     PlaySelected();
     return;
   }
-  if (word != u"ACTIONCLOSE") RunCommand(commands_, word);
+  if (word != kCloseWord) RunCommand(commands_, word);
   accept();
 }
 

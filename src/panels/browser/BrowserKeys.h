@@ -5,6 +5,9 @@
 namespace orvax::browser_keys {
 
 inline constexpr char kSection[] = "BROWSER";
+// The word of a new favorite folder: the browser carries it out, and the favorite dialog shows the
+// folder again after it.
+inline constexpr char kNewFavoriteFolder[] = "FAVORITENEW";
 
 inline constexpr char kBackground[] = "background";
 inline constexpr char kNavigateSound[] = "navigate";  // played when a page has loaded

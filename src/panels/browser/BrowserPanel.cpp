@@ -65,7 +65,7 @@ std::vector<Command> BrowserPanel::Words() {
       {"BROWSERSHOW", &BrowserPanel::Show, WordRole::ShowsPanel},
       {"BROWSEREXIT", &BrowserPanel::Hide, WordRole::HidesPanel},
       {"BROWSERNAVIGATE", shown([](BrowserPanel& p) { p.Navigate((*p.address_)[0]->text()); })},
-      {"FAVORITENEW", &BrowserPanel::NewFavoriteFolder},
+      {browser_keys::kNewFavoriteFolder, &BrowserPanel::NewFavoriteFolder},
       {"BROWSERPREV", step(&WebBrowser::GoBack)},
       {"BROWSERNEXT", step(&WebBrowser::GoForward)},
       {"BROWSERRELOAD", step(&WebBrowser::Refresh)},

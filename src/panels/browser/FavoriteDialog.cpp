@@ -103,10 +103,10 @@ bool FavoriteDialog::SaveFavorite() {
 void FavoriteDialog::OnCommand(const QString& word) {
   if (word == u"FAVORITEOK") {
     if (SaveFavorite()) accept();
-  } else if (word == u"FAVORITENEW") {
+  } else if (word == QLatin1String(browser_keys::kNewFavoriteFolder)) {
     RunCommand(commands_, word);
     ShowFolder(current_);
-  } else if (word == u"ACTIONCLOSE") {
+  } else if (word == kCloseWord) {
     reject();
   }
 }

@@ -44,7 +44,7 @@ void DragDropDialog::LoadElements() {
 }
 
 void DragDropDialog::OnCommand(const QString& word) {
-  if (word == QLatin1String("ACTIONCLOSE")) {
+  if (word == kCloseWord) {
     reject();
     return;
   }

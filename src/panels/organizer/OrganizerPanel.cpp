@@ -17,14 +17,21 @@ namespace {
 
 const QString kOrganizerSection = QLatin1String(organizer_keys::kPanelSection);
 
+// The words that open the views.
+constexpr const char* kOpenAgenda = "PADDSHOWAGENDA";
+constexpr const char* kOpenAddresses = "PADDSHOWADDRESS";
+constexpr const char* kOpenCalendar = "PADDSHOWCALENDER";
+constexpr const char* kOpenTodo = "PADDSHOWTODO";
+constexpr const char* kOpenLogBook = "PADDSHOWLOGBOOK";
+constexpr const char* kOpenNotes = "PADDSHOWNOTES";
+
 // The overview's section headings and the words that open their views.
 struct Heading {
   const char* word;
   const char* command;
 };
-constexpr Heading kHeadings[] = {{"AGENDA", "PADDSHOWAGENDA"},    {"CALENDER", "PADDSHOWCALENDER"},
-                                 {"TODO", "PADDSHOWTODO"},        {"ADDRESSES", "PADDSHOWADDRESS"},
-                                 {"LOG-BOOK", "PADDSHOWLOGBOOK"}, {"NOTES", "PADDSHOWNOTES"}};
+constexpr Heading kHeadings[] = {{"AGENDA", kOpenAgenda},       {"CALENDER", kOpenCalendar}, {"TODO", kOpenTodo},
+                                 {"ADDRESSES", kOpenAddresses}, {"LOG-BOOK", kOpenLogBook},  {"NOTES", kOpenNotes}};
 
 QString HeadingLine(const char* word, int count) {
   return QStringLiteral("%1  (%2)").arg(QLatin1String(word)).arg(count);
@@ -57,12 +64,12 @@ OrganizerPanel::OrganizerPanel(Shell& shell, ProgramArea& area, Dispatcher& comm
 
 std::vector<Command> OrganizerPanel::Words() {
   std::vector<WordOf<OrganizerPanel>> words = {{"PADDSHOW", &OrganizerPanel::Show, WordRole::ShowsPanel}};
-  Add(words, "PADDSHOWAGENDA", &OrganizerPanel::agenda_, AgendaView::Words());
-  Add(words, "PADDSHOWADDRESS", &OrganizerPanel::addresses_, AddressView::Words());
-  Add(words, "PADDSHOWCALENDER", &OrganizerPanel::calendar_, CalendarView::Words());
-  Add(words, "PADDSHOWTODO", &OrganizerPanel::todo_, TodoView::Words());
-  Add(words, "PADDSHOWLOGBOOK", &OrganizerPanel::logBook_, LogBookView::Words());
-  Add(words, "PADDSHOWNOTES", &OrganizerPanel::notes_, NotesView::Words());
+  Add(words, kOpenAgenda, &OrganizerPanel::agenda_, AgendaView::Words());
+  Add(words, kOpenAddresses, &OrganizerPanel::addresses_, AddressView::Words());
+  Add(words, kOpenCalendar, &OrganizerPanel::calendar_, CalendarView::Words());
+  Add(words, kOpenTodo, &OrganizerPanel::todo_, TodoView::Words());
+  Add(words, kOpenLogBook, &OrganizerPanel::logBook_, LogBookView::Words());
+  Add(words, kOpenNotes, &OrganizerPanel::notes_, NotesView::Words());
   return Declare(std::move(words));
 }
 

@@ -46,7 +46,7 @@ std::vector<Command> SecurityPanel::Words() {
   const auto clear = [](int label) { return [label](SecurityPanel& p) { p.Clear(label); }; };
   const auto load = [](int label) { return [label](SecurityPanel& p) { p.LoadSound(label); }; };
   return Declare<SecurityPanel>(
-      {{"SECURITYSHOW", &SecurityPanel::Show, WordRole::ShowsPanel},
+      {{kShowWord, &SecurityPanel::Show, WordRole::ShowsPanel},
        {"SECURITYCHANGEA", toggle(3)},
        {"SECURITYCHANGEB", toggle(4)},
        {"SECURITYCHANGEC", toggle(5)},

@@ -85,7 +85,7 @@ std::vector<IniEdit> SecurityKeyEdits(const std::vector<ThemeButtonLine>& button
   std::vector<IniEdit> edits;
   for (const ThemeButtonLine& button : buttons) {
     const std::optional<ElementRecord> record = ParseElement(button.line.section(u'=', 1));
-    if (!record || record->Field(6).toUpper() != u"SECURITYSHOW") continue;
+    if (!record || record->Field(6).toUpper() != QLatin1String(kShowWord)) continue;
     const QString key = QStringLiteral("sec") + button.key;
     if (!user(button.section, key)) edits.push_back({button.section, key, QStringLiteral("1")});
   }

@@ -19,6 +19,8 @@
 namespace orvax {
 
 inline const QString kSecuritySection = QStringLiteral("SECURITY");
+// The word that shows the panel; the first start secures every button that carries it.
+inline constexpr char kShowWord[] = "SECURITYSHOW";
 inline const QString kGeneralSection = QStringLiteral("GENERAL");
 
 // One "button..." line of the theme file, under the last section header above it (upper-cased).

@@ -13,7 +13,7 @@
 #include "panels/organizer/OrganizerPanel.h"
 #include "shell/IniAccess.h"
 #include "support/DialogDriver.h"
-#include "support/StartedShell.h"
+#include "support/PanelFixture.h"
 #include "widgets/MultiLineList.h"
 
 namespace orvax {
@@ -39,11 +39,13 @@ const std::string kOrganizerTheme =
     "input1=5,120,100,20,DejaVu Sans,9,255255255,000000000\ninput2=5,145,300,50,DejaVu Sans,9,255255255,000000000\n"
     "[REQUESTER]\nbackground=dlg\nbutton3=10,10,50,20,ok,okl,,,1,ACTIONOK\n";
 
-class OrganizerPanelTest : public testing::StartedShell {
+class OrganizerPanelTest : public testing::PanelFixture<OrganizerPanel> {
  protected:
+  OrganizerPanel& Organizer() { return static_cast<OrganizerPanel&>(*form->PanelOf(Owner::Organizer)); }
   void SetUp() override {
     clock.now = QDateTime(QDate(2026, 12, 9), QTime(10, 30, 15));  // a Wednesday
     Start("button1=0,100,80,20,b,bl,,,1,PADDSHOW\n" + kOrganizerTheme);
+    Organizer().Start();
   }
   QStringList Overview() {
     QStringList lines;

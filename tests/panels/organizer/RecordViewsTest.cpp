@@ -18,8 +18,8 @@
 #include "shell/IniAccess.h"
 #include "support/CommitWatch.h"
 #include "support/DialogDriver.h"
+#include "support/PanelFixture.h"
 #include "support/Permissions.h"
-#include "support/StartedShell.h"
 #include "widgets/MultiLineList.h"
 
 namespace orvax {
@@ -64,11 +64,13 @@ std::string Theme() {
          "button2=70,10,50,20,n,nl,,,1,ACTIONCLOSE\nbutton3=10,10,50,20,ok,okl,,,1,ACTIONOK\n";
 }
 
-class RecordViewsTest : public testing::StartedShell {
+class RecordViewsTest : public testing::PanelFixture<OrganizerPanel> {
  protected:
+  OrganizerPanel& Organizer() { return static_cast<OrganizerPanel&>(*form->PanelOf(Owner::Organizer)); }
   void SetUp() override {
     clock.now = QDateTime(QDate(2001, 5, 3), QTime(14, 5, 9));
     Start(Theme());
+    Organizer().Start();
     QApplication::setActiveWindow(form.get());  // so that focus can be seen
     Run("PADDSHOW");
   }
