@@ -1,5 +1,5 @@
 #pragma once
-// Makes the in-process components the shell places on its main window (the mixer control "Bexo1")
+// Makes the in-process components the shell places on its main window (the mixer control)
 // from the libraries that serve them, found by programmatic id.
 
 #include <QString>
