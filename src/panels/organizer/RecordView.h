@@ -47,16 +47,15 @@ class RecordView : public OrganizerView {
   // The words every record view has, with their handlers, declared for the view type `View`.
   template <class View>
   static std::vector<WordOf<View>> EditorWordsOf(const EditorWords& words) {
-    return {{words.renew, [](View& view) { view.RecordView::Renew(); }},
-            {words.cancel, [](View& view) { view.RecordView::Cancel(); }},
-            {words.save, [](View& view) { view.RecordView::SaveEdits(); }},
-            {words.remove, [](View& view) { view.RecordView::Delete(); }}};
+    return {{words.renew, &RecordView::Renew},
+            {words.cancel, &RecordView::Cancel},
+            {words.save, &RecordView::Save},
+            {words.remove, &RecordView::Delete}};
   }
   // An empty editor and no selection.
   void Renew();
   // The selected record shown again, the edits dropped.
   void Cancel();
-  void SaveEdits() { Save(); }
   // The save cycle's write and the view's reload; a refusal leaves the editor as it is.
   // `keepUnchanged`: an unchanged record is not written again.
   void SaveEntry(const QString& entry, bool keepUnchanged);

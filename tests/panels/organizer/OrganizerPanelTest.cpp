@@ -236,13 +236,15 @@ TEST_F(OrganizerPanelTest, SavesThatCouldNotBeReadBackAreRefused) {
     const char* message;
   } cases[] = {
       {"WeeklyWithoutAWeekday",  // it would never be listed again, so never edited or deleted
-       [](OrganizerPanel& padd) {
-         padd.subview.kinds[1]->setChecked(true);
-         padd.subview.textInput()->setPlainText("Standup");
+       [](OrganizerPanel& organizer) {
+         organizer.subview.kinds[1]->setChecked(true);
+         organizer.subview.textInput()->setPlainText("Standup");
        },
        "Tick at least one weekday"},
       {"ACharacterTheCodeLacks",
-       [](OrganizerPanel& padd) { padd.subview.textInput()->setPlainText(QString::fromUtf8("\u20AC5 \u0151")); },
+       [](OrganizerPanel& organizer) {
+         organizer.subview.textInput()->setPlainText(QString::fromUtf8("\u20AC5 \u0151"));
+       },
        "Entry NOT Saved:\r\nit cannot hold \u0151"},
   };
   OpenAgenda();
