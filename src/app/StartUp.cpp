@@ -16,6 +16,7 @@
 #include "platform/SoundPlugin.h"
 #include "shell/IniAccess.h"
 #include "shell/Shell.h"
+#include "skin/GeneralKeys.h"
 #include "skin/Sounds.h"
 #include "skin/Theme.h"
 #include "widgets/StockDialogs.h"
@@ -23,8 +24,8 @@
 namespace orvax {
 namespace {
 
-const QString kGeneral = QStringLiteral("GENERAL");
-const QString kDesktop = QStringLiteral("DESKTOP");
+const QString kGeneral = QLatin1String(general_keys::kSection);
+const QString kDesktop = QLatin1String(general_keys::kDesktopSection);
 
 QString WithTrailingSlash(QString path) {
   if (!path.endsWith(u'/')) path += u'/';
@@ -94,12 +95,12 @@ std::optional<QString> UserOrThemeValue(Shell& shell, const QString& key) {
 }
 
 QRect WindowRectangle(Shell& shell, const QRect& workArea) {
-  const std::optional<ElementRecord> size = ThemeElement(shell, kGeneral, QStringLiteral("size"));
+  const std::optional<ElementRecord> size = ThemeElement(shell, kGeneral, QLatin1String(general_keys::kSize));
   if (!size) return workArea;
   QRect rect = size->Rect();
-  const std::optional<QString> taskbar = UserOrThemeValue(shell, QStringLiteral("taskbarvisible"));
+  const std::optional<QString> taskbar = UserOrThemeValue(shell, QLatin1String(general_keys::kTaskbarVisible));
   if (taskbar && IsTrueText(*taskbar)) {
-    const std::optional<QString> height = ThemeValue(shell, kGeneral, QStringLiteral("taskbarheight"));
+    const std::optional<QString> height = ThemeValue(shell, kGeneral, QLatin1String(general_keys::kTaskbarHeight));
     rect.setHeight(rect.height() - (height ? TextToNumber(*height).value_or(0) : 28));
   }
   return rect;
@@ -107,13 +108,15 @@ QRect WindowRectangle(Shell& shell, const QRect& workArea) {
 
 // The background sound's name, when the user (else the theme) has it played.
 std::optional<QString> BackgroundSoundName(Shell& shell) {
-  const std::optional<QString> enabled = UserValue(shell, kGeneral, QStringLiteral("playbacksound"));
+  const std::optional<QString> enabled = UserValue(shell, kGeneral, QLatin1String(general_keys::kPlayBackSound));
   std::optional<QString> name;
   if (enabled) {
-    if (IsTrueText(*enabled)) name = UserValue(shell, kGeneral, QStringLiteral("backsound"));
+    if (IsTrueText(*enabled)) name = UserValue(shell, kGeneral, QLatin1String(general_keys::kBackSound));
   } else {
-    const std::optional<QString> themeEnabled = ThemeValue(shell, kGeneral, QStringLiteral("playbacksound"));
-    if (themeEnabled && IsTrueText(*themeEnabled)) name = ThemeValue(shell, kGeneral, QStringLiteral("backsound"));
+    const std::optional<QString> themeEnabled =
+        ThemeValue(shell, kGeneral, QLatin1String(general_keys::kPlayBackSound));
+    if (themeEnabled && IsTrueText(*themeEnabled))
+      name = ThemeValue(shell, kGeneral, QLatin1String(general_keys::kBackSound));
   }
   if (name && name->isEmpty()) return std::nullopt;
   return name;
@@ -123,7 +126,7 @@ std::optional<QString> BackgroundSoundName(Shell& shell) {
 int StartSoundsFrequency(Shell& shell) {
   QSet<int> rates;
   for (const std::optional<QString>& name :
-       {BackgroundSoundName(shell), UserOrThemeValue(shell, QStringLiteral("startup"))}) {
+       {BackgroundSoundName(shell), UserOrThemeValue(shell, QLatin1String(general_keys::kStartupSound))}) {
     if (!name) continue;
     if (const int rate = WaveFrequency(ThemeSound(shell, *name))) rates.insert(rate);
   }
@@ -131,22 +134,22 @@ int StartSoundsFrequency(Shell& shell) {
 }
 
 void ReadAnimationSettings(Shell& shell) {
-  if (std::optional<QString> play = ThemeValue(shell, kGeneral, QStringLiteral("playAnimations"))) {
+  if (std::optional<QString> play = ThemeValue(shell, kGeneral, QLatin1String(general_keys::kPlayAnimations))) {
     shell.PlayAnimations = TextToBoolean(*play).value_or(shell.PlayAnimations);
   }
-  if (std::optional<QString> pause = ThemeValue(shell, kGeneral, QStringLiteral("timeAnimations"))) {
+  if (std::optional<QString> pause = ThemeValue(shell, kGeneral, QLatin1String(general_keys::kTimeAnimations))) {
     shell.TimeAnimations =
         static_cast<qint16>(std::clamp(TextToNumber(*pause).value_or(shell.TimeAnimations), 0, 32767));
   }
 }
 
 void ShowDesktop(Shell& shell, MainWindow& form) {
-  if (std::optional<ElementRecord> movie = ThemeElement(shell, kDesktop, QStringLiteral("desktopmovie1"))) {
+  if (std::optional<ElementRecord> movie = ThemeElement(shell, kDesktop, QLatin1String(general_keys::kDesktopMovie))) {
     form.scanner->setGeometry(movie->Rect());
-    form.scanner->LoadAnimation(ThemeAnimation(shell, movie->Field(1)));
+    form.scanner->LoadAnimation(ThemeAnimation(shell, (*movie)[MediaField::File]));
     form.scanner->show();
   }
-  form.desktopButtons->Load(kDesktop, QStringLiteral("button"), 9);
+  form.desktopButtons->Load(kDesktop, QLatin1String(general_keys::kButton), general_keys::kDesktopButtonCount);
 }
 
 void CreateDataFolders(const Shell& shell) {
@@ -177,7 +180,7 @@ std::unique_ptr<SoundOutput> OpenSoundOutput(Shell& shell) {
 
 void PlayStartSounds(Shell& shell) {
   if (std::optional<QString> background = BackgroundSoundName(shell)) PlayBackgroundSound(shell, *background);
-  if (std::optional<QString> startup = UserOrThemeValue(shell, QStringLiteral("startup"))) {
+  if (std::optional<QString> startup = UserOrThemeValue(shell, QLatin1String(general_keys::kStartupSound))) {
     PlayWave(shell, *startup, SoundService::kAsync);
   }
 }
@@ -200,13 +203,14 @@ bool StartUp(Shell& shell, MainWindow& form, const QString& commandLine) {
   ChooseProgramDir(shell);
   ChooseTheme(shell, screen.size.width());
 
-  shell.AppTitle = ThemeValue(shell, kGeneral, QStringLiteral("title")).value_or(QStringLiteral("ORVAX Terminal"));
+  shell.AppTitle =
+      ThemeValue(shell, kGeneral, QLatin1String(general_keys::kTitle)).value_or(QStringLiteral("ORVAX Terminal"));
   form.setWindowTitle(shell.AppTitle);
   shell.services.dialogs.SetAccent(FocusColour(shell));
   SettlePassword(shell);
   form.setGeometry(WindowRectangle(shell, screen.workArea).translated(screen.origin));
 
-  const std::optional<QString> background = ThemeValue(shell, kGeneral, QStringLiteral("background"));
+  const std::optional<QString> background = ThemeValue(shell, kGeneral, QLatin1String(general_keys::kBackground));
   if (!background) {
     shell.services.dialogs.Message(
         MissingBackgroundMessage(shell, QStringLiteral("Background not available in ini file")), shell.AppTitle,
@@ -216,11 +220,11 @@ bool StartUp(Shell& shell, MainWindow& form, const QString& commandLine) {
   form.background->setGeometry(0, 0, form.width(), form.height());
   form.background->LoadPicture(ThemePicture(shell, *background));
 
-  const std::optional<QString> playSounds = UserOrThemeValue(shell, QStringLiteral("playSounds"));
+  const std::optional<QString> playSounds = UserOrThemeValue(shell, QLatin1String(general_keys::kPlaySounds));
   shell.PlaySounds = playSounds ? TextToBoolean(*playSounds).value_or(true) : true;
   ReadAnimationSettings(shell);
   ShowDesktop(shell, form);
-  const std::optional<ElementRecord> program = ThemeElement(shell, kGeneral, QStringLiteral("program"));
+  const std::optional<ElementRecord> program = ThemeElement(shell, kGeneral, QLatin1String(general_keys::kProgram));
   form.Area().Park(program ? program->Rect() : QRect());
   CreateDataFolders(shell);
   return true;

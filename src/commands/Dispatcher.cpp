@@ -69,7 +69,8 @@ void Dispatcher::Connect(ControlFamily& family, void (*handler)(Dispatcher&, con
 bool Dispatcher::PasswordAccepted() const { return gate_ != nullptr && gate_->CheckPassword(); }
 
 void Dispatcher::Connect(ButtonFamily& family) {
-  family.SetRepeatWhen([this](const ElementRecord& record) { return table_.StepsAValue(record.Field(6)); });
+  family.SetRepeatWhen(
+      [this](const ElementRecord& record) { return table_.StepsAValue(record[ButtonField::Command]); });
   QObject::connect(&family, &ButtonFamily::clicked, &family,
                    [this, &family](int i) { ClickButton(*this, family.Table(), i); });
 }
@@ -94,22 +95,22 @@ void ClickButton(Dispatcher& commands, const ButtonTable& table, int i) {
   const std::optional<ElementRecord> record = Entry(table, i);
   if (!record) return;
   if (table.SecFlag[static_cast<size_t>(i)] == u"1" && !commands.PasswordAccepted()) return;
-  PlayWave(commands.GetShell(), record->Field(4), SoundMode(record->Field(5)));
-  RunCommand(commands, record->Field(6));
+  PlayWave(commands.GetShell(), (*record)[ButtonField::ClickSound], SoundMode((*record)[ButtonField::SoundMode]));
+  RunCommand(commands, (*record)[ButtonField::Command]);
 }
 
 void EnterInInput(Dispatcher& commands, const ButtonTable& inputs, int i) {
   const std::optional<ElementRecord> record = Entry(inputs, i);
   if (!record) return;
-  PlayWave(commands.GetShell(), record->Field(5), SoundMode(record->Field(6)));
-  RunCommand(commands, record->Field(7));
+  PlayWave(commands.GetShell(), (*record)[InputField::Sound], SoundMode((*record)[InputField::SoundMode]));
+  RunCommand(commands, (*record)[InputField::Command]);
 }
 
 void ClickList(Dispatcher& commands, const ButtonTable& lists, int i) {
   const std::optional<ElementRecord> record = Entry(lists, i);
   if (!record) return;
   PlayWave(commands.GetShell(), QString(), SoundService::kAsync);
-  RunCommand(commands, record->Field(5));
+  RunCommand(commands, (*record)[ListField::Command]);
 }
 
 }  // namespace orvax

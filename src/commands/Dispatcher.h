@@ -72,13 +72,13 @@ class Dispatcher {
 void RunCommand(Dispatcher& commands, const QString& word);
 
 // A click on button i of a family: the password gate for a secured button, the click sound
-// (Field4 in mode Field5), then the word in Field6.
+// (in its sound mode), then its command word.
 void ClickButton(Dispatcher& commands, const ButtonTable& table, int i);
 
-// Enter in text input i: its sound (Field5 in mode Field6), then the word in Field7.
+// Enter in text input i: its sound (in its sound mode), then its command word.
 void EnterInInput(Dispatcher& commands, const ButtonTable& inputs, int i);
 
-// A click in list i: silences the sound that is playing, then the word in Field5.
+// A click in list i: silences the sound that is playing, then its command word.
 void ClickList(Dispatcher& commands, const ButtonTable& lists, int i);
 
 }  // namespace orvax

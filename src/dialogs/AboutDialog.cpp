@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "dialogs/DialogKeys.h"
 #include "shell/Shell.h"
 
 namespace orvax {
@@ -54,7 +55,7 @@ QPixmap AboutPicture(const QString& title) {
 }  // namespace
 
 AboutDialog::AboutDialog(Shell& shell, Dispatcher& commands)
-    : DialogFrame(shell, commands, QStringLiteral("ABOUT"), 5) {}
+    : DialogFrame(shell, commands, QLatin1String(dialog_keys::kAboutSection), 5) {}
 
 bool AboutDialog::LoadBackground() {
   background->setPixmap(AboutPicture(shell_.AppTitle));

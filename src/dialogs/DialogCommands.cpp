@@ -1,6 +1,7 @@
 #include "dialogs/DialogCommands.h"
 
 #include "dialogs/AboutDialog.h"
+#include "dialogs/DialogKeys.h"
 #include "dialogs/RequesterDialog.h"
 #include "dialogs/ShutDownDialog.h"
 #include "dialogs/SoundChooserDialog.h"
@@ -47,7 +48,8 @@ void DialogCommands::AskSession(bool (SessionService::*request)()) {
 std::optional<QString> DialogCommands::ShowWaveBox() {
   SoundChooserDialog box(
       shell_, commands_,
-      ThemeValue(shell_, QStringLiteral("WAVEBOX"), QStringLiteral("headerreg")).value_or(QString()));
+      ThemeValue(shell_, QLatin1String(dialog_keys::kWaveBoxSection), QLatin1String(dialog_keys::kWaveBoxHeader))
+          .value_or(QString()));
   openWaveBox_ = &box;
   box.ShowModal();
   openWaveBox_ = nullptr;

@@ -5,8 +5,10 @@
 
 #include "commands/Dispatcher.h"
 #include "commands/ProgramArea.h"
+#include "dialogs/DialogKeys.h"
 #include "dialogs/PasswordPrompts.h"
 #include "shell/Shell.h"
+#include "skin/GeneralKeys.h"
 #include "skin/Sounds.h"
 #include "skin/Theme.h"
 #include "widgets/ModalDialog.h"
@@ -89,7 +91,7 @@ bool DialogFrame::Load() {
 }
 
 bool DialogFrame::LoadBackground() {
-  const std::optional<QString> picture = ThemeValue(shell_, section_, QStringLiteral("background"));
+  const std::optional<QString> picture = ThemeValue(shell_, section_, QLatin1String(general_keys::kBackground));
   if (!picture) return false;
   background->LoadPicture(ThemePicture(shell_, *picture));
   return true;
@@ -109,7 +111,7 @@ void DialogFrame::CentreOnMain() {
 std::optional<ElementRecord> DialogFrame::Element(const QString& key) { return ThemeElement(shell_, section_, key); }
 
 void DialogFrame::ApplyOutline() {
-  const std::optional<QString> layout = ThemeValue(shell_, section_, QStringLiteral("layout"));
+  const std::optional<QString> layout = ThemeValue(shell_, section_, QLatin1String(dialog_keys::kLayout));
   const QPolygon outline = layout ? ParseOutline(*layout) : QPolygon();
   if (outline.isEmpty()) {
     clearMask();
@@ -127,8 +129,8 @@ void DialogFrame::HandleButton(int slot) {
   if (buttons.SecFlag[static_cast<size_t>(slot)] == u"1" && !CheckPassword(shell_, commands_)) return;
   const std::optional<ElementRecord> record = ParseElement(buttons.Descriptor[static_cast<size_t>(slot)]);
   if (!record) return;
-  PlayWave(shell_, record->Field(4), SoundMode(record->Field(5)));
-  OnCommand(record->Field(6).toUpper());
+  PlayWave(shell_, (*record)[ButtonField::ClickSound], SoundMode((*record)[ButtonField::SoundMode]));
+  OnCommand((*record)[ButtonField::Command].toUpper());
 }
 
 void DialogFrame::keyPressEvent(QKeyEvent* event) {

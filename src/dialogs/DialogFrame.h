@@ -10,6 +10,7 @@
 #include "shell/ButtonTable.h"
 #include "skin/ButtonFamily.h"
 #include "skin/ElementRecord.h"
+#include "skin/GeneralKeys.h"
 #include "widgets/MouseWatcher.h"
 #include "widgets/PictureBox.h"
 
@@ -62,7 +63,7 @@ class DialogFrame : public QDialog {
   void CloseOrRun(const QString& word);
 
   // Buttons "button"1 .. "button"last of the section with the user's overrides, packed from slot 0.
-  void LoadButtonSlots(int last) { buttonFamily->Load(section_, QStringLiteral("button"), last); }
+  void LoadButtonSlots(int last) { buttonFamily->Load(section_, QLatin1String(general_keys::kButton), last); }
   // Every mouse event over this control runs the hover check.
   void WatchMouse(QWidget* control) { mouse_->Watch(control); }
   void SizeToBackground();

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QProxyStyle>
 
+#include "dialogs/DialogKeys.h"
 #include "dialogs/DialogText.h"
 #include "skin/Theme.h"
 
@@ -22,7 +23,7 @@ class HashMaskStyle : public QProxyStyle {
 }  // namespace
 
 InputBoxDialog::InputBoxDialog(Shell& shell, Dispatcher& commands, Prompt asked)
-    : DialogFrame(shell, commands, QStringLiteral("INPUTBOX"), 2),
+    : DialogFrame(shell, commands, QLatin1String(dialog_keys::kInputBoxSection), 2),
       prompt(new QLabel(this)),
       input(new QLineEdit(this)),
       asked_(std::move(asked)) {
@@ -42,13 +43,13 @@ InputBoxDialog::InputBoxDialog(Shell& shell, Dispatcher& commands, Prompt asked)
 }
 
 void InputBoxDialog::LoadElements() {
-  if (std::optional<ElementRecord> field = Element(QStringLiteral("input1"))) {
+  if (std::optional<ElementRecord> field = Element(QLatin1String(dialog_keys::kInputBoxEntry))) {
     StyleControl(*input, *field);
     input->setEchoMode(asked_.typing == Typing::Masked ? QLineEdit::Password : QLineEdit::Normal);
     input->clear();
     input->show();
   }
-  if (std::optional<ElementRecord> label = Element(QStringLiteral("label1"))) {
+  if (std::optional<ElementRecord> label = Element(QLatin1String(dialog_keys::kInputBoxText))) {
     ShowPrompt(*prompt, *label, asked_.text, asked_.alignment);
   }
   LoadButtonSlots(2);

@@ -1,5 +1,6 @@
 #include "dialogs/PasswordPrompts.h"
 
+#include "dialogs/DialogKeys.h"
 #include "dialogs/InputBoxDialog.h"
 #include "dialogs/RequesterDialog.h"
 #include "ini/DigitCode.h"
@@ -14,7 +15,7 @@ namespace orvax {
 namespace {
 
 void PlayGateSound(Shell& shell, const QString& key) {
-  if (std::optional<QString> sound = ThemeValue(shell, QStringLiteral("SECURITY"), key)) {
+  if (std::optional<QString> sound = ThemeValue(shell, QLatin1String(dialog_keys::kGateSection), key)) {
     PlayWave(shell, *sound, SoundService::kAsync);
   }
 }
@@ -22,12 +23,12 @@ void PlayGateSound(Shell& shell, const QString& key) {
 }  // namespace
 
 bool CheckPassword(Shell& shell, Dispatcher& commands) {
-  PlayGateSound(shell, QStringLiteral("inputstart"));
+  PlayGateSound(shell, QLatin1String(dialog_keys::kGateStart));
   // A closed box is the empty entry, which opens the gate of an empty password.
   const bool right =
       AskInput(shell, commands, {.text = QStringLiteral("ENTER Security Password"), .typing = Typing::Masked})
           .value_or(QString()) == shell.Password;
-  PlayGateSound(shell, right ? QStringLiteral("inputok") : QStringLiteral("inputfail"));
+  PlayGateSound(shell, QLatin1String(right ? dialog_keys::kGateRight : dialog_keys::kGateWrong));
   return right;
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/RequesterDialog.h"
 
 #include "commands/Dispatcher.h"
+#include "dialogs/DialogKeys.h"
 #include "dialogs/DialogText.h"
 #include "platform/Sound.h"
 #include "shell/Shell.h"
@@ -13,19 +14,19 @@ namespace {
 QString MovieKey(Severity severity) {
   switch (severity) {
     case Severity::Caution:
-      return QStringLiteral("movieyellow");
+      return QLatin1String(dialog_keys::kSignalYellow);
     case Severity::Note:
-      return QStringLiteral("moviegreen");
+      return QLatin1String(dialog_keys::kSignalGreen);
     case Severity::Warning:
       break;
   }
-  return QStringLiteral("moviered");
+  return QLatin1String(dialog_keys::kSignalRed);
 }
 
 }  // namespace
 
 RequesterDialog::RequesterDialog(Shell& shell, Dispatcher& commands, Notice notice)
-    : DialogFrame(shell, commands, QStringLiteral("REQUESTER"), 2),
+    : DialogFrame(shell, commands, QLatin1String(dialog_keys::kRequesterSection), 2),
       message(new QLabel(this)),
       severityMovie(new MovieControl(this)),
       notice_(std::move(notice)) {
@@ -43,7 +44,7 @@ qint64 RequesterDialog::AlarmInterval(qint64 lengthMs) {
 void RequesterDialog::LoadElements() {
   LoadMovie();
   StartAlarm();
-  if (std::optional<ElementRecord> label = Element(QStringLiteral("label1"))) {
+  if (std::optional<ElementRecord> label = Element(QLatin1String(dialog_keys::kRequesterText))) {
     ShowPrompt(*message, *label, QStringLiteral("\r\n") + notice_.text, notice_.alignment);
   }
   if (notice_.buttons == Buttons::YesNo) {
@@ -60,10 +61,10 @@ void RequesterDialog::LoadMovie() {
   const std::optional<ElementRecord> movie = Element(MovieKey(notice_.severity));
   if (!movie) return;
   severityMovie->SetAutoPlay(true);
-  severityMovie->Open(ThemeMovie(shell_, movie->Field(1)));
+  severityMovie->Open(ThemeMovie(shell_, (*movie)[AlarmField::Movie]));
   severityMovie->setGeometry(movie->Rect());
   severityMovie->show();
-  if (notice_.alarm == Alarm::Sounds) alarm_ = movie->Field(2);
+  if (notice_.alarm == Alarm::Sounds) alarm_ = (*movie)[AlarmField::Sound];
 }
 
 void RequesterDialog::StartAlarm() {

@@ -1,12 +1,13 @@
 #include "dialogs/ShutDownDialog.h"
 
+#include "dialogs/DialogKeys.h"
 #include "shell/Shell.h"
 #include "skin/Theme.h"
 
 namespace orvax {
 
 ShutDownDialog::ShutDownDialog(Shell& shell, Dispatcher& commands)
-    : DialogFrame(shell, commands, QStringLiteral("SHUTDOWN"), 5), movie(new MovieControl(this)) {
+    : DialogFrame(shell, commands, QLatin1String(dialog_keys::kShutDownSection), 5), movie(new MovieControl(this)) {
   movie->hide();
   WatchMouse(movie);
 }
@@ -15,9 +16,9 @@ void ShutDownDialog::LoadElements() {
   LoadButtonSlots(5);
   movie->Close();
   movie->hide();
-  if (std::optional<ElementRecord> place = Element(QStringLiteral("movie1"))) {
+  if (std::optional<ElementRecord> place = Element(QLatin1String(dialog_keys::kShutDownMovie))) {
     movie->SetAutoPlay(true);
-    movie->Open(ThemeMovie(shell_, place->Field(1)));
+    movie->Open(ThemeMovie(shell_, (*place)[MediaField::File]));
     movie->setGeometry(place->Rect());
     movie->show();
   }

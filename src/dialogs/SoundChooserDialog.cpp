@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "commands/Dispatcher.h"
+#include "dialogs/DialogKeys.h"
 #include "platform/PathResolver.h"
 #include "platform/Sound.h"
 #include "shell/Shell.h"
@@ -12,7 +13,7 @@
 namespace orvax {
 
 SoundChooserDialog::SoundChooserDialog(Shell& shell, Dispatcher& commands, QString heading)
-    : DialogFrame(shell, commands, QStringLiteral("WAVEBOX"), 3),
+    : DialogFrame(shell, commands, QLatin1String(dialog_keys::kWaveBoxSection), 3),
       soundFiles(new QListWidget(this)),
       choice(new QLabel(this)),
       header(new QLabel(this)),
@@ -35,15 +36,15 @@ void SoundChooserDialog::ShowChoice() {
 
 void SoundChooserDialog::LoadElements() {
   LoadButtonSlots(3);
-  if (std::optional<ElementRecord> file = Element(QStringLiteral("file"))) {
+  if (std::optional<ElementRecord> file = Element(QLatin1String(dialog_keys::kWaveBoxFiles))) {
     StyleControl(*soundFiles, *file);
     soundFiles->show();
   }
-  if (std::optional<ElementRecord> label = Element(QStringLiteral("label1"))) {
+  if (std::optional<ElementRecord> label = Element(QLatin1String(dialog_keys::kWaveBoxChoice))) {
     StyleControl(*choice, *label);
     choice->show();
   }
-  if (std::optional<ElementRecord> label = Element(QStringLiteral("label2"))) {
+  if (std::optional<ElementRecord> label = Element(QLatin1String(dialog_keys::kWaveBoxHeading))) {
     StyleControl(*header, *label);
     header->setText(heading_);
     header->show();

@@ -32,7 +32,7 @@ void ButtonFamily::Place(const ElementRecord& record) {
   button->setGeometry(record.Rect());
   button->SetAutoRepeat(repeats_ && repeats_(record));
   button->SetFocusColour(focusColour_);
-  button->LoadPicture(ThemePicture(shell_, record.Field(1)));
+  button->LoadPicture(ThemePicture(shell_, record[ButtonField::NormalPicture]));
   button->show();
   records_.push_back(record);
 }
@@ -100,9 +100,9 @@ void ButtonFamily::TrackHover(QPoint pointerOnScreen) {
   ForEachShown(pointerOnScreen, [this](PictureBox& button, const ElementRecord& r, QPoint pointer) {
     const bool entered = borderEnters_ ? InsideOrOnBorder(r.Rect(), pointer) : StrictlyInside(r.Rect(), pointer);
     if (button.BackColor() == kLit || !entered) return;
-    button.LoadPicture(ThemePicture(shell_, r.Field(2)));
+    button.LoadPicture(ThemePicture(shell_, r[ButtonField::LitPicture]));
     button.SetBackColor(kLit);
-    PlayWave(shell_, r.Field(3), SoundMode(r.Field(5)));
+    PlayWave(shell_, r[ButtonField::HoverSound], SoundMode(r[ButtonField::SoundMode]));
   });
 }
 
@@ -110,7 +110,7 @@ void ButtonFamily::TrackLeave(QPoint pointerOnScreen) {
   ForEachShown(pointerOnScreen, [this](PictureBox& button, const ElementRecord& r, QPoint pointer) {
     // A freshly loaded button, neither lit nor normal, turns normal at the first tick.
     if (button.BackColor() == kNormal || (button.BackColor() == kLit && InsideOrOnBorder(r.Rect(), pointer))) return;
-    button.LoadPicture(ThemePicture(shell_, r.Field(1)));
+    button.LoadPicture(ThemePicture(shell_, r[ButtonField::NormalPicture]));
     button.SetBackColor(kNormal);
   });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The text inputs and the result lists of the program area, as families like the picture buttons:
 // each control placed and dressed by its theme element line, which the family keeps in its table
-// for the command layer (an input's Enter runs Field7, a list's click Field5).
+// for the command layer (an input's Enter and a list's click run their Command field).
 
 #include <QLineEdit>
 #include <QObject>

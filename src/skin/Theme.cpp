@@ -6,6 +6,7 @@
 #include "platform/PathResolver.h"
 #include "shell/IniAccess.h"
 #include "shell/Shell.h"
+#include "skin/GeneralKeys.h"
 #include "widgets/MultiLineList.h"
 #include "widgets/StockDialogs.h"
 
@@ -21,7 +22,9 @@ QString ThemeFolderFile(const Shell& shell, const QString& name, const QString& 
 void ApplySoundOverride(ElementRecord& record, const QString& soundButton) {
   const QStringList parts = soundButton.split(u',');
   if (parts.size() < 3) return;
-  for (int i = 0; i < 3; ++i) record.Field(3 + i) = parts[i];
+  record[ButtonField::HoverSound] = parts[0];
+  record[ButtonField::ClickSound] = parts[1];
+  record[ButtonField::SoundMode] = parts[2];
 }
 
 QString ThemeNamed(const QString& setting) {
@@ -47,14 +50,15 @@ std::optional<ElementRecord> ThemeElement(Shell& shell, const QString& section, 
 
 void StyleList(MultiLineList& list, const ElementRecord& record) {
   StyleControl(list, record);
-  const QColor text = ParseColour(record.Field(3));
-  const QColor back = ParseColour(record.Field(4));
+  const QColor text = ParseColour(record[TextField::Colour]);
+  const QColor back = ParseColour(record[TextField::BackColour]);
   list.SetBackColour(back);
   list.SetHighlightColours(text, back);
 }
 
 QColor FocusColour(Shell& shell) {
-  const std::optional<QString> colour = ThemeValue(shell, QStringLiteral("GENERAL"), QStringLiteral("focuscolour"));
+  const std::optional<QString> colour =
+      ThemeValue(shell, QLatin1String(general_keys::kSection), QLatin1String(general_keys::kFocusColour));
   return colour ? ParseColour(*colour) : QColor(Qt::white);
 }
 
@@ -83,12 +87,12 @@ bool IsPlainFileName(const QString& name) {
 
 void StyleControl(QWidget& control, const ElementRecord& record) {
   control.setGeometry(record.Rect());
-  QFont font(record.Field(1));
-  if (const double size = record.Field(2).toDouble(); size > 0) font.setPointSizeF(size);
+  QFont font(record[TextField::Font]);
+  if (const double size = record[TextField::FontSize].toDouble(); size > 0) font.setPointSizeF(size);
   control.setFont(font);
   QPalette palette = control.palette();
-  const QColor text = ParseColour(record.Field(3));
-  const QColor back = ParseColour(record.Field(4));
+  const QColor text = ParseColour(record[TextField::Colour]);
+  const QColor back = ParseColour(record[TextField::BackColour]);
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     palette.setColor(role, text);
   }
@@ -100,7 +104,7 @@ void StyleControl(QWidget& control, const ElementRecord& record) {
 
 void LoadButtons(Shell& shell, const QString& section, int maxNumber, ButtonTable& table,
                  const std::function<void(int index, const ElementRecord& record)>& place) {
-  LoadButtons(shell, section, QStringLiteral("button"), maxNumber, table, place);
+  LoadButtons(shell, section, QLatin1String(general_keys::kButton), maxNumber, table, place);
 }
 
 void LoadButtons(Shell& shell, const QString& section, const QString& kind, int maxNumber, ButtonTable& table,

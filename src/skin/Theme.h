@@ -51,12 +51,12 @@ QString ThemeSound(const Shell& shell, const QString& name);
 // No path separator and no "..": a name that stays inside its folder.
 bool IsPlainFileName(const QString& name);
 
-// The user's "soundbutton"N value "hover,click,mode" replaces Field3 to Field5; with fewer parts
-// the theme's sounds stay.
+// The user's "soundbutton"N value "hover,click,mode" replaces the hover sound, click sound and sound mode; with fewer
+// parts the theme's sounds stay.
 void ApplySoundOverride(ElementRecord& record, const QString& soundButton);
 
-// Places a text control at the record's rectangle and dresses it: font name Field1, size Field2,
-// text colour Field3, background colour Field4.
+// Places a text control at the record's rectangle and dresses it with its TextField font, size,
+// text colour and background colour.
 void StyleControl(QWidget& control, const ElementRecord& record);
 
 // As StyleControl for a multi-line list, whose selected line shows the list's own colours the

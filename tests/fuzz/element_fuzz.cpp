@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   if (const std::optional<orvax::ElementRecord> element = orvax::ParseElement(text)) {
     Require(orvax::ParseElement(orvax::JoinElement(*element)) == element, "a joined element parses back to itself");
-    orvax::SoundMode(element->Field(5));
+    orvax::SoundMode((*element)[orvax::ButtonField::SoundMode]);
   }
 
   const QColor colour = orvax::ParseColour(text);

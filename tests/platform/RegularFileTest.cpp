@@ -45,7 +45,7 @@ bool TakesSound(const QString& path) {
   return media.Open(path) || SdlSoundService(audio).Length(path) > 0;
 }
 
-bool ThemeCheckTakes(const QString& folder, theme_check::Field kind) {
+bool ThemeCheckTakes(const QString& folder, theme_check::Holds kind) {
   theme_check::ThemeMedia media(folder);
   const std::optional<QString> fault = media.NewFault(kind, QStringLiteral("target"));
   EXPECT_TRUE(fault && fault->contains(QStringLiteral("cannot be read"))) << fault.value_or("no fault").toStdString();
@@ -72,11 +72,11 @@ const Reader kReaders[] = {
     {"movie", ".avi", [](const QString&, const QString& path) { return AviMovie::Read(path).has_value(); }},
     {"shortcut", ".url", [](const QString&, const QString& path) { return !ReadShortcutUrl(path).isEmpty(); }},
     {"theme check of a picture", ".bmp",
-     [](const QString& folder, const QString&) { return ThemeCheckTakes(folder, theme_check::Field::Picture); }},
+     [](const QString& folder, const QString&) { return ThemeCheckTakes(folder, theme_check::Holds::Picture); }},
     {"theme check of a movie", ".avi",
-     [](const QString& folder, const QString&) { return ThemeCheckTakes(folder, theme_check::Field::Movie); }},
+     [](const QString& folder, const QString&) { return ThemeCheckTakes(folder, theme_check::Holds::Movie); }},
     {"theme check of a sound", ".wav",
-     [](const QString& folder, const QString&) { return ThemeCheckTakes(folder, theme_check::Field::Sound); }},
+     [](const QString& folder, const QString&) { return ThemeCheckTakes(folder, theme_check::Holds::Sound); }},
     {"theme check of a layout", "800.ini",
      [](const QString& folder, const QString&) {
        const std::vector<theme_check::Finding> findings = theme_check::CheckTheme(folder, QStringLiteral("target"));

@@ -27,7 +27,7 @@ TEST(ElementRecord, ParsesNumbersAndFields) {
     ASSERT_EQ(record.has_value(), c.rect.has_value()) << c.line;
     if (!record) continue;
     EXPECT_EQ(record->Rect(), QRect((*c.rect)[0], (*c.rect)[1], (*c.rect)[2], (*c.rect)[3])) << c.line;
-    for (int f = 1; f <= 7; ++f) EXPECT_EQ(record->Field(f), c.fields[f - 1]) << c.line << " field " << f;
+    for (size_t f = 0; f < 7; ++f) EXPECT_EQ(record->Fields[f], c.fields[f]) << c.line << " Field" << f + 1;
   }
 }
 

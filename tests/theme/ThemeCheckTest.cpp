@@ -58,6 +58,15 @@ class ThemeCopy {
     return 0;
   }
 
+  // Adds `text` at the end of a layout file and returns the number of its first line.
+  int Append(const QString& file, const QString& text) {
+    QStringList lines = ReadLines(file);
+    while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    const int first = int(lines.size()) + 1;
+    WriteLines(file, lines << text);
+    return first;
+  }
+
   void WriteMedia(const QString& name, const QByteArray& bytes) const {
     QFile file(Themes() + QStringLiteral("/Default/") + name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -91,6 +100,14 @@ std::function<std::optional<QString>(const QString&)> SetField(int index, const 
 
 std::optional<QString> Drop(const QString&) { return std::nullopt; }
 
+// The line under another key name.
+std::function<std::optional<QString>(const QString&)> Rename(const QString& key) {
+  return [key](const QString& line) -> std::optional<QString> { return key + line.mid(line.indexOf(u'=')); };
+}
+
+// The line, then the same line again.
+std::optional<QString> Twice(const QString& line) { return line + u'\n' + line; }
+
 std::string Listed(const std::vector<Finding>& findings) {
   QStringList lines;
   for (const Finding& finding : findings) lines << theme_check::FormatFinding(finding);
@@ -107,6 +124,7 @@ struct DamageCase {
   const char* junkFile;  // written into the theme folder when not empty
   Level level;
   const char* text;  // what the finding says, in part
+  int below = 0;     // the finding stands this many lines below the changed one
 };
 
 class ThemeCheckDamage : public ::testing::TestWithParam<DamageCase> {};
@@ -122,7 +140,7 @@ TEST_P(ThemeCheckDamage, IsFoundOnceAtItsLine) {
 
   ASSERT_EQ(findings.size(), 1u) << Listed(findings);
   EXPECT_EQ(QFileInfo(findings[0].file).fileName(), layout);
-  EXPECT_EQ(findings[0].line, line);
+  EXPECT_EQ(findings[0].line, line + damage.below);
   EXPECT_EQ(findings[0].level, damage.level);
   EXPECT_TRUE(findings[0].text.contains(QLatin1String(damage.text))) << findings[0].text.toStdString();
 }
@@ -142,9 +160,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "broken.bmp does not decode"},
         DamageCase{"MovieThatDoesNotDecode", "SHUTDOWN", "movie1", SetField(4, "broken"), "broken.avi", Level::Error,
                    "broken.avi does not decode"},
+        // The shell goes on without a sound.
         DamageCase{"SoundThatDoesNotDecode", "DATABASE", "soundsearchfound",
-                   [](const QString&) { return QStringLiteral("soundsearchfound=broken"); }, "broken.wav", Level::Error,
-                   "broken.wav does not decode"},
+                   [](const QString&) { return QStringLiteral("soundsearchfound=broken"); }, "broken.wav",
+                   Level::Warning, "broken.wav does not decode"},
+        DamageCase{"MissingHoverSound", "DESKTOP", "button2", SetField(6, "nosuchsound"), "", Level::Warning,
+                   "nosuchsound.wav is not in the theme folder"},
+        // A slip loses the element it was meant to be.
+        DamageCase{"MisspelledKey", "DESKTOP", "button2", Rename("buton2"), "", Level::Error,
+                   "the shell reads no key buton2 in [DESKTOP]: did you mean button2?"},
+        DamageCase{"UnknownKeyNearNoOther", "DESKTOP", "button2", Rename("glitter"), "", Level::Warning,
+                   "the shell reads no key glitter in [DESKTOP]"},
+        DamageCase{"DuplicateKey", "EXPLORER", "driveX", Twice, "", Level::Warning, "driveX again (first at line", 1},
+        DamageCase{"FontNotInstalled", "PADD", "label1", SetField(4, "DejaVu Sanz"), "", Level::Warning,
+                   "font \"DejaVu Sanz\" is not installed"},
+        DamageCase{"PictureOfAnotherSize", "BROWSER", "historyback", SetField(2, "230"), "", Level::Warning,
+                   "picture browser1024_historybox is 240x406, its element 230x406"},
+        DamageCase{"ButtonUnderTheProgramArea", "DESKTOP", "button1", SetField(0, "100"), "", Level::Warning,
+                   "lies under the program area (204,60 804x648)"},
         DamageCase{"UnknownCommandWord", "DESKTOP", "button9", SetField(9, "ACTIONEXPLODE"), "", Level::Error,
                    "unknown command word ACTIONEXPLODE"},
         DamageCase{"ElementOutsideItsScreen", "DESKTOP", "button1", SetField(0, "900"), "", Level::Error,
@@ -154,6 +187,30 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"ElementOutsideItsDialog", "SHUTDOWN", "button1", SetField(2, "400"), "", Level::Error,
                    "outside the dialog's background"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+// Headers and sections the shell reads otherwise than they look, or not at all.
+TEST(ThemeCheck, SectionsTheShellDoesNotReadAreToldAtTheirHeaders) {
+  const struct {
+    const char* added;
+    const char* text;
+  } cases[] = {
+      {"[DESKTOP]\nbutton1=1,1,1,1", "[DESKTOP] again (first at line 16): the shell reads only the first"},
+      {"[DESKTOPP]\nbutton1=1,1,1,1", "the shell reads no section [DESKTOPP]: did you mean DESKTOP?"},
+      {"[SHUTDOWN\nbutton1=1,1,1,1", "the section header has no closing ]: the shell reads it as [SHUTDOWN]"},
+      {"SHUTDOWN]", "\"SHUTDOWN]\" is neither a key (name=value) nor a section header"},
+  };
+  for (const auto& c : cases) {
+    ThemeCopy theme;
+    const QString layout = QStringLiteral("Default1024.ini");
+    const int line = theme.Append(layout, QLatin1String(c.added));
+    const std::vector<Finding> findings = theme_check::CheckTheme(theme.Themes(), QStringLiteral("Default"));
+    std::vector<Finding> found;
+    for (const Finding& finding : findings)
+      if (finding.level == Level::Warning && finding.text.contains(QLatin1String(c.text))) found.push_back(finding);
+    ASSERT_EQ(found.size(), 1u) << c.added << "\n" << Listed(findings);
+    EXPECT_EQ(found[0].line, line) << c.added;
+  }
+}
 
 TEST(ThemeCheck, DefaultThemeHasEveryKeyTheShellReadsAndNothingToTell) {
   // Every key the checker's table expects is in each generated layout file: the table and the

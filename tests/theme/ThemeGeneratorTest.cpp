@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "app/Panels.h"
+#include "app/ShellSchema.h"
+#include "dialogs/DialogKeys.h"
 #include "ini/IniStore.h"
 #include "panels/browser/BrowserKeys.h"
 #include "panels/database/DatabaseData.h"
@@ -364,13 +366,13 @@ TEST_P(DefaultThemeLayout, EveryLitButtonIsBrighterThanItsNormalPicture) {
 
 TEST_P(DefaultThemeLayout, GateSoundsAndWaveBoxHeader) {
   QSet<QString> gate;
-  for (const char* key : {"inputstart", "inputok", "inputfail"}) {
-    const QString sound = Value("SECURITY", key).value_or("");
+  for (const char* key : {dialog_keys::kGateStart, dialog_keys::kGateRight, dialog_keys::kGateWrong}) {
+    const QString sound = Value(dialog_keys::kGateSection, key).value_or("");
     ExpectPlayableSound(sound);
     gate << sound;
   }
   EXPECT_EQ(gate.size(), 3) << "the gate's three moments should sound different";
-  EXPECT_EQ(Value("WAVEBOX", "headerreg"), "SELECT A SOUND");
+  EXPECT_EQ(Value(dialog_keys::kWaveBoxSection, dialog_keys::kWaveBoxHeader), "SELECT A SOUND");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeLayout, ::testing::ValuesIn(kAllScreens),
@@ -378,59 +380,53 @@ INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeLayout, ::testing::ValuesIn(kAllSc
                            return "Width" + std::to_string(info.param.width);
                          });
 
-// What a dialog's section must hold. Texts are label, entry and list lines: position, font, size,
-// text colour, background colour; movies are position, movie and, for the requester, its alarm.
+// The keys of `section` whose element lines are of one of `kinds`, as the schema declares them,
+// numbered sets counted out.
+QStringList SchemaKeys(const char* section, std::initializer_list<const theme_schema::ElementKind*> kinds) {
+  QStringList keys;
+  for (const theme_schema::SectionRule& rule : ShellSchema()) {
+    if (qstrcmp(rule.section, section) != 0) continue;
+    for (const theme_schema::KeyRule& key : rule.keys) {
+      if (std::ranges::find(kinds, key.element) != kinds.end()) keys << key.Names();
+    }
+  }
+  return keys;
+}
+
+// What a dialog's section must hold beside what the schema says of it: each button's command.
 struct Dialog {
   const char* section;
   std::vector<std::pair<const char*, const char*>> commands;  // button key, command
-  std::vector<const char*> texts;
-  std::vector<const char*> movies;
-  bool alarms;
-  bool pictureInProgram;  // the about box: 420x280, drawn by the program
+  bool pictureInProgram;                                      // the about box: 420x280, drawn by the program
 };
 
 void PrintTo(const Dialog& dialog, std::ostream* out) { *out << dialog.section; }
 
 const Dialog kDialogs[] = {
-    {"REQUESTER",
+    {dialog_keys::kRequesterSection,
      {{"button1", "ACTIONOK"}, {"button2", "ACTIONCLOSE"}, {"button3", "ACTIONOK"}},
-     {"label1"},
-     {"moviegreen", "movieyellow", "moviered"},
-     true,
      false},
-    {"INPUTBOX", {{"button1", "ACTIONOK"}, {"button2", "ACTIONCLOSE"}}, {"label1", "input1"}, {}, false, false},
-    {"WAVEBOX",
+    {dialog_keys::kInputBoxSection, {{"button1", "ACTIONOK"}, {"button2", "ACTIONCLOSE"}}, false},
+    {dialog_keys::kWaveBoxSection,
      {{"button1", "ACTIONPLAYWAVE"}, {"button2", "WAVEBOXOK"}, {"button3", "ACTIONCLOSE"}},
-     {"file", "label1", "label2"},
-     {},
-     false,
      false},
-    {"SHUTDOWN",
+    {dialog_keys::kShutDownSection,
      {{"button1", "ACTIONRELOGON"},
       {"button2", "ACTIONSHUTDOWN"},
       {"button3", "ACTIONREBOOT"},
       {"button4", "ACTIONCLOSE"},
       {"button5", "LOCKTERMINAL"}},
-     {},
-     {"movie1"},
-     false,
      false},
-    {"EXPLORERDRAG",
+    {explorer_keys::kDragSection,
      {{"button1", "EXPLORERDRAGCOPY"},
       {"button2", "EXPLORERDRAGMOVE"},
       {"button3", "EXPLORERDRAGSHORTCUT"},
       {"button5", "ACTIONCLOSE"}},
-     {"label1", "label2"},
-     {},
-     false,
      false},
-    {"FAVORITE",
+    {browser_keys::kFavoriteSection,
      {{"button1", "FAVORITEOK"}, {"button2", "FAVORITENEW"}, {"button3", "ACTIONCLOSE"}},
-     {"label1", "directory", "input1"},
-     {},
-     false,
      false},
-    {"ABOUT", {{"button1", "ACTIONCLOSE"}}, {}, {}, false, true},
+    {dialog_keys::kAboutSection, {{"button1", "ACTIONCLOSE"}}, true},
 };
 
 class DefaultThemeDialog : public LayoutFileTest, public ::testing::WithParamInterface<std::tuple<Screen, Dialog>> {
@@ -445,16 +441,21 @@ class DefaultThemeDialog : public LayoutFileTest, public ::testing::WithParamInt
     return {QPoint(0, 0), Picture(Value(Section(), "background").value_or("")).size()};
   }
 
-  std::vector<std::pair<std::string, Element>> Elements(const std::vector<const char*>& keys) {
+  QStringList Texts() const { return SchemaKeys(Expected().section, {&theme_schema::TextElement()}); }
+  QStringList Alarms() const { return SchemaKeys(Expected().section, {&theme_schema::AlarmElement()}); }
+  QStringList Movies() const {
+    return SchemaKeys(Expected().section, {&theme_schema::AlarmElement(), &theme_schema::MovieElement()});
+  }
+
+  std::vector<std::pair<std::string, Element>> Elements(const QStringList& keys) {
     std::vector<std::pair<std::string, Element>> elements;
-    for (const char* key : keys) elements.emplace_back(key, ElementOf(Section(), key));
+    for (const QString& key : keys) elements.emplace_back(key.toStdString(), ElementOf(Section(), key));
     return elements;
   }
 
   std::vector<std::pair<std::string, Element>> AllElements() {
-    std::vector<const char*> keys = Expected().texts;
-    keys.insert(keys.end(), Expected().movies.begin(), Expected().movies.end());
-    for (const auto& [button, command] : Expected().commands) keys.push_back(button);
+    QStringList keys = Texts() + Movies();
+    for (const auto& [button, command] : Expected().commands) keys << QLatin1String(button);
     return Elements(keys);
   }
 
@@ -485,20 +486,21 @@ TEST_P(DefaultThemeDialog, BackgroundAndMoviesLoad) {
     ASSERT_TRUE(background);
     EXPECT_FALSE(Picture(*background).isNull()) << background->toStdString();
   }
+  const bool sounds = !Alarms().isEmpty();
   QSet<QString> alarms;
-  for (const auto& [key, movieLine] : Elements(Expected().movies)) {
-    ASSERT_GE(movieLine.fields.size(), Expected().alarms ? 2 : 1) << key;
+  for (const auto& [key, movieLine] : Elements(Movies())) {
+    ASSERT_GE(movieLine.fields.size(), sounds ? 2 : 1) << key;
     std::optional<AviMovie> movie = AviMovie::Read(kThemeFolder + movieLine.fields[0] + ".avi");
     ASSERT_TRUE(movie) << key << ": " << movieLine.fields[0].toStdString() << ".avi does not load";
     EXPECT_GT(movie->FrameCount(), 1) << key;
     EXPECT_EQ(movie->FrameSize(), movieLine.rect.size()) << key;
     for (int frame = 0; frame < movie->FrameCount(); ++frame) EXPECT_FALSE(movie->Frame(frame).isNull()) << key;
-    if (!Expected().alarms) continue;
+    if (!sounds) continue;
     ExpectPlayableSound(movieLine.fields[1]);
     alarms << movieLine.fields[1];
   }
-  if (Expected().alarms) {
-    EXPECT_EQ(alarms.size(), qsizetype(Expected().movies.size())) << "each kind of message has its own alarm";
+  if (sounds) {
+    EXPECT_EQ(alarms.size(), Alarms().size()) << "each kind of message has its own alarm";
   }
 }
 
@@ -522,7 +524,7 @@ TEST_P(DefaultThemeDialog, EverythingLiesInsideTheDialogAndItsOutline) {
 }
 
 TEST_P(DefaultThemeDialog, TextsAreLightOnDark) {
-  for (const auto& [key, text] : Elements(Expected().texts)) ExpectLightTextOnDark(key, text);
+  for (const auto& [key, text] : Elements(Texts())) ExpectLightTextOnDark(key, text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DefaultThemeDialog,
@@ -544,13 +546,9 @@ std::string Describe(const QRect& r) {
 
 // The organizer's keys by what they are. The panel lies on the program area, its agenda view on
 // the panel's sub-view area (inlay), and the agenda's date keys on their tray (modeback).
-const QStringList kPanelTexts{organizer_keys::kPanelTitle, organizer_keys::kOverview};
+const QStringList kPanelTexts = SchemaKeys(organizer_keys::kPanelSection, {&theme_schema::TextElement()});
 const QStringList kPanelButtons = Numbered(organizer_keys::kButton, 1, 7);
-const QStringList kAgendaTexts =
-    QStringList{organizer_keys::kSubviewTitle, organizer_keys::kSubviewList, organizer_keys::kAgendaSpareInput,
-                organizer_keys::kAgendaText} +
-    Numbered(organizer_keys::kAgendaKind, 0, 1) + Numbered(organizer_keys::kAgendaLabel, 1, 7) +
-    Numbered(organizer_keys::kAgendaPriority, 1, 7) + Numbered(organizer_keys::kAgendaWeekday, 0, 6);
+const QStringList kAgendaTexts = SchemaKeys(organizer_keys::kAgendaSection, {&theme_schema::TextElement()});
 const QStringList kAgendaButtons = Numbered(organizer_keys::kButton, 1, 14);
 const QStringList kDateKeys = Numbered(organizer_keys::kAgendaDateKey, 1, 6);
 

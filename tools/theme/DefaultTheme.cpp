@@ -12,6 +12,7 @@
 #include "ThemeFolder.h"
 #include "ThemeSounds.h"
 #include "ThemeWriter.h"
+#include "skin/GeneralKeys.h"
 
 namespace orvax::theme {
 
@@ -31,19 +32,19 @@ const ButtonLook kDesktopButtons[kDesktopButtonCount] = {
 const QString kDesktop = QStringLiteral("desktop");
 
 void WriteGeneral(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
-  ini.AddSection(QStringLiteral("GENERAL"));
-  ini.AddKey(QStringLiteral("title"), QStringLiteral("ORVAX Terminal"));
-  ini.AddKey(QStringLiteral("background"),
+  ini.AddSection(QLatin1String(general_keys::kSection));
+  ini.AddKey(QLatin1String(general_keys::kTitle), QStringLiteral("ORVAX Terminal"));
+  ini.AddKey(QLatin1String(general_keys::kBackground),
              folder.SavePicture(PerScreenName(kDesktop, layout), DesktopBackground(layout)));
-  ini.AddKey(QStringLiteral("playSounds"), QStringLiteral("true"));
-  ini.AddKey(QStringLiteral("playbacksound"), QStringLiteral("TRUE"));
-  ini.AddKey(QStringLiteral("backsound"), sounds.background);
-  ini.AddKey(QStringLiteral("startup"), sounds.startup);
-  ini.AddKey(QStringLiteral("playAnimations"), QStringLiteral("true"));
-  ini.AddKey(QStringLiteral("timeAnimations"), QString::number(kSlidePauseMilliseconds));
-  ini.AddKey(QStringLiteral("program"), ElementLine(layout.ProgramArea()));
+  ini.AddKey(QLatin1String(general_keys::kPlaySounds), QStringLiteral("true"));
+  ini.AddKey(QLatin1String(general_keys::kPlayBackSound), QStringLiteral("TRUE"));
+  ini.AddKey(QLatin1String(general_keys::kBackSound), sounds.background);
+  ini.AddKey(QLatin1String(general_keys::kStartupSound), sounds.startup);
+  ini.AddKey(QLatin1String(general_keys::kPlayAnimations), QStringLiteral("true"));
+  ini.AddKey(QLatin1String(general_keys::kTimeAnimations), QString::number(kSlidePauseMilliseconds));
+  ini.AddKey(QLatin1String(general_keys::kProgram), ElementLine(layout.ProgramArea()));
   // The keyboard's focus outline glows in the desktop's accent.
-  ini.AddKey(QStringLiteral("focuscolour"), ColourText(Lit(kSky)));
+  ini.AddKey(QLatin1String(general_keys::kFocusColour), ColourText(Lit(kSky)));
 }
 
 ButtonStyle DesktopButtonStyle(const Layout& layout) {
@@ -60,10 +61,10 @@ QString DesktopButtonLine(const ThemeFolder& folder, const Layout& layout, const
 }
 
 void WriteDesktop(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
-  ini.AddSection(QStringLiteral("DESKTOP"));
+  ini.AddSection(QLatin1String(general_keys::kDesktopSection));
   const QRect movie = layout.DesktopMovie();
   const QString scanner = PerScreenName(QStringLiteral("scanner"), layout);
-  ini.AddKey(QStringLiteral("desktopmovie1"),
+  ini.AddKey(QLatin1String(general_keys::kDesktopMovie),
              ElementLine(movie, {folder.SaveMovie(scanner, ScannerMovie(movie.size()))}));
   const ButtonStyle style = DesktopButtonStyle(layout);
   for (int i = 0; i < kDesktopButtonCount; ++i)

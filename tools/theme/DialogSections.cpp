@@ -8,6 +8,10 @@
 #include "DialogPictures.h"
 #include "Palette.h"
 #include "Sections.h"
+#include "dialogs/DialogKeys.h"
+#include "panels/browser/BrowserKeys.h"
+#include "panels/explorer/ExplorerKeys.h"
+#include "skin/GeneralKeys.h"
 
 namespace orvax::theme {
 
@@ -48,7 +52,7 @@ DialogLook LookOf(const DialogPlan& plan, const Layout& layout) {
 
 void WriteOutline(ThemeWriter& ini, const Layout& layout, const QSize& designSize) {
   const QSize size = layout.Scaled(QRect(QPoint(), designSize)).size();
-  ini.AddKey(QStringLiteral("layout"), OutlineText(DialogOutline(size, layout.Scaled(kChamfer))));
+  ini.AddKey(QLatin1String(dialog_keys::kLayout), OutlineText(DialogOutline(size, layout.Scaled(kChamfer))));
 }
 
 // Opens the dialog's section with what every dialog has: the background picture, the buttons and
@@ -57,7 +61,8 @@ void WriteDialogFrame(ThemeWriter& ini, const ThemeFolder& folder, const Layout&
                       const DialogPlan& plan) {
   const QString name = PerScreenName(QString::fromLatin1(plan.pictureName), layout);
   ini.AddSection(QString::fromLatin1(plan.section));
-  ini.AddKey(QStringLiteral("background"), folder.SavePicture(name, DialogBackground(LookOf(plan, layout))));
+  ini.AddKey(QLatin1String(general_keys::kBackground),
+             folder.SavePicture(name, DialogBackground(LookOf(plan, layout))));
   WriteButtonSet(ini, folder, layout, sounds, plan.buttonSize, plan.buttons, name);
   WriteOutline(ini, layout, plan.size);
 }
@@ -67,7 +72,7 @@ void WriteDialogFrame(ThemeWriter& ini, const ThemeFolder& folder, const Layout&
 void WriteRequester(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
   const QRect message(114, 48, 280, 96);
   const QRect light(28, 64, 64, 64);
-  const DialogPlan plan{"REQUESTER",
+  const DialogPlan plan{dialog_keys::kRequesterSection,
                         "requester",
                         "SYSTEM MESSAGE",
                         kSky,
@@ -85,23 +90,23 @@ void WriteRequester(ThemeWriter& ini, const ThemeFolder& folder, const Layout& l
     const char* movie;
     QColor colour;
     QString alarm;
-  } lights[] = {{"moviegreen", "signalgreen", kSignalGreen, sounds.alarmGreen},
-                {"movieyellow", "signalyellow", kSignalYellow, sounds.alarmYellow},
-                {"moviered", "signalred", kSignalRed, sounds.alarmRed}};
+  } lights[] = {{dialog_keys::kSignalGreen, "signalgreen", kSignalGreen, sounds.alarmGreen},
+                {dialog_keys::kSignalYellow, "signalyellow", kSignalYellow, sounds.alarmYellow},
+                {dialog_keys::kSignalRed, "signalred", kSignalRed, sounds.alarmRed}};
   const QRect lightRect = Placed(layout, light);
   for (const auto& l : lights) {
     const QString movie = folder.SaveAviMovie(PerScreenName(QString::fromLatin1(l.movie), layout),
                                               SignalLightMovie(lightRect.width(), l.colour));
     ini.AddKey(QString::fromLatin1(l.key), ElementLine(lightRect, {movie, l.alarm}));
   }
-  ini.AddKey(QStringLiteral("label1"), TextLine(layout, message, kTextPoints, WellColour()));
+  ini.AddKey(QLatin1String(dialog_keys::kRequesterText), TextLine(layout, message, kTextPoints, WellColour()));
 }
 
 void WriteInputBox(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
   const QRect prompt(24, 42, 372, 40);
   const QRect entry(28, 94, 364, 26);
   const DialogPlan plan{
-      "INPUTBOX",
+      dialog_keys::kInputBoxSection,
       "inputbox",
       "DATA ENTRY",
       kTeal,
@@ -111,8 +116,8 @@ void WriteInputBox(ThemeWriter& ini, const ThemeFolder& folder, const Layout& la
       {entry.adjusted(-4, -4, 4, 4)},
       {}};
   WriteDialogFrame(ini, folder, layout, sounds, plan);
-  ini.AddKey(QStringLiteral("label1"), TextLine(layout, prompt, kTextPoints, kConsoleBlack));
-  ini.AddKey(QStringLiteral("input1"), TextLine(layout, entry, kTextPoints, WellColour()));
+  ini.AddKey(QLatin1String(dialog_keys::kInputBoxText), TextLine(layout, prompt, kTextPoints, kConsoleBlack));
+  ini.AddKey(QLatin1String(dialog_keys::kInputBoxEntry), TextLine(layout, entry, kTextPoints, WellColour()));
 }
 
 // The theme's sounds in a list on the left, the chosen one and the buttons on the right.
@@ -120,7 +125,7 @@ void WriteWaveBox(ThemeWriter& ini, const ThemeFolder& folder, const Layout& lay
   const QRect header(24, 40, 392, 22);
   const QRect list(28, 72, 228, 210);
   const QRect chosen(276, 72, 136, 24);
-  const DialogPlan plan{"WAVEBOX",
+  const DialogPlan plan{dialog_keys::kWaveBoxSection,
                         "wavebox",
                         "SOUND LIBRARY",
                         kLilac,
@@ -132,15 +137,15 @@ void WriteWaveBox(ThemeWriter& ini, const ThemeFolder& folder, const Layout& lay
                         {list.adjusted(-4, -4, 4, 4), chosen.adjusted(-4, -4, 4, 4)},
                         {}};
   WriteDialogFrame(ini, folder, layout, sounds, plan);
-  ini.AddKey(QStringLiteral("headerreg"), QStringLiteral("SELECT A SOUND"));
-  ini.AddKey(QStringLiteral("file"), TextLine(layout, list, kTextPoints, WellColour()));
-  ini.AddKey(QStringLiteral("label1"), TextLine(layout, chosen, kTextPoints, WellColour()));
-  ini.AddKey(QStringLiteral("label2"), TextLine(layout, header, kTextPoints, kConsoleBlack));
+  ini.AddKey(QLatin1String(dialog_keys::kWaveBoxHeader), QStringLiteral("SELECT A SOUND"));
+  ini.AddKey(QLatin1String(dialog_keys::kWaveBoxFiles), TextLine(layout, list, kTextPoints, WellColour()));
+  ini.AddKey(QLatin1String(dialog_keys::kWaveBoxChoice), TextLine(layout, chosen, kTextPoints, WellColour()));
+  ini.AddKey(QLatin1String(dialog_keys::kWaveBoxHeading), TextLine(layout, header, kTextPoints, kConsoleBlack));
 }
 
 void WriteShutdown(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
   const QRect power(48, 104, 96, 96);
-  const DialogPlan plan{"SHUTDOWN",
+  const DialogPlan plan{dialog_keys::kShutDownSection,
                         "shutdown",
                         "POWER CONTROL",
                         kCoral,
@@ -157,7 +162,7 @@ void WriteShutdown(ThemeWriter& ini, const ThemeFolder& folder, const Layout& la
   const QRect powerRect = Placed(layout, power);
   const QString movie =
       folder.SaveAviMovie(PerScreenName(QStringLiteral("power"), layout), PowerMovie(powerRect.width(), kCoral));
-  ini.AddKey(QStringLiteral("movie1"), ElementLine(powerRect, {movie}));
+  ini.AddKey(QLatin1String(dialog_keys::kShutDownMovie), ElementLine(powerRect, {movie}));
 }
 
 // Where a dropped file comes from and where it would go, one above the other, with the three
@@ -165,7 +170,7 @@ void WriteShutdown(ThemeWriter& ini, const ThemeFolder& folder, const Layout& la
 void WriteDragDialog(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
   const QRect source(28, 48, 424, 40);
   const QRect destination(28, 104, 424, 40);
-  const DialogPlan plan{"EXPLORERDRAG",
+  const DialogPlan plan{explorer_keys::kDragSection,
                         "explorerdrag",
                         "TRANSFER",
                         kLime,
@@ -178,8 +183,8 @@ void WriteDragDialog(ThemeWriter& ini, const ThemeFolder& folder, const Layout& 
                         {source.adjusted(-4, -4, 4, 4), destination.adjusted(-4, -4, 4, 4)},
                         {}};
   WriteDialogFrame(ini, folder, layout, sounds, plan);
-  ini.AddKey(QStringLiteral("label1"), TextLine(layout, source, kTextPoints, WellColour()));
-  ini.AddKey(QStringLiteral("label2"), TextLine(layout, destination, kTextPoints, WellColour()));
+  ini.AddKey(QLatin1String(explorer_keys::kDragSource), TextLine(layout, source, kTextPoints, WellColour()));
+  ini.AddKey(QLatin1String(explorer_keys::kDragDestination), TextLine(layout, destination, kTextPoints, WellColour()));
 }
 
 // The browser's favorite dialog: where the shortcut goes above the Favorites folders, the name
@@ -188,7 +193,7 @@ void WriteFavoriteDialog(ThemeWriter& ini, const ThemeFolder& folder, const Layo
   const QRect caption(28, 46, 384, 22);
   const QRect folders(28, 80, 384, 148);
   const QRect name(28, 242, 384, 24);
-  const DialogPlan plan{"FAVORITE",
+  const DialogPlan plan{browser_keys::kFavoriteSection,
                         "favorite",
                         "ADD FAVORITE",
                         kGold,
@@ -200,18 +205,24 @@ void WriteFavoriteDialog(ThemeWriter& ini, const ThemeFolder& folder, const Layo
                         {caption.adjusted(-4, -4, 4, 4), folders.adjusted(-4, -4, 4, 4), name.adjusted(-4, -4, 4, 4)},
                         {}};
   WriteDialogFrame(ini, folder, layout, sounds, plan);
-  ini.AddKey(QStringLiteral("label1"), TextLine(layout, caption, kTextPoints, WellColour()));
-  ini.AddKey(QStringLiteral("directory"), TextLine(layout, folders, kTextPoints, WellColour()));
-  ini.AddKey(QStringLiteral("input1"), TextLine(layout, name, kTextPoints, WellColour()));
+  ini.AddKey(QLatin1String(browser_keys::kFavoriteCaption), TextLine(layout, caption, kTextPoints, WellColour()));
+  ini.AddKey(QLatin1String(browser_keys::kFavoriteFolders), TextLine(layout, folders, kTextPoints, WellColour()));
+  ini.AddKey(QLatin1String(browser_keys::kFavoriteName), TextLine(layout, name, kTextPoints, WellColour()));
 }
 
 // The program brings the about box's picture, at one size on every screen: only the button and
 // the outline come from the theme, unscaled.
 void WriteAbout(ThemeWriter& ini, const ThemeFolder& folder, const ThemeSounds& sounds) {
   const Layout unscaled(kDesignScreen);
-  const DialogPlan plan{
-      "ABOUT", "about", "", {}, {420, 280}, {112, 32}, {{"button1", {"CLOSE", "ACTIONCLOSE", kLilac}, {278, 228}}},
-      {},      {}};
+  const DialogPlan plan{dialog_keys::kAboutSection,
+                        "about",
+                        "",
+                        {},
+                        {420, 280},
+                        {112, 32},
+                        {{"button1", {"CLOSE", "ACTIONCLOSE", kLilac}, {278, 228}}},
+                        {},
+                        {}};
   ini.AddSection(QString::fromLatin1(plan.section));
   WriteButtonSet(ini, folder, unscaled, sounds, plan.buttonSize, plan.buttons, QString::fromLatin1(plan.pictureName));
   WriteOutline(ini, unscaled, plan.size);

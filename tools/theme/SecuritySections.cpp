@@ -9,6 +9,8 @@
 #include "Palette.h"
 #include "Sections.h"
 #include "SecurityPictures.h"
+#include "panels/security/SecurityKeys.h"
+#include "skin/GeneralKeys.h"
 
 namespace orvax::theme {
 
@@ -90,19 +92,21 @@ QString OverviewLine(const Layout& layout) {
 void WriteMovies(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout) {
   const QRect lock = Placed(layout, kLockBay);
   const QRect sweep = layout.Scaled(kSweepBay);
-  ini.AddKey(QStringLiteral("movie1"),
+  ini.AddKey(QLatin1String(security_keys::kMovie) + QStringLiteral("1"),
              ElementLine(lock, {folder.SaveMovie(PerScreenName(QStringLiteral("securitylock"), layout),
                                                  LockMovie(lock.width(), kAccent))}));
-  ini.AddKey(QStringLiteral("movie2"),
+  ini.AddKey(QLatin1String(security_keys::kMovie) + QStringLiteral("2"),
              ElementLine(sweep, {folder.SaveMovie(PerScreenName(QStringLiteral("securitysweep"), layout),
                                                   AccessSweepMovie(sweep.size(), kAccent))}));
 }
 
 void WriteTexts(ThemeWriter& ini, const Layout& layout) {
-  ini.AddKey(QStringLiteral("overview"), OverviewLine(layout));
-  ini.AddKey(QStringLiteral("label1"), TextLine(layout, kEntryText, kListPoints, WellColour()));
+  ini.AddKey(QLatin1String(security_keys::kOverview), OverviewLine(layout));
+  ini.AddKey(QLatin1String(security_keys::kLabel) + QStringLiteral("1"),
+             TextLine(layout, kEntryText, kListPoints, WellColour()));
   for (int row = 0; row < 5; ++row)
-    ini.AddKey(QStringLiteral("label%1").arg(row + 2), TextLine(layout, ValueBox(row), kValuePoints, WellColour()));
+    ini.AddKey(QLatin1String(security_keys::kLabel) + QString::number(row + 2),
+               TextLine(layout, ValueBox(row), kValuePoints, WellColour()));
 }
 
 }  // namespace
@@ -110,16 +114,16 @@ void WriteTexts(ThemeWriter& ini, const Layout& layout) {
 void WriteSecuritySection(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout,
                           const ThemeSounds& sounds) {
   const QString name = PerScreenName(QStringLiteral("security"), layout);
-  ini.AddSection(QStringLiteral("SECURITY"));
-  ini.AddKey(QStringLiteral("background"), folder.SavePicture(name, DialogBackground(PanelLook(layout))));
+  ini.AddSection(QLatin1String(security_keys::kSection));
+  ini.AddKey(QLatin1String(general_keys::kBackground), folder.SavePicture(name, DialogBackground(PanelLook(layout))));
   WriteMovies(ini, folder, layout);
   WriteButtonSet(ini, folder, layout, sounds, kPanelButton, PanelButtons(), name);
   WriteTexts(ini, layout);
   WriteButtonSet(ini, folder, layout, sounds, kValueKey, ValueKeys(), name + QStringLiteral("_key"));
   WriteButtonSet(ini, folder, layout, sounds, kEditButton, EditButtons(), name + QStringLiteral("_edit"));
-  ini.AddKey(QStringLiteral("inputstart"), sounds.gateStart);
-  ini.AddKey(QStringLiteral("inputok"), sounds.gateOk);
-  ini.AddKey(QStringLiteral("inputfail"), sounds.gateFail);
+  ini.AddKey(QLatin1String(dialog_keys::kGateStart), sounds.gateStart);
+  ini.AddKey(QLatin1String(dialog_keys::kGateRight), sounds.gateOk);
+  ini.AddKey(QLatin1String(dialog_keys::kGateWrong), sounds.gateFail);
 }
 
 }  // namespace orvax::theme

@@ -29,15 +29,15 @@ std::optional<ElementRecord> Element(Shell& shell, const char* key) {
   return ThemeElement(shell, kBrowser, QLatin1String(key));
 }
 
-// The side box's list: font Field1 and Field2, the selected line in Field3 behind Field4, lines in
-// Field5 on Field6.
+// The side box's list, dressed by its own kind of element line.
 void DressSideList(MultiLineList& list, const ElementRecord& record) {
-  QFont font(record.Field(1));
-  if (const double size = record.Field(2).toDouble(); size > 0) font.setPointSizeF(size);
+  QFont font(record[SideListField::Font]);
+  if (const double size = record[SideListField::FontSize].toDouble(); size > 0) font.setPointSizeF(size);
   list.setFont(font);
-  list.SetHighlightColours(ParseColour(record.Field(3)), ParseColour(record.Field(4)));
-  list.SetForeColour(ParseColour(record.Field(5)));
-  list.SetBackColour(ParseColour(record.Field(6)));
+  list.SetHighlightColours(ParseColour(record[SideListField::LitBackColour]),
+                           ParseColour(record[SideListField::LitColour]));
+  list.SetForeColour(ParseColour(record[SideListField::Colour]));
+  list.SetBackColour(ParseColour(record[SideListField::BackColour]));
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ bool BrowserPanel::LayOut() {
     navigateSound_ = *sound;
   if (std::optional<ElementRecord> movie = Element(shell_, kBusyMovie)) {
     busyMovie_->setGeometry(movie->Rect());
-    busyMovie_->LoadAnimation(ThemeAnimation(shell_, movie->Field(1)));
+    busyMovie_->LoadAnimation(ThemeAnimation(shell_, (*movie)[MediaField::File]));
     if (QMovie* busy = busyMovie_->Movie()) busy->stop();
     busyMovie_->show();
   }
@@ -213,7 +213,7 @@ void BrowserPanel::ShowSideBox(const char* backKey, const char* boxKey) {
   const std::optional<ElementRecord> box = Element(shell_, boxKey);
   if (back) {
     area_.highlightPicture->setGeometry(back->Rect());
-    area_.highlightPicture->LoadPicture(ThemePicture(shell_, back->Field(1)));
+    area_.highlightPicture->LoadPicture(ThemePicture(shell_, (*back)[MediaField::File]));
   } else if (box) {
     area_.highlightPicture->setGeometry(box->Rect());
   }

@@ -65,14 +65,14 @@ bool DatabasePanel::LayOut() {
   }
   startPicture_.clear();
   if (const auto& picture = layout.startPicture) {
-    startPicture_ = ThemePicture(shell_, picture->Field(1));
+    startPicture_ = ThemePicture(shell_, (*picture)[MediaField::File]);
     picturePlace_ = picture->Rect();
     ShowPicture({});
   }
   if (const auto& movie = layout.entryMovie) moviePlace_ = movie->Rect();
   if (const auto& movie = layout.decorMovie) {
     page_->decoration->setGeometry(movie->Rect());
-    page_->decoration->LoadAnimation(ThemeAnimation(shell_, movie->Field(1)));
+    page_->decoration->LoadAnimation(ThemeAnimation(shell_, (*movie)[MediaField::File]));
     page_->decoration->show();
   }
   if (const auto& list = layout.list) page_->results->Place(0, *list);
@@ -81,7 +81,7 @@ bool DatabasePanel::LayOut() {
   if (const auto& meter = layout.meter) {
     meterFullWidth_ = std::max(0, meter->Width);
     page_->searchMeter->setGeometry(meter->Rect());
-    page_->searchMeter->SetBackColor(ParseColour(meter->Field(1)));
+    page_->searchMeter->SetBackColor(ParseColour((*meter)[ProgressField::BackColour]));
     page_->searchMeter->show();
   }
   return true;

@@ -55,10 +55,10 @@ void PlaceMovie(Shell& shell, MovieControl& movie, const ElementRecord& record) 
   movie.SetAutoPlay(false);
   movie.Stop();
   QPalette palette = movie.palette();
-  palette.setColor(QPalette::Window, ParseColour(record.Field(2)));
+  palette.setColor(QPalette::Window, ParseColour(record[MeterField::BackColour]));
   movie.setPalette(palette);
   movie.setAutoFillBackground(true);
-  movie.Open(ThemeMovie(shell, record.Field(1)));
+  movie.Open(ThemeMovie(shell, record[MeterField::Movie]));
   movie.setGeometry(record.Rect());
 }
 
@@ -176,7 +176,7 @@ bool EngineeringPanel::LayOut() {
     const std::optional<ElementRecord> movie = ThemeElement(shell_, kEngineering, QLatin1String(key));
     if (!movie) continue;
     picture->setGeometry(movie->Rect());
-    picture->LoadAnimation(ThemeAnimation(shell_, movie->Field(1)));
+    picture->LoadAnimation(ThemeAnimation(shell_, (*movie)[MediaField::File]));
     picture->show();
   }
   area_.panelButtons->Load(kEngineering, QLatin1String(keys::kButton), keys::kButtonCount);

@@ -132,7 +132,7 @@ bool ExplorerPanel::LayOut() {
     const auto record = ThemeElement(shell_, kExplorer, QLatin1String(key));
     if (!record) continue;
     list->setGeometry(record->Rect());
-    list->SetColours(ParseColour(record->Field(1)), ParseColour(record->Field(2)));
+    list->SetColours(ParseColour((*record)[FileListField::BackColour]), ParseColour((*record)[FileListField::Colour]));
     list->show();
   }
   return true;

@@ -69,7 +69,7 @@ bool AgendaView::Open() {
   for (size_t i = 0; i < view.kinds.size(); ++i) Dress(*view.kinds[i], layout.kinds[i]);
   if (layout.dateTray) {
     view.dateTray->setGeometry(layout.dateTray->Rect());
-    view.dateTray->LoadPicture(ThemePicture(shell(), layout.dateTray->Field(1)));
+    view.dateTray->LoadPicture(ThemePicture(shell(), (*layout.dateTray)[MediaField::File]));
     view.dateTray->show();
   }
   view.dateKeys->Load(section, QLatin1String(organizer_keys::kAgendaDateKey), 6);

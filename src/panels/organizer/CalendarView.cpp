@@ -75,9 +75,10 @@ void CalendarView::PlaceDayCells() {
                                                          QLatin1String(organizer_keys::kCalendarDayCell));
   dayCellsPlaced_ = cell.has_value();
   if (!cell) return;
-  const QString look = QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; padding-left: 2px; }")
-                           .arg(ParseColour(cell->Field(3)).name(), ParseColour(cell->Field(4)).name(),
-                                ParseColour(cell->Field(5)).name());
+  const QString look =
+      QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; padding-left: 2px; }")
+          .arg(ParseColour((*cell)[DayCellField::Colour]).name(), ParseColour((*cell)[DayCellField::BackColour]).name(),
+               ParseColour((*cell)[DayCellField::BorderColour]).name());
   for (int i = 0; i < kDayBoxes; ++i) {
     QLabel*& day = dayCells_[static_cast<size_t>(i)];
     if (day == nullptr) day = new QLabel(QString::number(i + 1), subview().area);

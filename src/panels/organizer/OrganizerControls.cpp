@@ -41,10 +41,10 @@ void Place(QWidget& control, const std::optional<ElementRecord>& record) {
 void Dress(QWidget& control, const std::optional<ElementRecord>& record) {
   if (!record) return;
   StyleControl(control, *record);
-  if (auto* label = qobject_cast<QLabel*>(&control)) label->setText(record->Field(5));
+  if (auto* label = qobject_cast<QLabel*>(&control)) label->setText((*record)[TextField::Caption]);
   if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
-    button->setText(record->Field(5));
-    ShowIndicator(*button, ParseColour(record->Field(3)));
+    button->setText((*record)[TextField::Caption]);
+    ShowIndicator(*button, ParseColour((*record)[TextField::Colour]));
   }
   control.show();
 }

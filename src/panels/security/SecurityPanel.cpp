@@ -13,12 +13,11 @@
 #include "platform/RegularFile.h"
 #include "shell/IniAccess.h"
 #include "shell/Shell.h"
+#include "skin/GeneralKeys.h"
 #include "skin/Theme.h"
 
 namespace orvax {
 namespace {
-
-constexpr int kPanelButtons = 10;
 
 // The theme file as the INI store reads it: UTF-8 when it is valid UTF-8, else the ANSI code page.
 QString ThemeText(const Shell& shell) {
@@ -71,21 +70,21 @@ SecurityPanel::SecurityPanel(Shell& shell, ProgramArea& area, Dispatcher& comman
 }
 
 bool SecurityPanel::LayOut() {
-  if (!LoadBackground(ThemeValue(shell_, kSecuritySection, QStringLiteral("background")),
+  if (!LoadBackground(ThemeValue(shell_, kSecuritySection, QLatin1String(general_keys::kBackground)),
                       QStringLiteral("Background not available in ini file")))
     return false;
   ShowMovies();
-  area_.panelButtons->Load(kSecuritySection, QStringLiteral("button"), kPanelButtons);
+  area_.panelButtons->Load(kSecuritySection, QLatin1String(general_keys::kButton), security_keys::kButtonCount);
   StyleOverview();
   for (int i = 0; i < int(area_.labels.size()); ++i) {
     QLabel& label = *area_.labels[static_cast<size_t>(i)];
     if (std::optional<ElementRecord> record =
-            ThemeElement(shell_, kSecuritySection, QStringLiteral("label%1").arg(i + 1))) {
+            ThemeElement(shell_, kSecuritySection, QLatin1String(security_keys::kLabel) + QString::number(i + 1))) {
       StyleControl(label, *record);
     }
     label.setAlignment(Qt::AlignLeft | (i == 0 ? Qt::AlignTop : Qt::AlignVCenter));  // the entry's text runs down
   }
-  editorButtons_->Load(kSecuritySection, QStringLiteral("special"), kEditorButtons);
+  editorButtons_->Load(kSecuritySection, QLatin1String(security_keys::kEditorButton), kEditorButtons);
   BuildOverview();
   LoadEntry(-1);
   return true;
@@ -95,25 +94,26 @@ void SecurityPanel::ShowMovies() {
   for (int i = 0; i < int(animations.size()); ++i) {
     AnimatedPicture& movie = *animations[static_cast<size_t>(i)];
     const std::optional<ElementRecord> record =
-        ThemeElement(shell_, kSecuritySection, QStringLiteral("movie%1").arg(i + 1));
+        ThemeElement(shell_, kSecuritySection, QLatin1String(security_keys::kMovie) + QString::number(i + 1));
     if (!record) continue;
     movie.setGeometry(record->Rect());
-    movie.LoadAnimation(ThemeAnimation(shell_, record->Field(1)));
+    movie.LoadAnimation(ThemeAnimation(shell_, (*record)[MediaField::File]));
     movie.show();
   }
 }
 
-// Field3 is the text colour and Field5 the background; Field4 and Field6 are the selected item's
-// background and text, and Field7 colours each item's first line, its heading.
+// The overview's own kind of element line: its colours, the selected item's and each heading's.
 void SecurityPanel::StyleOverview() {
-  const std::optional<ElementRecord> overview = ThemeElement(shell_, kSecuritySection, QStringLiteral("overview"));
+  const std::optional<ElementRecord> overview =
+      ThemeElement(shell_, kSecuritySection, QLatin1String(security_keys::kOverview));
   if (!overview) return;
   MultiLineList& list = *area_.highlightList;
   area_.highlightPicture->setGeometry(overview->Rect());
   StyleControl(list, *overview);
   list.setGeometry(0, 0, overview->Width, overview->Height);
-  list.SetBackColour(ParseColour(overview->Field(5)));
-  list.SetHighlightColours(ParseColour(overview->Field(4)), ParseColour(overview->Field(6)));
+  list.SetBackColour(ParseColour((*overview)[OverviewField::BackColour]));
+  list.SetHighlightColours(ParseColour((*overview)[OverviewField::LitBackColour]),
+                           ParseColour((*overview)[OverviewField::LitColour]));
   list.show();
   area_.highlightPicture->show();
 }
@@ -137,14 +137,15 @@ void SecurityPanel::BuildOverview() {
 
   MultiLineList& list = *area_.highlightList;
   list.Clear();
-  const std::optional<ElementRecord> overview = ThemeElement(shell_, kSecuritySection, QStringLiteral("overview"));
-  if (overview) list.SetForeColour(ParseColour(overview->Field(3)));
+  const std::optional<ElementRecord> overview =
+      ThemeElement(shell_, kSecuritySection, QLatin1String(security_keys::kOverview));
+  if (overview) list.SetForeColour(ParseColour((*overview)[OverviewField::Colour]));
   for (int i = 0; i < sortedKeys_.size(); ++i) {
     const std::optional<OverviewEntry> entry = ParseEntry(sortedKeys_[i], user);
     if (!entry) continue;  // a line the buttons' loader would skip as well
     const int item = list.AddItem(ReportText(*entry));
     list.SetItemData(item, i);
-    if (overview) list.SetLineColour(item, 0, ParseColour(overview->Field(7)));
+    if (overview) list.SetLineColour(item, 0, ParseColour((*overview)[OverviewField::HeadingColour]));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "commands/Panel.h"
+#include "panels/security/SecurityKeys.h"
 #include "panels/security/SecuritySettings.h"
 #include "shell/ButtonTable.h"
 #include "widgets/PictureBox.h"
@@ -23,7 +24,7 @@ class SecurityPanel : public Panel {
  public:
   static constexpr Owner kOwner = Owner::Security;
   static std::vector<Command> Words();
-  static constexpr int kEditorButtons = 9;
+  static constexpr int kEditorButtons = security_keys::kEditorButtonCount;
 
   SecurityPanel(Shell& shell, ProgramArea& area, Dispatcher& commands);
 
@@ -41,7 +42,7 @@ class SecurityPanel : public Panel {
   // The hidden sorted list behind the overview.
   const QStringList& Sorted() const { return sortedKeys_; }
 
-  std::array<AnimatedPicture*, 2> animations;
+  std::array<AnimatedPicture*, security_keys::kMovieCount> animations;
 
  private:
   // Background, movies, buttons, overview, labels and the editor's buttons; then the overview

@@ -85,7 +85,7 @@ std::vector<IniEdit> SecurityKeyEdits(const std::vector<ThemeButtonLine>& button
   std::vector<IniEdit> edits;
   for (const ThemeButtonLine& button : buttons) {
     const std::optional<ElementRecord> record = ParseElement(button.line.section(u'=', 1));
-    if (!record || record->Field(6).toUpper() != QLatin1String(kShowWord)) continue;
+    if (!record || (*record)[ButtonField::Command].toUpper() != QLatin1String(kShowWord)) continue;
     const QString key = QStringLiteral("sec") + button.key;
     if (!user(button.section, key)) edits.push_back({button.section, key, QStringLiteral("1")});
   }
@@ -104,8 +104,8 @@ std::optional<OverviewEntry> ParseEntry(const QString& entry, const SectionKeyLo
     if (std::optional<QString> sounds = user(parsed.section, QStringLiteral("sound") + parsed.key)) {
       ApplySoundOverride(button, *sounds);
     }
-    parsed.command = button.Field(6);
-    parsed.sounds = {button.Field(3), button.Field(4), button.Field(5)};
+    parsed.command = button[ButtonField::Command];
+    parsed.sounds = {button[ButtonField::HoverSound], button[ButtonField::ClickSound], button[ButtonField::SoundMode]};
   } else {
     std::copy(record->Fields.begin(), record->Fields.end(), parsed.values.begin());
   }

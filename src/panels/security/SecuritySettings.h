@@ -15,13 +15,15 @@
 #include <vector>
 
 #include "ini/IniStore.h"
+#include "panels/security/SecurityKeys.h"
+#include "skin/GeneralKeys.h"
 
 namespace orvax {
 
-inline const QString kSecuritySection = QStringLiteral("SECURITY");
+inline const QString kSecuritySection = QLatin1String(security_keys::kSection);
 // The word that shows the panel; the first start secures every button that carries it.
 inline constexpr char kShowWord[] = "SECURITYSHOW";
-inline const QString kGeneralSection = QStringLiteral("GENERAL");
+inline const QString kGeneralSection = QLatin1String(general_keys::kSection);
 
 // One "button..." line of the theme file, under the last section header above it (upper-cased).
 struct ThemeButtonLine {

@@ -133,7 +133,7 @@ TEST_F(SecurityPanelTest, SavedButtonSettingsTakeEffectOnTheNextLayout) {
   ButtonFamily& desktop = *new ButtonFamily(shell, shell.DesktopButtons, form.get(), 9);
   desktop.Load("DESKTOP", "button", 9);
   EXPECT_EQ(shell.DesktopButtons.SecFlag[0], "1");
-  EXPECT_EQ(ParseElement(shell.DesktopButtons.Descriptor[0])->Field(4), "NONE");
+  EXPECT_EQ((*ParseElement(shell.DesktopButtons.Descriptor[0]))[ButtonField::ClickSound], "NONE");
   driver.Then([](DialogFrame& d) { d.reject(); });
   ClickButton(form->Commands(), shell.DesktopButtons, 0);
   EXPECT_EQ(driver.opened, (std::vector<std::string>{"orvax::InputBoxDialog"}));  // the password is asked

@@ -6,30 +6,36 @@
 #include <algorithm>
 #include <optional>
 
-#include "ShellKeys.h"
+#include "InstalledFonts.h"
+#include "LayoutLines.h"
 #include "ThemeMedia.h"
 #include "app/Panels.h"
+#include "app/ShellSchema.h"
 #include "dialogs/DialogFrame.h"
 #include "ini/IniDocument.h"
 #include "ini/TextRules.h"
 #include "platform/PathResolver.h"
 #include "platform/RegularFile.h"
 #include "skin/ElementRecord.h"
+#include "skin/GeneralKeys.h"
 #include "skin/Theme.h"
 
 namespace orvax::theme_check {
 namespace {
 
+using namespace theme_schema;
+
 const QString kGeneral = QStringLiteral("GENERAL");
 
-// The document of an INI file; nothing, with `fault` saying why, when it cannot be read.
-std::optional<IniDocument> ReadIniFile(const QString& path, FileContents* fault = nullptr) {
-  FileContents contents = ReadRegularFile(path, read_limits::kIniFile);
-  if (!contents.Read()) {
-    if (fault) *fault = std::move(contents);
-    return std::nullopt;
-  }
+IniDocument ParseIni(const FileContents& contents) {
   return IniDocument::Parse(std::string_view(contents.bytes.constData(), size_t(contents.bytes.size())));
+}
+
+// The document of an INI file; nothing when it cannot be read.
+std::optional<IniDocument> ReadIniFile(const QString& path) {
+  const FileContents contents = ReadRegularFile(path, read_limits::kIniFile);
+  if (!contents.Read()) return std::nullopt;
+  return ParseIni(contents);
 }
 
 std::optional<QString> ColourFault(const QString& text) {
@@ -40,12 +46,6 @@ std::optional<QString> ColourFault(const QString& text) {
   }
   return std::nullopt;
 }
-
-QString KeyOf(const KeyRule& rule, int number) {
-  return QLatin1String(rule.key) + QStringLiteral("%1").arg(number, rule.digits, 10, QLatin1Char('0'));
-}
-
-bool IsNumbered(const KeyRule& rule) { return rule.last > 0; }
 
 QString AreaName(Area area) {
   switch (area) {
@@ -72,15 +72,19 @@ bool Inside(const QRect& rect, const QSize& area) {
          qint64(rect.top()) + rect.height() <= area.height();
 }
 
+struct Fault {
+  Level level;
+  QString text;
+};
+
 // One layout file against the table of what the shell reads.
 class LayoutCheck {
  public:
-  LayoutCheck(QString file, const IniDocument& ini, QSize screen, ThemeMedia& media)
-      : file_(std::move(file)), ini_(ini), screen_(screen), media_(media) {}
+  LayoutCheck(QString file, const IniDocument& ini, QSize screen, ThemeMedia& media, InstalledFonts& fonts)
+      : file_(std::move(file)), ini_(ini), screen_(screen), media_(media), fonts_(fonts) {}
 
   std::vector<Finding> Run() {
-    for (const SectionRule& section : ShellSections()) CheckSection(section);
-    std::ranges::stable_sort(findings_, {}, &Finding::line);
+    for (const SectionRule& section : ShellSchema()) CheckSection(section);
     return std::move(findings_);
   }
 
@@ -95,12 +99,7 @@ class LayoutCheck {
       return;
     }
     for (const KeyRule& rule : section.keys) {
-      if (!IsNumbered(rule)) {
-        CheckKey(section, rule, QLatin1String(rule.key), *header);
-        continue;
-      }
-      for (int number = rule.first; number <= rule.last; ++number)
-        CheckKey(section, rule, KeyOf(rule, number), *header);
+      for (const QString& key : rule.Names()) CheckKey(section, rule, key, *header);
     }
   }
 
@@ -127,7 +126,7 @@ class LayoutCheck {
     const auto report = [&](Level level, const QString& text) {
       Report(line, level, key + QStringLiteral(": ") + text);
     };
-    if (rule.value == Value::Element) {
+    if (rule.element) {
       if (const std::optional<ElementRecord> record = ParseElement(*value)) {
         CheckElement(section, rule, *record, report);
       } else {
@@ -145,27 +144,28 @@ class LayoutCheck {
   }
 
   template <typename Reporter>
-  void CheckValue(Value kind, const QString& value, const Reporter& report) {
+  void CheckValue(Holds kind, const QString& value, const Reporter& report) {
     std::optional<QString> fault;
     switch (kind) {
-      case Value::Number:
+      case Holds::Number:
         if (!TextToNumber(value)) fault = QStringLiteral("\"%1\" is not a whole number").arg(value);
         break;
-      case Value::Flag:
+      case Holds::Flag:
         if (!TextToBoolean(value))
           report(Level::Warning,
                  QStringLiteral("\"%1\" is neither true nor false: the shell takes its default").arg(value));
         break;
-      case Value::Colour:
+      case Holds::Colour:
         fault = ColourFault(value);
         break;
-      case Value::Picture:
-        fault = media_.NewFault(Field::Picture, value);
+      case Holds::Picture:
+        fault = media_.NewFault(Holds::Picture, value);
         break;
-      case Value::Sound:
-        if (!value.isEmpty()) fault = media_.NewFault(Field::Sound, value);
+      case Holds::Sound:  // the shell plays nothing and goes on
+        if (const auto silent = value.isEmpty() ? std::nullopt : media_.NewFault(Holds::Sound, value))
+          report(Level::Warning, *silent);
         break;
-      case Value::Outline:
+      case Holds::Outline:
         if (ParseOutline(value).isEmpty())
           report(Level::Warning, QStringLiteral("an outline needs three corners or more (x,y:x,y:x,y): the dialog "
                                                 "stays rectangular"));
@@ -179,28 +179,77 @@ class LayoutCheck {
   template <typename Reporter>
   void CheckElement(const SectionRule& section, const KeyRule& rule, const ElementRecord& record,
                     const Reporter& report) {
-    const auto error = [&report](const QString& text) { report(Level::Error, text); };
     // Fields as the shell takes them, blanks and all.
-    for (const FieldRule& field : rule.fields) {
-      const QString& text = record.Field(field.number);
-      if (field.kind == Field::Colour) {
-        if (const auto fault = ColourFault(text)) error(QStringLiteral("Field%1: %2").arg(field.number).arg(*fault));
-      } else if (text.isEmpty()) {
-        continue;
-      } else if (field.kind == Field::Command) {
-        if (!IsKnownWord(section, text)) error(QStringLiteral("unknown command word %1").arg(text));
-      } else if (const auto fault = media_.NewFault(field.kind, text)) {
-        error(*fault);
-      }
+    for (const FieldRule& field : rule.element->fields) {
+      const QString& text = record.Fields[static_cast<size_t>(field.number - 1)];
+      if (const std::optional<Fault> fault = FieldFault(section, field, text, record.Rect().size()))
+        report(fault->level, fault->text);
     }
     const Area area = rule.area == Area::OfSection ? section.area : rule.area;
     const std::optional<QSize> size = AreaSize(area, section);
     if (size && !Inside(record.Rect(), *size)) {
-      error(QStringLiteral("%1 lies outside the %2 (%3x%4)")
-                .arg(Describe(record.Rect()), AreaName(area))
-                .arg(size->width())
-                .arg(size->height()));
+      report(Level::Error, QStringLiteral("%1 lies outside the %2 (%3x%4)")
+                               .arg(Describe(record.Rect()), AreaName(area))
+                               .arg(size->width())
+                               .arg(size->height()));
+    } else if (const std::optional<QRect> program = UnderProgramArea(section, record.Rect())) {
+      report(Level::Warning, QStringLiteral("%1 lies under the program area (%2), which every panel covers")
+                                 .arg(Describe(record.Rect()), Describe(*program)));
     }
+  }
+
+  // The program area, when the desktop's element lies under it.
+  std::optional<QRect> UnderProgramArea(const SectionRule& section, const QRect& rect) const {
+    if (qstrcmp(section.section, general_keys::kDesktopSection) != 0) return std::nullopt;
+    const std::optional<QString> line =
+        ini_.Value(QLatin1String(general_keys::kSection), QLatin1String(general_keys::kProgram));
+    const std::optional<ElementRecord> program = line ? ParseElement(*line) : std::nullopt;
+    if (!program || !program->Rect().intersects(rect)) return std::nullopt;
+    return program->Rect();
+  }
+
+  // What is wrong with a field of an element of `size`, as bad as what the shell makes of it: an
+  // element without its picture or movie is lost, one without its sound or font goes on.
+  std::optional<Fault> FieldFault(const SectionRule& section, const FieldRule& field, const QString& text, QSize size) {
+    const auto as = [](Level level, const std::optional<QString>& said) {
+      return said ? std::optional<Fault>(Fault{level, *said}) : std::nullopt;
+    };
+    if (field.holds == Holds::Colour) {
+      const std::optional<QString> fault = ColourFault(text);
+      if (!fault) return std::nullopt;
+      return Fault{Level::Error, QStringLiteral("Field%1: %2").arg(field.number).arg(*fault)};
+    }
+    if (text.isEmpty()) return std::nullopt;
+    switch (field.holds) {
+      case Holds::Command:
+        if (IsKnownWord(section, text)) return std::nullopt;
+        return Fault{Level::Error, QStringLiteral("unknown command word %1").arg(text)};
+      case Holds::Picture:
+        if (const std::optional<QString> fault = media_.NewFault(field.holds, text)) return Fault{Level::Error, *fault};
+        return as(Level::Warning, PictureSizeFault(text, size));
+      case Holds::Animation:
+      case Holds::Movie:
+        return as(Level::Error, media_.NewFault(field.holds, text));
+      case Holds::Sound:
+        return as(Level::Warning, media_.NewFault(field.holds, text));
+      case Holds::Font:
+        return as(Level::Warning, fonts_.NewFault(text));
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // The shell shows a picture at its own size from the element's corner: cut off where it is
+  // larger, short of the element's edges where it is smaller.
+  std::optional<QString> PictureSizeFault(const QString& name, QSize element) {
+    const std::optional<QSize> picture = media_.PictureSize(name);
+    if (!picture || *picture == element) return std::nullopt;
+    return QStringLiteral("picture %1 is %2x%3, its element %4x%5: the shell shows it uncut and unscaled")
+        .arg(name)
+        .arg(picture->width())
+        .arg(picture->height())
+        .arg(element.width())
+        .arg(element.height());
   }
 
   static bool IsKnownWord(const SectionRule& section, const QString& word) {
@@ -242,6 +291,7 @@ class LayoutCheck {
   const IniDocument& ini_;
   const QSize screen_;
   ThemeMedia& media_;
+  InstalledFonts& fonts_;
   std::vector<Finding> findings_;
 };
 
@@ -291,20 +341,24 @@ std::vector<Finding> CheckTheme(const QString& themesFolder, const QString& name
          QStringLiteral("the theme folder %1 is missing: no picture or sound can be found").arg(folder.name)});
   }
   ThemeMedia media(folderPath);
+  InstalledFonts fonts;
   for (const QSize& screen : kLayoutScreens) {
     const QString layout = ResolvePath(themes + u'/' + name + QString::number(screen.width()) + QStringLiteral(".ini"));
-    FileContents unread;
-    const std::optional<IniDocument> ini = ReadIniFile(layout, &unread);
-    if (!ini) {
-      const QString fault = unread.fault == ReadFault::Missing
+    const FileContents contents = ReadRegularFile(layout, read_limits::kIniFile);
+    if (!contents.Read()) {
+      const QString fault = contents.fault == ReadFault::Missing
                                 ? QStringLiteral("no layout file for %1x%2 screens")
                                 : QStringLiteral("the layout file for %1x%2 screens cannot be read (%3)");
       findings.push_back({layout, 0, Level::Error,
-                          fault.arg(screen.width()).arg(screen.height()).arg(ReadFaultText(unread)) +
+                          fault.arg(screen.width()).arg(screen.height()).arg(ReadFaultText(contents)) +
                               QStringLiteral(": the shell ends on them")});
       continue;
     }
-    std::ranges::move(LayoutCheck(layout, *ini, screen, media).Run(), std::back_inserter(findings));
+    const IniDocument ini = ParseIni(contents);
+    std::vector<Finding> found = LayoutCheck(layout, ini, screen, media, fonts).Run();
+    std::ranges::move(CheckLayoutLines(layout, contents.bytes, ini, ShellSchema()), std::back_inserter(found));
+    std::ranges::stable_sort(found, {}, &Finding::line);
+    std::ranges::move(found, std::back_inserter(findings));
   }
   if (!media.DecodesSounds()) {
     findings.push_back({themes, 0, Level::Warning,

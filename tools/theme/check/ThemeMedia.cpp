@@ -20,51 +20,51 @@ class NoDialogs : public StockDialogs {
   std::optional<QString> Input(const QString&, const QString&, const QString&) override { return std::nullopt; }
 };
 
-const char* KindName(Field kind) {
+const char* KindName(Holds kind) {
   switch (kind) {
-    case Field::Picture:
+    case Holds::Picture:
       return "picture";
-    case Field::Animation:
+    case Holds::Animation:
       return "animation";
-    case Field::Movie:
+    case Holds::Movie:
       return "movie";
     default:
       return "sound";
   }
 }
 
-const char* Extension(Field kind) {
+const char* Extension(Holds kind) {
   switch (kind) {
-    case Field::Picture:
+    case Holds::Picture:
       return ".bmp";
-    case Field::Animation:
+    case Holds::Animation:
       return ".gif";
-    case Field::Movie:
+    case Holds::Movie:
       return ".avi";
     default:
       return ".wav";
   }
 }
 
-qint64 ReadLimit(Field kind) {
+qint64 ReadLimit(Holds kind) {
   switch (kind) {
-    case Field::Picture:
-    case Field::Animation:
+    case Holds::Picture:
+    case Holds::Animation:
       return read_limits::kPicture;
-    case Field::Movie:
+    case Holds::Movie:
       return read_limits::kMovie;
     default:
       return read_limits::kSound;
   }
 }
 
-QString FindFile(const Shell& shell, Field kind, const QString& name) {
+QString FindFile(const Shell& shell, Holds kind, const QString& name) {
   switch (kind) {
-    case Field::Picture:
+    case Holds::Picture:
       return ThemePicture(shell, name);
-    case Field::Animation:
+    case Holds::Animation:
       return ThemeAnimation(shell, name);
-    case Field::Movie:
+    case Holds::Movie:
       return ThemeMovie(shell, name);
     default:
       return ThemeSound(shell, name);
@@ -81,7 +81,7 @@ ThemeMedia::ThemeMedia(const QString& folder)
 
 ThemeMedia::~ThemeMedia() = default;
 
-std::optional<QString> ThemeMedia::NewFault(Field kind, const QString& name) {
+std::optional<QString> ThemeMedia::NewFault(Holds kind, const QString& name) {
   Opened& opened = Open(kind, name);
   if (!opened.fault || opened.told) return std::nullopt;
   opened.told = true;
@@ -89,12 +89,12 @@ std::optional<QString> ThemeMedia::NewFault(Field kind, const QString& name) {
 }
 
 std::optional<QSize> ThemeMedia::PictureSize(const QString& name) {
-  const Opened& picture = Open(Field::Picture, name);
+  const Opened& picture = Open(Holds::Picture, name);
   if (picture.fault) return std::nullopt;
   return picture.size;
 }
 
-ThemeMedia::Opened& ThemeMedia::Open(Field kind, const QString& name) {
+ThemeMedia::Opened& ThemeMedia::Open(Holds kind, const QString& name) {
   const QString path = FindFile(*shell_, kind, name);
   const QString key = QString::number(int(kind)) + u':' + (path.isEmpty() ? name : path);
   auto known = opened_.find(key);
@@ -115,9 +115,9 @@ ThemeMedia::Opened& ThemeMedia::Open(Field kind, const QString& name) {
   return opened_.emplace(key, opened).first->second;
 }
 
-ThemeMedia::Opened ThemeMedia::Decode(Field kind, const QString& path, const QByteArray& bytes) {
+ThemeMedia::Opened ThemeMedia::Decode(Holds kind, const QString& path, const QByteArray& bytes) {
   Opened opened;
-  if (kind == Field::Picture || kind == Field::Animation) {
+  if (kind == Holds::Picture || kind == Holds::Animation) {
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
@@ -127,7 +127,7 @@ ThemeMedia::Opened ThemeMedia::Decode(Field kind, const QString& path, const QBy
     } else {
       opened.size = image.size();
     }
-  } else if (kind == Field::Movie) {
+  } else if (kind == Holds::Movie) {
     if (!AviMovie::FromBytes(bytes)) {
       opened.fault = QStringLiteral("does not decode: not an AVI of uncompressed or RLE8 frames");
     }

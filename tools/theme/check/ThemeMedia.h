@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "ShellKeys.h"
+#include "skin/ThemeSchema.h"
 
 namespace orvax {
 class SdlAudio;
@@ -18,6 +18,8 @@ class StockDialogs;
 }  // namespace orvax
 
 namespace orvax::theme_check {
+
+using theme_schema::Holds;
 
 class ThemeMedia {
  public:
@@ -31,7 +33,7 @@ class ThemeMedia {
   // is missing, or the shell's reader refuses it. Nothing when the shell can show or play it, and
   // nothing once the fault has been told: one fault, one message, however many lines name the file.
   // Each file is opened once.
-  std::optional<QString> NewFault(Field kind, const QString& name);
+  std::optional<QString> NewFault(Holds kind, const QString& name);
 
   // The size of a picture the shell can show; nothing otherwise.
   std::optional<QSize> PictureSize(const QString& name);
@@ -46,9 +48,9 @@ class ThemeMedia {
     QSize size;  // of a picture
     bool told = false;
   };
-  Opened& Open(Field kind, const QString& name);
+  Opened& Open(Holds kind, const QString& name);
   // What the shell's reader of `kind` makes of the file's bytes.
-  Opened Decode(Field kind, const QString& path, const QByteArray& bytes);
+  Opened Decode(Holds kind, const QString& path, const QByteArray& bytes);
   std::optional<QString> SoundFault(const QString& path);
 
   // A shell that is only its theme folder, for the shell's own file finders.
