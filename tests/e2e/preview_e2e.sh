@@ -2,8 +2,8 @@
 # orvax-theme preview against the real program under Xvfb: the previews of the Default desktop at
 # each screen size and of the power dialog over it are the screenshots of the running shell, pixel
 # for pixel within a small tolerance; an organizer preview is a picture of its own in the program
-# area; --theme draws the theme of that name; a wrong panel or screen size is one line and exit
-# code 2.
+# area; --theme draws the theme of that name; a theme the shell refuses is its message and exit
+# code 1, a missing picture black; a wrong panel or screen size is one line and exit code 2.
 # What moves is masked in both pictures (lib.sh's default_movies): the desktop's scanner movie and
 # the power dialog's movie, whose frames depend on the moment. Nothing else on the Default desktop
 # changes by itself (it shows no clock; the preview's clock is stopped), and the pointer is parked
@@ -63,6 +63,23 @@ for width in "" 800 1024 1152; do cp "$theme_root/Themes/Default$width.ini" "$ni
   fail "--theme night did not draw the renamed theme"
 rm -rf "$night"
 
+# A panel the shell refuses, its background gone: the shell's message, exit 1 and no picture. A
+# desktop button whose picture is missing is black, as the shell leaves it.
+broken=$(mktemp -d)
+cp -rL "$theme_root/Themes/." "$broken/"
+sed -i '/^\[DATABASE\]/,/^\[/{/^background=/d}' "$broken/Default1024.ini"
+errors=$("$theme_tool" preview "$broken" --screen 1024x768 --panel DATABASE -o "$out/refused.png" 2>&1 >/dev/null)
+status=$?
+[ "$status" -eq 1 ] && [[ "$errors" == *"Background not available in ini file"* ]] && [ ! -e "$out/refused.png" ] ||
+  fail "a panel without its background: exit $status, said: $errors"
+IFS=, read -r bx by _ <<<"$(value DESKTOP button1)"
+sed -i '0,/^button1=/{s/^\(button1=\([^,]*,\)\{4\}\)[^,]*/\1nosuchpicture/}' "$broken/Default1024.ini"
+"$theme_tool" preview "$broken" --screen 1024x768 -o "$out/missing.png" 2>>"$out/preview.log" ||
+  fail "the preview of a missing picture failed"
+[ "$(convert "$out/missing.png" -crop "1x1+$((bx + 2))+$((by + 2))" -format '%[fx:int(255*(r+g+b))]' info:)" = 0 ] ||
+  fail "a missing picture is not drawn black"
+rm -rf "$broken"
+
 for wrong in "--panel NOSUCH" "--screen 1000x768" "--screen big"; do
   set -- $wrong
   [ "$1" = --screen ] && line=("$theme_root/Themes" "$@" -o "$out/x.png") ||
@@ -73,4 +90,4 @@ for wrong in "--panel NOSUCH" "--screen 1000x768" "--screen big"; do
     fail "preview $wrong: exit $status, said: $errors"
 done
 [ -e "$out/x.png" ] && fail "a wrong command line wrote a picture"
-report 10
+report 12

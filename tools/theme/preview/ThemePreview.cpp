@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include "ini/DigitCode.h"
 #include "platform/Clock.h"
 #include "platform/DriveService.h"
+#include "platform/ProgramControl.h"
 #include "platform/ScreenService.h"
 #include "platform/SystemInfo.h"
 #include "shell/Shell.h"
@@ -34,6 +36,9 @@ constexpr char kUsage[] =
 
 // How long the desktop may take to draw its first frame.
 constexpr int kFirstFrameMs = 10000;
+// Freshly loaded buttons turn normal (a missing picture black) at a tick of the shell's mouse
+// timer, every 100 ms: two ticks, and they have.
+constexpr int kSettleMs = 250;
 
 QString AuthorsFolder(const PreviewRequest& request) { return QFileInfo(request.themesFolder).absoluteFilePath(); }
 
@@ -70,6 +75,23 @@ bool MakeProgramFolder(const QTemporaryDir& folder, const PreviewRequest& reques
          startup.open(QIODevice::WriteOnly) && startup.write(general) > 0;
 }
 
+// The pointer where no button lights: off every screen.
+class PointerAway : public CursorService {
+ public:
+  QPoint CursorPos() const override { return {-10000, -10000}; }
+};
+
+// The shell ends where it cannot go on (a screen without its background): the preview then has
+// no picture to give, having told the shell's message.
+class RecordedEnd : public ProgramControl {
+ public:
+  void End(int) override { ended_ = true; }
+  bool Ended() const { return ended_; }
+
+ private:
+  bool ended_ = false;
+};
+
 bool WaitFor(const std::function<bool()>& done) {
   const QDeadlineTimer deadline(kFirstFrameMs);
   while (!done()) {
@@ -97,23 +119,33 @@ QImage GrabScreen(QWidget& main, QSize screen) {
   return picture;
 }
 
-// Runs the words as a click would. A modal dialog is painted while it is up and then closed, as the
-// user would close it; a panel once its words have run, with its slide already at the end.
+void Settle() {
+  const QDeadlineTimer settled(kSettleMs);
+  while (!settled.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Runs the words as a click would. A modal dialog is painted once its buttons have settled, then
+// closed as the user would close it; a panel once its words have run and its buttons have settled,
+// with its slide already at the end.
 QImage ShowAndGrab(MainWindow& form, const QStringList& words, QSize screen) {
   QImage picture;
+  QElapsedTimer modalUp;
   QTimer watch;
   watch.setInterval(10);
   QObject::connect(&watch, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !picture.isNull()) return;
+    if (!modalUp.isValid()) modalUp.start();
+    if (modalUp.elapsed() < kSettleMs) return;
     picture = GrabScreen(form, screen);
     modal->close();
   });
   watch.start();
   for (const QString& word : words) RunCommand(form.Commands(), word);
   watch.stop();
-  QCoreApplication::processEvents();
-  return picture.isNull() ? GrabScreen(form, screen) : picture;
+  if (!picture.isNull()) return picture;
+  Settle();
+  return GrabScreen(form, screen);
 }
 
 }  // namespace
@@ -129,16 +161,25 @@ QImage DrawPreview(const PreviewRequest& request) {
   const FixedClock clock(QDateTime(QDate(2026, 12, 9), QTime(10, 30)));
   LinuxDriveService drives;
   LinuxSystemInfo system;
-  Shell shell({.dialogs = dialogs, .screen = &screen, .clock = &clock, .drives = &drives, .system = &system});
+  PointerAway pointer;
+  RecordedEnd end;
+  Shell shell({.dialogs = dialogs,
+               .screen = &screen,
+               .cursor = &pointer,
+               .clock = &clock,
+               .program = &end,
+               .drives = &drives,
+               .system = &system});
   MainWindow form(shell, folder.path());
-  if (!form.Load()) return {};
-  if (!WaitFor([&form] { return form.Started(); })) {
+  if (!form.Load() || end.Ended()) return {};
+  if (!WaitFor([&] { return form.Started() || end.Ended(); })) {
     std::fprintf(stderr, "orvax-theme preview: the desktop was not drawn within %d seconds\n", kFirstFrameMs / 1000);
     return {};
   }
   // Panels show at once: the picture is of where the slide ends.
   shell.PlayAnimations = false;
-  return ShowAndGrab(form, request.showWords, request.screen);
+  const QImage picture = ShowAndGrab(form, request.showWords, request.screen);
+  return end.Ended() ? QImage() : picture;
 }
 
 int PreviewCommand(const QStringList& arguments, int argc, char** argv) {
