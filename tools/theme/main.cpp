@@ -1,6 +1,6 @@
 // orvax-theme FOLDER: draws the bundled Default theme into FOLDER/Themes and its sample database
 // into FOLDER/Database. orvax-theme check THEMES_FOLDER [NAME]: checks a theme as the shell reads it.
-// orvax-theme preview: draws a theme as the shell lays it out.
+// orvax-theme preview: draws a theme as the shell lays it out. orvax-theme new: copies a theme to edit.
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +12,7 @@
 #include "AppIcon.h"
 #include "DefaultTheme.h"
 #include "ThemeCheck.h"
+#include "new/NewTheme.h"
 #include "platform/CommandLine.h"
 #include "preview/ThemePreview.h"
 
@@ -20,6 +21,7 @@ namespace {
 constexpr char kUsage[] =
     "usage: orvax-theme FOLDER | --icon FILE.png | check THEMES_FOLDER [NAME] | --help | --version\n"
     "       orvax-theme preview THEMES_FOLDER --screen WIDTHxHEIGHT [...] -o OUT.png (see preview --help)\n"
+    "       orvax-theme new NAME [THEMES_FOLDER] [--from THEME] (see new --help)\n"
     "Writes the Default theme into FOLDER/Themes: Default.ini, Default800.ini, Default1024.ini,\n"
     "Default1152.ini and the picture and sound folder Default/; the sample database into\n"
     "FOLDER/Database.\n"
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
   if (!arguments.isEmpty() && arguments.front() == u"preview") {
     return orvax::theme::PreviewCommand(arguments.mid(1), argc, argv);
   }
+  if (!arguments.isEmpty() && arguments.front() == u"new")
+    return orvax::theme::NewCommand(arguments.mid(1), argc, argv);
   const QString iconOption = QStringLiteral("--icon");
   orvax::CommandLine line = orvax::ParseCommandLine(arguments, {{}, {iconOption}});
   const bool icon = line.values.contains(iconOption);
