@@ -102,7 +102,7 @@ std::optional<QString> CopyTheme(const QString& from, const QString& source, con
 int NewCommand(const QStringList& arguments, int argc, char** argv) {
   const QString fromOption = QStringLiteral("--from");
   CommandLine line = ParseCommandLine(arguments, {{}, {fromOption}});
-  if (line.error.isEmpty() && (line.operands.isEmpty() || line.operands.size() > 2))
+  if (line.error.isEmpty() && !line.help && !line.version && (line.operands.isEmpty() || line.operands.size() > 2))
     line.error = QStringLiteral("new takes NAME and an optional THEMES_FOLDER");
   if (const std::optional<int> exitCode = AnswerCommonOptions(line, "orvax-theme new", kUsage)) return *exitCode;
   const QCoreApplication app(argc, argv);  // where the program is, which finds the installed themes
