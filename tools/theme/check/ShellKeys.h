@@ -14,7 +14,7 @@ enum class Value {
   Number,   // a whole number
   Flag,     // true or false
   Colour,   // RRRGGGBBB
-  Picture,  // a .bmp of the theme folder
+  Picture,  // a .bmp, else a .png, of the theme folder
   Sound,    // a .wav of the theme folder
   Outline,  // a dialog's "x,y:x,y:..." shape
   Element,  // an element line
