@@ -109,7 +109,7 @@ def main():
         quiet = prepare_program_dir(build, root, "quiet", password + "playSounds=false\nplaybacksound=false\n")
         agenda = prepare_program_dir(build, root, "agenda", password, agenda=10000)
         theme = os.path.join(desktop, "Themes", "Default")
-        bare_still = [bare, os.path.join(theme, "desktop1024.bmp"), SIZE]
+        bare_still = [bare, os.path.join(theme, "desktop1024.png"), SIZE]
         bare_moving = bare_still + [os.path.join(theme, "scanner1024.gif"), "16", "104"]
         xdotool(env, "mousemove", "1010", "20")
 

@@ -79,13 +79,14 @@ void RemoveStaleTemporaries(const std::string& target) {
   closedir(dir);
 }
 
-// Opens a fresh file beside the target.
-int CreateTemporary(const std::string& target, std::string& tempPath) {
+// Opens a fresh file beside the target, with the mode a new file of `access` has.
+int CreateTemporary(const std::string& target, NewFileAccess access, std::string& tempPath) {
+  const mode_t mode = access == NewFileAccess::Private ? 0600 : 0666;
   static std::mt19937_64 random{std::random_device{}()};
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath = ParentDir(target) + "/" + TemporaryPrefix(target) + std::to_string(getpid()) + "." +
                std::to_string(random() % 1000000000) + ".tmp";
-    int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -115,17 +116,18 @@ void SyncDirectory(const std::string& dir) {
 
 }  // namespace
 
-ReplaceResult ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+ReplaceResult ReplaceFileAtomically(const std::string& path, const std::string& bytes, NewFileAccess access) {
   const std::string target = FollowLink(path);
   if (DeniedByTheFile(target)) return ReplaceResult::Denied;
   RemoveStaleTemporaries(target);
   std::string temp;
-  int fd = CreateTemporary(target, temp);
+  int fd = CreateTemporary(target, access, temp);
   if (fd < 0) return ReplaceResult::Failed;
 
+  // The old file's access first, so that no one reads the new bytes whom the old mode kept out.
   struct stat old {};
-  bool ok = WriteAll(fd, bytes);
-  if (ok && stat(target.c_str(), &old) == 0) ok = KeepAccess(fd, old);
+  bool ok = stat(target.c_str(), &old) != 0 || KeepAccess(fd, old);
+  ok = ok && WriteAll(fd, bytes);
   ok = ok && fsync(fd) == 0;
   ok = (close(fd) == 0) && ok;
   ok = ok && rename(temp.c_str(), target.c_str()) == 0;

@@ -106,7 +106,7 @@ IniStore::Status IniStore::ReadSection(const QString& file, const QString& secti
   return document->VisitKeys(section, visit) ? Status::Ok : Status::NotFound;
 }
 
-IniStore::Status IniStore::Write(const QString& file, const std::vector<IniEdit>& edits) {
+IniStore::Status IniStore::Write(const QString& file, const std::vector<IniEdit>& edits, NewFileAccess access) {
   for (const IniEdit& edit : edits) {
     if (!IniDocument::IsStorable(edit.section, edit.key, edit.value)) return Status::Invalid;
   }
@@ -122,7 +122,7 @@ IniStore::Status IniStore::Write(const QString& file, const std::vector<IniEdit>
   }
 
   for (const IniEdit& edit : edits) document->Set(edit.section, edit.key, edit.value);
-  const ReplaceResult replaced = ReplaceFileAtomically(path, document->Serialize());
+  const ReplaceResult replaced = ReplaceFileAtomically(path, document->Serialize(), access);
   struct stat st {};
   if (replaced != ReplaceResult::Replaced || stat(path.c_str(), &st) != 0) {
     fault_ =

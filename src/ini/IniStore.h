@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ini/AtomicFile.h"
 #include "ini/IniDocument.h"
 
 namespace orvax {
@@ -38,8 +39,8 @@ class IniStore {
   Status ReadSection(const QString& file, const QString& section, const IniDocument::KeyVisitor& visit);
 
   // Applies the edits in order and commits them with one atomic replacement of the file: the
-  // result is the same as writing them one by one.
-  Status Write(const QString& file, const std::vector<IniEdit>& edits);
+  // result is the same as writing them one by one. A file the write creates gets `access`.
+  Status Write(const QString& file, const std::vector<IniEdit>& edits, NewFileAccess access = NewFileAccess::Shared);
 
   // Why the last call that returned Failed or Denied did, in a few words for a message: "not a
   // regular file", "larger than 64 MB", "read-only", or the system's own words.

@@ -44,6 +44,13 @@ QString ResolvePath(const QString& path) {
   return resolved;
 }
 
+QString ResolvePicture(const QString& stem) {
+  const QString bitmap = ResolvePath(stem + QStringLiteral(".bmp"));
+  if (QFileInfo::exists(bitmap)) return bitmap;
+  const QString png = ResolvePath(stem + QStringLiteral(".png"));
+  return QFileInfo::exists(png) ? png : bitmap;
+}
+
 bool CreateFolder(const QString& path) {
   const QString actual = ResolvePath(path);
   if (QFileInfo(actual).isDir()) return true;

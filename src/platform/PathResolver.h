@@ -12,6 +12,11 @@ namespace orvax {
 // file would be created.
 QString ResolvePath(const QString& path);
 
+// The picture `stem` names: `stem`.bmp where there is one, else `stem`.png (compressed, as the
+// bundled theme ships its pictures), each found as ResolvePath finds it; with neither, the .bmp
+// path, which names the missing file. Every picture of a theme or a database entry is found here.
+QString ResolvePicture(const QString& stem);
+
 // Creates a folder (and its missing parents) unless one exists already under any letter case.
 // Returns whether the folder exists afterwards.
 bool CreateFolder(const QString& path);

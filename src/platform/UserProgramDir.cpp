@@ -11,6 +11,13 @@ namespace {
 
 const QString kBundledFolders[] = {QStringLiteral("Themes"), QStringLiteral("Database")};
 
+// Whether `link` is one LinkBundledData made: it names the entry of its own name in `folder` of an
+// installed copy's share/orvax-terminal, wherever that copy was installed.
+bool IsBundleLink(const QFileInfo& link, const QString& folder) {
+  const QString target = QDir::cleanPath(link.symLinkTarget());
+  return target.endsWith(QStringLiteral("/share/orvax-terminal/") + folder + u'/' + link.fileName());
+}
+
 bool LinkEntry(const QFileInfo& entry, const QString& userFolder) {
   const QFileInfo existing(ResolvePath(QDir(userFolder).filePath(entry.fileName())));
   if (existing.exists()) return true;  // the user's own, or our link already
@@ -20,6 +27,15 @@ bool LinkEntry(const QFileInfo& entry, const QString& userFolder) {
 }
 
 }  // namespace
+
+void PruneBundleLinks(const QString& user) {
+  for (const QString& folder : kBundledFolders) {
+    const QDir linked(ResolvePath(QDir(user).filePath(folder)));
+    for (const QFileInfo& entry : linked.entryInfoList(QDir::System | QDir::AllEntries | QDir::NoDotAndDotDot)) {
+      if (entry.isSymLink() && !entry.exists() && IsBundleLink(entry, folder)) QFile::remove(entry.filePath());
+    }
+  }
+}
 
 bool LinkBundledData(const QString& bundled, const QString& user) {
   bool linked = true;
@@ -41,7 +57,12 @@ std::optional<QString> InstalledUserProgramDir(const QString& programFolder) {
   QString data = qEnvironmentVariable("XDG_DATA_HOME");
   if (data.isEmpty() || QDir::isRelativePath(data)) data = QDir::home().filePath(QStringLiteral(".local/share"));
   const QString user = QDir(data).filePath(QStringLiteral("orvax-terminal"));
-  if (!QDir().mkpath(user)) return std::nullopt;
+  // It holds the password and the personal records: the folder keeps others out.
+  if (!QFileInfo(user).isDir() &&
+      !(QDir().mkpath(data) && QDir().mkdir(user, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))) {
+    return std::nullopt;
+  }
+  PruneBundleLinks(user);
   // A link that cannot be made leaves that theme or category out; the shell says what it misses.
   LinkBundledData(bundled, user);
   return user + u'/';

@@ -59,7 +59,8 @@ void ReadIniSection(Shell& shell, const QString& section, const QString& file, c
 }
 
 bool WriteIniBatch(Shell& shell, const std::vector<IniEdit>& edits, const QString& file, WriteFailure failure) {
-  const IniStore::Status status = shell.ini.Write(file, edits);
+  const IniStore::Status status =
+      shell.ini.Write(file, edits, shell.IsPrivateFile(file) ? NewFileAccess::Private : NewFileAccess::Shared);
   if (status == IniStore::Status::Ok) {
     shell.WriteFaultsTold.Worked(file);
     return true;

@@ -101,6 +101,9 @@ class Shell {
   QString ThemeFile() const { return ProgramDir + ThemeIni + QStringLiteral(".ini"); }
   QString UserFile() const { return ProgramDir + QStringLiteral("user.ini"); }
   QString StartupFile() const { return ProgramDir + QStringLiteral("startup.ini"); }
+  QString OrganizerFile() const { return ProgramDir + QStringLiteral("padd.ini"); }
+  // The password and the personal records: created readable by their owner alone.
+  bool IsPrivateFile(const QString& file) const { return file == UserFile() || file == OrganizerFile(); }
 };
 
 }  // namespace orvax

@@ -74,7 +74,9 @@ void EndWithoutBackground(Shell& shell, const QString& message) {
   shell.EndProgram(1);
 }
 
-QString ThemePicture(const Shell& shell, const QString& name) { return ThemeFolderFile(shell, name, ".bmp"); }
+QString ThemePicture(const Shell& shell, const QString& name) {
+  return ResolvePicture(shell.ProgramDir + shell.ThemeDir + u'/' + name);
+}
 QString ThemeAnimation(const Shell& shell, const QString& name) { return ThemeFolderFile(shell, name, ".gif"); }
 QString ThemeMovie(const Shell& shell, const QString& name) { return ThemeFolderFile(shell, name, ".avi"); }
 QString ThemeSound(const Shell& shell, const QString& name) {

@@ -42,7 +42,7 @@ QString MissingBackgroundMessage(const Shell& shell, const QString& message);
 void EndWithoutBackground(Shell& shell, const QString& message);
 
 // Files of the theme folder, found without regard to letter case.
-QString ThemePicture(const Shell& shell, const QString& name);    // .bmp
+QString ThemePicture(const Shell& shell, const QString& name);    // as ResolvePicture finds it
 QString ThemeAnimation(const Shell& shell, const QString& name);  // .gif
 QString ThemeMovie(const Shell& shell, const QString& name);      // .avi
 // .wav; sound names come from user.ini too, so a name that is not a plain file name (IsPlainFileName)

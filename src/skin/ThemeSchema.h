@@ -18,7 +18,7 @@ enum class Holds {
   Number,   // a whole number
   Flag,     // true or false
   Colour,   // RRRGGGBBB
-  Picture,  // a .bmp of the theme folder
+  Picture,  // a .bmp, else a .png, of the theme folder
   Animation,
   Movie,
   Sound,        // a .wav of the theme folder

@@ -47,8 +47,8 @@ check_desktop() {
   local button; button=$(sed -n 's/^button1=//p' "$layout" | head -n 1)
   IFS=, read -r bx by bw bh normal _ <<<"$button"
   local sx=$((bw * 3 / 4)) sy=$((bh / 2))
-  local want_back; want_back=$(pixel "$dir/Themes/Default/$background.bmp" $cx $cy)
-  local want_button; want_button=$(pixel "$dir/Themes/Default/$normal.bmp" $sx $sy)
+  local want_back; want_back=$(pixel "$dir/Themes/Default/$background.png" $cx $cy)
+  local want_button; want_button=$(pixel "$dir/Themes/Default/$normal.png" $sx $sy)
   # The desktop is painted a moment after the prompt closes; a busy machine may take a while.
   local shot="$out/desktop-$size.png" shown=""
   for _ in $(seq 40); do
@@ -66,7 +66,7 @@ check_desktop() {
   # Hover: the pointer over the first button shows its lit picture, and the normal one once it left.
   local lit; lit=$(echo "$button" | cut -d, -f6)
   xdotool mousemove $((bx + sx)) $((by + sy))
-  wait_pixel "$out/hover-$size.png" $((bx + sx)) $((by + sy)) "$(pixel "$dir/Themes/Default/$lit.bmp" $sx $sy)" ||
+  wait_pixel "$out/hover-$size.png" $((bx + sx)) $((by + sy)) "$(pixel "$dir/Themes/Default/$lit.png" $sx $sy)" ||
     fail "$size: the button does not light under the pointer"
   xdotool mousemove $cx $cy
   wait_pixel "$out/left-$size.png" $((bx + sx)) $((by + sy)) "$want_button" ||

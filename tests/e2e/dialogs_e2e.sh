@@ -27,14 +27,14 @@ wait_windows 1 || fail "the shell did not start"
 read -r bx by <<<"$(button_centre "$(value DESKTOP button7)" 0 0)"
 xdotool mousemove "$bx" "$by" click 1
 wait_windows 2 || fail "SHUTDOWNSHOW opened no dialog"
-size=$(identify -format '%w %h' "$pictures/$(value SHUTDOWN background).bmp")
+size=$(identify -format '%w %h' "$pictures/$(value SHUTDOWN background).png")
 read -r ox oy <<<"$(origin $size)"
 close=$(value SHUTDOWN button4)
 read -r cx cy <<<"$(button_centre "$close" "$ox" "$oy")"
 lit=$(echo "$close" | cut -d, -f6)
 IFS=, read -r _ _ cw ch _ <<<"$close"
 xdotool mousemove "$cx" "$cy"
-wait_pixel "$out/dialogs-hover.png" "$cx" "$cy" "$(pixel "$pictures/$lit.bmp" $((cw / 2)) $((ch / 2)))" ||
+wait_pixel "$out/dialogs-hover.png" "$cx" "$cy" "$(pixel "$pictures/$lit.png" $((cw / 2)) $((ch / 2)))" ||
   fail "the close button does not light under the pointer"
 xdotool click 1
 wait_windows 1 || fail "ACTIONCLOSE did not close the power dialog"

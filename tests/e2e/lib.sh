@@ -97,7 +97,7 @@ default_movies() {
   IFS=, read -r sx sy sw sh _ <<<"$(value DESKTOP desktopmovie1)"
   IFS=, read -r mx my mw mh _ <<<"$(value SHUTDOWN movie1)"
   local pictures; pictures="$(dirname "$layout")/Default"
-  read -r dw dh <<<"$(identify -format '%w %h' "$pictures/$(value SHUTDOWN background).bmp")"
+  read -r dw dh <<<"$(identify -format '%w %h' "$pictures/$(value SHUTDOWN background).png")"
   movies=("$sx,$sy,$sw,$sh" "$((($1 - dw) / 2 + mx)),$((($2 - dh) / 2 + my)),$mw,$mh")
 }
 # The picture with the movies' rectangles painted black.

@@ -35,7 +35,7 @@ stored=$("$ini_tool" decode "$("$ini_tool" get "$dir/user.ini" GENERAL password 
 wait_windows 1 || fail "the desktop did not come"
 sleep 1
 xdotool mousemove 512 $((height + 40))
-background="$dir/Themes/Default/$(value SHUTDOWN background).bmp"
+background="$dir/Themes/Default/$(value SHUTDOWN background).png"
 read -r dw dh <<<"$(identify -format '%w %h' "$background")"
 xdotool key --delay 60 Tab Tab Tab Tab Tab Tab Tab Return
 wait_windows 2 || fail "the power dialog did not open from the keyboard"

@@ -147,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   testing::FakeClock clock;
   Shell shell{{.dialogs = dialogs, .clock = &clock}};
   shell.ProgramDir = dir.path() + u'/';
-  const std::string padd = OrganizerFile(shell).toStdString();
+  const std::string padd = shell.OrganizerFile().toStdString();
   std::remove(padd.c_str());
   std::ofstream(padd, std::ios::binary) << input.file;
 

@@ -102,6 +102,33 @@ TEST_F(IniWriteFiles, KeepsPermissions) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+// The password and the personal records are the owner's alone from the first write; other files
+// are created as any program creates them, and every rewrite keeps the mode a file has.
+TEST_F(IniWriteFiles, TheUsersOwnFilesAreCreatedPrivateAndEveryFileKeepsItsMode) {
+  shell.ProgramDir = dir.Path("") + (dir.Path("").endsWith('/') ? "" : "/");
+  const mode_t umaskBefore = umask(022);
+  const struct {
+    const char* file;
+    mode_t created;
+  } cases[] = {{"user.ini", 0600}, {"padd.ini", 0600}, {"startup.ini", 0644}};
+  for (const auto& c : cases) {
+    const std::string path = dir.Local(c.file);
+    struct stat st {};
+    ASSERT_TRUE(WriteIni(shell, "A", "k", "1", shell.ProgramDir + c.file)) << c.file;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.created) << c.file << " when created";
+    ASSERT_TRUE(WriteIni(shell, "A", "k", "2", shell.ProgramDir + c.file)) << c.file;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.created) << c.file << " when rewritten";
+    // A mode the user chose stays, too.
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    ASSERT_TRUE(WriteIni(shell, "A", "k", "3", shell.ProgramDir + c.file)) << c.file;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << c.file << " after a chmod";
+  }
+  umask(umaskBefore);
+}
+
 // Another account of the machine: its own user and group, and a member of a group it shares.
 constexpr uid_t kOtherUser = 65534;
 constexpr gid_t kOtherGroup = 65534;

@@ -71,6 +71,34 @@ TEST_F(UserProgramDirTest, ADanglingLinkIsReplaced) {
   EXPECT_EQ(QFileInfo(User("Themes/Default")).symLinkTarget(), Bundled("Themes/Default"));
 }
 
+TEST_F(UserProgramDirTest, TheFolderIsMadeForTheUserAlone) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(QFileInfo(User("")).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther),
+            QFile::Permissions());
+}
+
+// What a removed package or an upgrade that dropped a sample leaves: links into an installed copy
+// whose targets are gone. Only those go; the user's own links and files stay, dangling or not.
+TEST_F(UserProgramDirTest, LinksToWhatTheBundleNoLongerHasArePrunedAtStart) {
+  for (const char* folder : {"Themes/Mine", "Database/Notes"}) ASSERT_TRUE(QDir().mkpath(User(folder)));
+  const struct {
+    const char* link;
+    const char* target;
+    bool stays;
+  } cases[] = {
+      {"Database/Retired", "/usr/share/orvax-terminal/Database/Retired", false},  // a former package's
+      {"Themes/Old.ini", "/opt/gone/share/orvax-terminal/Themes/Old.ini", false},
+      {"Themes/Night", "/usr/share/orvax-terminal/Themes/Day", true},  // another name: the user's
+      {"Themes/Far", "/nowhere/Far", true},
+      {"Database/Mine", "../../Notes", true},
+  };
+  for (const auto& c : cases) ASSERT_TRUE(QFile::link(c.target, User(c.link))) << c.link;
+  EXPECT_TRUE(Start());
+  for (const auto& c : cases) EXPECT_EQ(QFileInfo(User(c.link)).isSymLink(), c.stays) << c.link;
+  EXPECT_TRUE(QFileInfo(User("Themes/Mine")).isDir());
+  EXPECT_EQ(QFileInfo(User("Themes/Default")).symLinkTarget(), Bundled("Themes/Default"));
+}
+
 TEST_F(UserProgramDirTest, AProgramThatIsNotInstalledHasNone) {
   EXPECT_EQ(InstalledUserProgramDir(dir.Path("build")), std::nullopt);
   EXPECT_FALSE(QFileInfo::exists(User("")));

@@ -66,6 +66,23 @@ TEST_F(ThemeTest, PlayWaveStopsThenPlaysWhatExists) {
   }
 }
 
+TEST_F(ThemeTest, APictureIsItsBitmapElseItsPngUnderAnyLetterCase) {
+  WriteFile("Themes/Default/both.bmp", "BM");
+  WriteFile("Themes/Default/both.png", "PNG");
+  WriteFile("Themes/Default/Packed.PNG", "PNG");
+  WriteFile("Themes/Default/old.BMP", "BM");
+  const struct {
+    const char* name;
+    const char* found;
+  } cases[] = {
+      {"both", "Themes/Default/both.bmp"},  // an old theme's bitmap wins over a newer picture beside it
+      {"packed", "Themes/Default/Packed.PNG"},
+      {"OLD", "Themes/Default/old.BMP"},
+      {"missing", "Themes/Default/missing.bmp"},  // names the file a message should name
+  };
+  for (const auto& c : cases) EXPECT_EQ(ThemePicture(shell, c.name), dir.Path(c.found)) << c.name;
+}
+
 TEST_F(ThemeTest, PlayWaveDoesNothingWhenSoundsAreOff) {
   WriteWave("Themes/Default/click.wav");
   shell.PlaySounds = false;

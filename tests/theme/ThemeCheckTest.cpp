@@ -158,6 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "nosuchpicture.bmp is not in the theme folder"},
         DamageCase{"PictureThatDoesNotDecode", "DESKTOP", "button2", SetField(5, "broken"), "broken.bmp", Level::Error,
                    "broken.bmp does not decode"},
+        DamageCase{"PngThatDoesNotDecode", "DESKTOP", "button2", SetField(5, "broken"), "Broken.PNG", Level::Error,
+                   "Broken.PNG does not decode"},
         DamageCase{"MovieThatDoesNotDecode", "SHUTDOWN", "movie1", SetField(4, "broken"), "broken.avi", Level::Error,
                    "broken.avi does not decode"},
         // The shell goes on without a sound.

@@ -142,7 +142,7 @@ void ExpectPlayableSound(const QString& name) {
   EXPECT_GT(wave->sampleRate, 0) << name.toStdString();
 }
 
-QImage Picture(const QString& name) { return QImage(kThemeFolder + name + ".bmp", "BMP"); }
+QImage Picture(const QString& name) { return QImage(kThemeFolder + name + ".png", "PNG"); }
 
 // A button's pictures fill its rectangle.
 void ExpectButtonPictures(const Element& button) {

@@ -13,8 +13,10 @@ ThemeFolder::ThemeFolder(const QString& path) : path_(path) {
 }
 
 QString ThemeFolder::SavePicture(const QString& name, const QImage& picture) const {
-  const QString file = FilePath(name, ".bmp");
-  if (!picture.save(file, "BMP")) throw std::runtime_error("cannot write " + file.toStdString());
+  // Compressed: the shell takes a .png where a theme has no .bmp of the name, and the bundled
+  // theme is a tenth of its size in bitmaps.
+  const QString file = FilePath(name, ".png");
+  if (!picture.save(file, "PNG")) throw std::runtime_error("cannot write " + file.toStdString());
   return name;
 }
 

@@ -191,8 +191,8 @@ QString BaseName(const QString& fileName) { return fileName.section(u'.', 0, 0);
 EntryPicture ChooseEntryPicture(const QString& folder, const QString& base) {
   const QString gif = Companion(folder, base, ".gif");
   if (IsNonEmptyFile(gif) && Decodes(gif, "gif")) return {PictureKind::Animation, gif};
-  const QString bmp = Companion(folder, base, ".bmp");
-  if (IsNonEmptyFile(bmp) && Decodes(bmp, nullptr)) return {PictureKind::Still, bmp};
+  const QString still = ResolvePicture(folder + u'/' + base);
+  if (IsNonEmptyFile(still) && Decodes(still, nullptr)) return {PictureKind::Still, still};
   return {};
 }
 

@@ -108,7 +108,8 @@ struct EntryPicture {
   QString file;  // empty for the start picture
 };
 
-// A non-empty base + ".gif" that decodes; else a base + ".bmp" that loads; else the start picture.
+// A non-empty base + ".gif" that decodes; else the base's picture (".bmp", else ".png", as
+// ResolvePicture finds it) when it loads; else the start picture.
 // Companions are found without regard to case.
 EntryPicture ChooseEntryPicture(const QString& folder, const QString& base);
 

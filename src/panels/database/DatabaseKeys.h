@@ -22,7 +22,7 @@ inline constexpr char kSoundFound[] = "soundsearchfound";
 inline constexpr char kSoundNone[] = "soundsearchnone";
 
 // The data: program directory + kFolder + "/" + a category, each a folder of ".txt" entries with
-// their ".gif", ".bmp" and ".wav" companions. Names are matched without regard to case.
+// their ".gif", ".bmp" (or ".png") and ".wav" companions. Names are matched without regard to case.
 inline constexpr char kFolder[] = "database";
 inline constexpr int kCategoryCount = 8;
 inline constexpr std::array<const char*, kCategoryCount> kCategories = {

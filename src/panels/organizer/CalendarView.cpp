@@ -113,7 +113,7 @@ void CalendarView::DayEdited(int box) {
   if (outcome == SaveOutcome::Written) host().BuildOverview();
   if (outcome == SaveOutcome::TooLong || outcome == SaveOutcome::Unstorable) {
     const QString refusal = SaveRefusal(outcome, note).value_or(QString());
-    if (shell().WriteFaultsTold.FirstTime(OrganizerFile(shell()), refusal)) TellRefusal(refusal);
+    if (shell().WriteFaultsTold.FirstTime(shell().OrganizerFile(), refusal)) TellRefusal(refusal);
   }
 }
 

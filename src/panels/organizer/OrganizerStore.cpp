@@ -69,14 +69,12 @@ QString RecordList::At(int index) const { return Holds(index) ? entries_[index].
 
 int RecordList::DataAt(int index) const { return Holds(index) ? entries_[index].data : -1; }
 
-QString OrganizerFile(const Shell& shell) { return shell.ProgramDir + QStringLiteral("padd.ini"); }
-
 std::vector<RecordEntry> ReadStoredSection(Shell& shell, const QString& section) {
   // One read of the whole section: thousands of records cost one look at the file, not one each,
   // and each record is decoded where the file's index holds it.
   std::optional<QString> countValue;
   std::vector<std::optional<QString>> stored;  // by key number
-  ReadIniSection(shell, section, OrganizerFile(shell),
+  ReadIniSection(shell, section, shell.OrganizerFile(),
                  [&](std::string_view name, const IniDocument::SectionValue& value) {
                    if (name == kFoldedCountKey) {
                      if (!countValue) countValue = value.Text();
@@ -100,11 +98,11 @@ std::vector<RecordEntry> ReadStoredSection(Shell& shell, const QString& section)
 }
 
 int SectionCount(Shell& shell, const QString& section) {
-  const std::optional<QString> stored = ReadIni(shell, section, kCountKey, OrganizerFile(shell));
+  const std::optional<QString> stored = ReadIni(shell, section, kCountKey, shell.OrganizerFile());
   if (!stored) return 0;
   if (const std::optional<int> count = StoredCount(*stored)) return *count;
   int highestKey = 0;
-  ReadIniSection(shell, section, OrganizerFile(shell), [&](std::string_view name, const IniDocument::SectionValue&) {
+  ReadIniSection(shell, section, shell.OrganizerFile(), [&](std::string_view name, const IniDocument::SectionValue&) {
     highestKey = std::max(highestKey, RecordNumber(name));
   });
   return highestKey;
@@ -124,16 +122,17 @@ bool WriteSection(Shell& shell, const QString& section, const RecordList& list, 
   for (const RecordEntry& entry : list) {
     edits.push_back({section, QString::number(++key), EncodeDigits(book ? BookRecord(entry.text) : entry.text)});
   }
-  return WriteIniBatch(shell, edits, OrganizerFile(shell), failure);
+  return WriteIniBatch(shell, edits, shell.OrganizerFile(), failure);
 }
 
 QString ReadCalendarDay(Shell& shell, int month, int day) {
-  const std::optional<QString> stored = ReadIni(shell, kCalendarSection, CalendarKey(month, day), OrganizerFile(shell));
+  const std::optional<QString> stored =
+      ReadIni(shell, kCalendarSection, CalendarKey(month, day), shell.OrganizerFile());
   return stored ? DecodeDigits(*stored) : QString();
 }
 
 bool WriteCalendarDay(Shell& shell, int month, int day, const QString& text) {
-  return WriteIni(shell, kCalendarSection, CalendarKey(month, day), EncodeDigits(text), OrganizerFile(shell));
+  return WriteIni(shell, kCalendarSection, CalendarKey(month, day), EncodeDigits(text), shell.OrganizerFile());
 }
 
 QString BookEntry(const QString& record) {

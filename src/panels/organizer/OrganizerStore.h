@@ -64,8 +64,6 @@ class RecordList {
   std::vector<RecordEntry> entries_;
 };
 
-QString OrganizerFile(const Shell& shell);
-
 // The number of records the count of the numbered `section` of padd.ini stands for: the count as
 // stored when a section can hold it (keys above it are leftovers of a longer state); a damaged one
 // (negative, not a number, past the list's limit) counts up to the highest record key there is, so

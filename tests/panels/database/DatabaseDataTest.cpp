@@ -157,30 +157,31 @@ TEST_F(DatabaseDataTest, CompanionsShareTheNameUpToItsFirstDot) {
   EXPECT_EQ(opened.sound, files.Path("xenology/Kestrel.Wav"));
 }
 
-TEST_F(DatabaseDataTest, PictureIsAGifThatDecodesElseABmpElseTheStartPicture) {
+TEST_F(DatabaseDataTest, PictureIsAGifThatDecodesElseABmpOrPngElseTheStartPicture) {
   const struct {
     const char* name;
     std::optional<std::string> gif;
-    bool bmp;
+    const char* still;  // the still picture beside the entry, if any
     PictureKind kind;
   } cases[] = {
-      {"gif and bmp", testing::kTinyGif, true, PictureKind::Animation},
-      {"gif only", testing::kTinyGif, false, PictureKind::Animation},
-      {"bmp only", std::nullopt, true, PictureKind::Still},
-      {"neither", std::nullopt, false, PictureKind::Start},
-      {"empty gif with a bmp", "", true, PictureKind::Still},
-      {"broken gif with a bmp", "GIF89a broken", true, PictureKind::Still},
-      {"broken gif alone", "GIF89a broken", false, PictureKind::Start},
+      {"gif and bmp", testing::kTinyGif, "entry.bmp", PictureKind::Animation},
+      {"gif only", testing::kTinyGif, nullptr, PictureKind::Animation},
+      {"bmp only", std::nullopt, "entry.bmp", PictureKind::Still},
+      {"png only", std::nullopt, "Entry.PNG", PictureKind::Still},
+      {"neither", std::nullopt, nullptr, PictureKind::Start},
+      {"empty gif with a bmp", "", "entry.bmp", PictureKind::Still},
+      {"broken gif with a png", "GIF89a broken", "entry.png", PictureKind::Still},
+      {"broken gif alone", "GIF89a broken", nullptr, PictureKind::Start},
   };
   for (const auto& c : cases) {
     QDir(files.Path("ships")).removeRecursively();
     files.Write("ships/entry.txt", "x\n");
     if (c.gif) files.Write("ships/entry.gif", *c.gif);
-    if (c.bmp) files.WriteBmp("ships/entry.bmp", Qt::blue);
+    if (c.still) files.WriteBmp(QStringLiteral("ships/") + c.still, Qt::blue);
     const EntryPicture picture = ChooseEntryPicture(files.Path("ships"), "entry");
     EXPECT_EQ(picture.kind, c.kind) << c.name;
     if (c.kind == PictureKind::Still) {
-      EXPECT_EQ(picture.file, files.Path("ships/entry.bmp")) << c.name;
+      EXPECT_EQ(picture.file, files.Path(QStringLiteral("ships/") + c.still)) << c.name;
     }
   }
   files.Write("ships/broken.bmp", "BM not really");

@@ -67,10 +67,10 @@ class AgendaTest : public testing::ShellFixture {
   // The records of the section in key order.
   QStringList Stored() {
     QStringList records;
-    const int count = ReadIni(shell, kAgendaSection, "ID", OrganizerFile(shell)).value_or("0").toInt();
+    const int count = ReadIni(shell, kAgendaSection, "ID", shell.OrganizerFile()).value_or("0").toInt();
     for (int key = 1; key <= count; ++key) {
       if (const std::optional<QString> record =
-              ReadIni(shell, kAgendaSection, QString::number(key), OrganizerFile(shell)))
+              ReadIni(shell, kAgendaSection, QString::number(key), shell.OrganizerFile()))
         records << DecodeDigits(*record);
     }
     return records;

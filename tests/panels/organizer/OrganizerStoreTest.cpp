@@ -54,7 +54,7 @@ class OrganizerStoreTest : public testing::ShellFixture {
   }
   // The decoded value of a key, or "<none>" when the file does not have it.
   QString Stored(const QString& section, const QString& key) {
-    const std::optional<QString> stored = ReadIni(shell, section, key, OrganizerFile(shell));
+    const std::optional<QString> stored = ReadIni(shell, section, key, shell.OrganizerFile());
     if (!stored) return QStringLiteral("<none>");
     return key == u"ID" ? *stored : DecodeDigits(*stored);
   }
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OrganizerStoreTest, CalendarNoteOfTheLeapDay) {
   ASSERT_TRUE(WriteCalendarDay(shell, 2, 29, "Leap day"));
-  EXPECT_EQ(ReadIni(shell, "CALENDER", "0229", OrganizerFile(shell)), EncodeDigits("Leap day"));
+  EXPECT_EQ(ReadIni(shell, "CALENDER", "0229", shell.OrganizerFile()), EncodeDigits("Leap day"));
   EXPECT_EQ(ReadCalendarDay(shell, 2, 29), "Leap day");
   EXPECT_EQ(ReadCalendarDay(shell, 2, 28), "");
 }

@@ -1,6 +1,7 @@
 #include "ThemeMedia.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include "platform/RegularFile.h"
@@ -30,19 +31,6 @@ const char* KindName(Holds kind) {
       return "movie";
     default:
       return "sound";
-  }
-}
-
-const char* Extension(Holds kind) {
-  switch (kind) {
-    case Holds::Picture:
-      return ".bmp";
-    case Holds::Animation:
-      return ".gif";
-    case Holds::Movie:
-      return ".avi";
-    default:
-      return ".wav";
   }
 }
 
@@ -100,7 +88,8 @@ ThemeMedia::Opened& ThemeMedia::Open(Holds kind, const QString& name) {
   auto known = opened_.find(key);
   if (known != opened_.end()) return known->second;
   Opened opened;
-  const QString file = name + QLatin1String(Extension(kind));
+  // The file as found: a picture may be a .bmp or a .png, and the letter case is the folder's.
+  const QString file = QFileInfo(path).fileName();
   const FileContents contents = path.isEmpty() ? FileContents{} : ReadRegularFile(path, ReadLimit(kind));
   if (path.isEmpty()) {
     opened.fault = QStringLiteral("%1 \"%2\" is no plain file name").arg(KindName(kind), name);
