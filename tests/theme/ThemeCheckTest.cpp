@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "outside the screen (1024x768)"},
         DamageCase{"ElementOutsideItsPanel", "PADD", "button1", SetField(1, "640"), "", Level::Error,
                    "outside the program area"},
-        DamageCase{"ElementOutsideItsDialog", "SHUTDOWN", "button1", SetField(2, "400"), "", Level::Error,
+        DamageCase{"ElementOutsideItsDialog", "SHUTDOWN", "button1", SetField(0, "300"), "", Level::Error,
                    "outside the dialog's background"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
