@@ -25,6 +25,7 @@
 #include "panels/database/DatabasePanel.h"
 #include "platform/Sound.h"
 #include "shell/Shell.h"
+#include "support/KeptUntilExit.h"
 #include "support/Silent.h"
 #include "widgets/ListBox.h"
 #include "widgets/StockDialogs.h"
@@ -132,7 +133,7 @@ struct ShownPanel {
 };
 
 ShownPanel& Panel() {
-  static ShownPanel panel(Database(kPerCategory).ProgramDir());
+  static ShownPanel& panel = orvax::bench::KeepUntilExit<ShownPanel>(Database(kPerCategory).ProgramDir());
   return panel;
 }
 

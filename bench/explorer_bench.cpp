@@ -15,6 +15,7 @@
 #include "commands/ProgramArea.h"
 #include "panels/explorer/ExplorerPanel.h"
 #include "shell/Shell.h"
+#include "support/KeptUntilExit.h"
 #include "support/Silent.h"
 #include "widgets/StockDialogs.h"
 
@@ -70,7 +71,7 @@ struct ShownPanel {
 };
 
 ShownPanel& Panel() {
-  static ShownPanel panel;
+  static ShownPanel& panel = orvax::bench::KeepUntilExit<ShownPanel>();
   return panel;
 }
 

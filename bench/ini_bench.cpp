@@ -1,5 +1,6 @@
 // The INI store must stay linear: reading or rewriting every key of a big file one call at a time
-// may cost at most about twice one whole read or write of that file.
+// may cost at most about twice one whole read or write of that file. The reads of one event
+// handler look at the file once.
 
 #include <benchmark/benchmark.h>
 
@@ -99,5 +100,3 @@ void BM_RewriteEveryKeyInOneBatch(benchmark::State& state) {
 BENCHMARK(BM_RewriteEveryKeyInOneBatch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

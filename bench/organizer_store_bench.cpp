@@ -22,7 +22,7 @@ using orvax::bench::Agenda;
 struct AgendaFile {
   explicit AgendaFile(int count) : shell(orvax::ShellServices{.dialogs = dialogs}) {
     shell.ProgramDir = dir.path() + "/";
-    orvax::WriteSection(shell, QStringLiteral("AGENDA"), Agenda(count, u'a'));
+    orvax::WriteSection(shell, QStringLiteral("AGENDA"), Agenda(count, u'a', QDate::currentDate()));
   }
   QTemporaryDir dir;
   orvax::bench::SilentDialogs dialogs;
@@ -48,7 +48,8 @@ BENCHMARK(BM_LoadSectionCold)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
 void BM_WriteSection(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   AgendaFile file(count);
-  const orvax::RecordList generations[2] = {Agenda(count, u'b'), Agenda(count, u'c')};
+  const orvax::RecordList generations[2] = {Agenda(count, u'b', QDate::currentDate()),
+                                            Agenda(count, u'c', QDate::currentDate())};
   int round = 0;
   for (auto _ : state) orvax::WriteSection(file.shell, QStringLiteral("AGENDA"), generations[++round % 2]);
   state.SetComplexityN(state.range(0));

@@ -193,12 +193,12 @@ void BM_CalendarKey(benchmark::State& state) {
 BENCHMARK(BM_CalendarKey)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // PADDSHOW from the desktop with the Default theme's slide (15 ms a step over a 1024-pixel
-// window), over an empty padd.ini and over one of 10,000 agenda records: the records should cost
-// little beside the slide.
+// window), over an empty padd.ini and over one of 10,000 agenda records around the clock's day, half
+// of them in the week the organizer lists: the records should cost little beside the slide.
 void BM_ShowOrganizer(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   std::vector<QString> agenda;
-  for (int i = 0; i < count; ++i) agenda.push_back(orvax::bench::AgendaRecord(i, u'a'));
+  for (int i = 0; i < count; ++i) agenda.push_back(orvax::bench::AgendaRecord(i, u'a', StoppedClock().Now().date()));
   ShownPanel shown({{QStringLiteral("AGENDA"), agenda}});
   shown.window.resize(1024, 768);
   shown.panel.RebuildWeek();

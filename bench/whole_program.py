@@ -1,8 +1,13 @@
 #!/usr/bin/env python3
-"""Whole-program figures of the shell against a bare Qt program, in one run under a private Xvfb
-at 1024x768 with dummy audio. Start-up is exec to the first painted frame (the programs print it
-when ORVAX_REPORT_FIRST_FRAME is set); idle is CPU time and wake-ups over a quiet interval with
-the pointer still. Shell and yardstick alternate, and the medians are compared.
+"""Whole-program figures of the shell against two bare Qt programs, in one run under a private Xvfb
+at 1024x768 with dummy audio. The yardstick is orvax-bare-window, a frameless picture window of
+Qt's GUI module alone (no widgets, no fonts); orvax-bare-desktop, the same picture in a widget, is
+reported beside it. Start-up is exec to the first painted frame (the programs print it when
+ORVAX_REPORT_FIRST_FRAME is set); idle is CPU time and wake-ups over a quiet interval with the
+pointer still, the bare programs playing the scanner animation the desktop plays; the browser's
+rows are the idle shell while it shows a still page and after it was shown and closed. Shell and
+yardsticks alternate, and the medians are compared. Resident memory is read at the end of each
+idle interval.
 
 Usage: whole_program.py BUILD_DIR [--pairs N] [--idle-seconds S]
 """
@@ -70,11 +75,19 @@ class Program:
                 pass  # a thread that ended meanwhile
         return cpu, switches
 
+    def resident_mb(self):
+        with open("/proc/%d/status" % self.process.pid) as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1]) / 1024
+        return 0.0
+
     def idle(self, seconds):
+        """% of a core, wake-ups a second, resident MB."""
         cpu0, switches0 = self.cpu_ns_and_switches()
         time.sleep(seconds)
         cpu1, switches1 = self.cpu_ns_and_switches()
-        return (cpu1 - cpu0) / 1e7 / seconds, (switches1 - switches0) / seconds  # % of a core, per second
+        return (cpu1 - cpu0) / 1e7 / seconds, (switches1 - switches0) / seconds, self.resident_mb()
 
     def end(self):
         self.process.send_signal(signal.SIGTERM)
@@ -89,6 +102,37 @@ def xdotool(env, *arguments):
     subprocess.run(["xdotool", *arguments], env=env, check=False)
 
 
+class Layout:
+    """The places the Default theme's layout file gives to what the benchmark clicks."""
+
+    def __init__(self, path):
+        self.sections = {}
+        section = None
+        with open(path, encoding="cp1252") as layout:
+            for line in layout:
+                line = line.strip()
+                if line.startswith("["):
+                    section = self.sections.setdefault(line.strip("[]"), {})
+                elif "=" in line and section is not None:
+                    key, value = line.split("=", 1)
+                    section.setdefault(key, value)
+
+    def rect(self, section, key):
+        left, top, width, height = (int(field) for field in self.sections[section][key].split(",")[:4])
+        return left, top, width, height
+
+    def button_centre(self, section, word, origin=(0, 0)):
+        for key, value in self.sections[section].items():
+            if value.split(",")[-1] == word:
+                left, top, width, height = self.rect(section, key)
+                return str(origin[0] + left + width // 2), str(origin[1] + top + height // 2)
+        raise KeyError(word)
+
+    def program_origin(self):
+        left, top = (int(field) for field in self.sections["GENERAL"]["program"].split(",")[:2])
+        return left, top
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
@@ -98,20 +142,29 @@ def main():
     build = os.path.abspath(args.build)
     shell = os.path.join(build, "orvax-terminal")
     bare = os.path.join(build, "bench", "orvax-bare-desktop")
+    window = os.path.join(build, "bench", "orvax-bare-window")
 
     xvfb, display = start_display()
     root = tempfile.mkdtemp(prefix="orvax-whole-")
     try:
+        # The web engine's sandbox cannot start in a container.
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", QT_QPA_PLATFORM="xcb",
-                   ORVAX_REPORT_FIRST_FRAME="1", XDG_DATA_HOME=os.path.join(root, "data"))
+                   ORVAX_REPORT_FIRST_FRAME="1", XDG_DATA_HOME=os.path.join(root, "data"),
+                   QTWEBENGINE_DISABLE_SANDBOX="1")
         password = "[GENERAL]\npassword=112119\n"
         desktop = prepare_program_dir(build, root, "desktop", password)
         quiet = prepare_program_dir(build, root, "quiet", password + "playSounds=false\nplaybacksound=false\n")
         agenda = prepare_program_dir(build, root, "agenda", password, agenda=10000)
         theme = os.path.join(desktop, "Themes", "Default")
+        layout = Layout(os.path.join(theme + "1024.ini"))
+        animation = [os.path.join(theme, "scanner1024.gif"), "16", "104"]
         bare_still = [bare, os.path.join(theme, "desktop1024.png"), SIZE]
-        bare_moving = bare_still + [os.path.join(theme, "scanner1024.gif"), "16", "104"]
+        window_still = [window, os.path.join(theme, "desktop1024.png"), SIZE]
         xdotool(env, "mousemove", "1010", "20")
+
+        def click(centre):
+            xdotool(env, "mousemove", *centre, "click", "1")
+            xdotool(env, "mousemove", "1010", "20")
 
         def startup(command):
             program = Program(command, env)
@@ -121,46 +174,76 @@ def main():
         def idle(command, organizer=False):
             program = Program(command, env)
             if organizer:
-                xdotool(env, "mousemove", "102", "238", "click", "1")
-                xdotool(env, "mousemove", "1010", "20")
+                click(layout.button_centre("DESKTOP", "PADDSHOW"))
             time.sleep(2)
             figures = program.idle(args.idle_seconds)
             program.end()
             return figures
 
+        def browser_idles():
+            """Idle while the browser shows a blank page, then after it was closed."""
+            program = Program([shell, desktop], env)
+            click(layout.button_centre("DESKTOP", "BROWSERSHOW"))
+            time.sleep(6)  # the engine's first start
+            shown = program.idle(args.idle_seconds)
+            click(layout.button_centre("BROWSER", "BROWSEREXIT", layout.program_origin()))
+            time.sleep(3)
+            closed = program.idle(args.idle_seconds)
+            program.end()
+            return shown, closed
+
         for folder in (desktop, quiet, agenda):
             startup([shell, folder])  # the first run writes startup.ini; measure the later ones
-        runs = {key: [] for key in ("bare", "shell", "quiet", "agenda")}
+        runs = {key: [] for key in ("window", "bare", "shell", "quiet", "agenda")}
         for _ in range(args.pairs):
-            runs["bare"].append(startup(bare_still))
+            runs["window"].append(startup(window_still))
             runs["shell"].append(startup([shell, desktop]))
             runs["bare"].append(startup(bare_still))
+            runs["window"].append(startup(window_still))
             runs["quiet"].append(startup([shell, quiet]))
             runs["agenda"].append(startup([shell, agenda]))
-        idles = {key: [] for key in ("bare", "desktop", "quiet", "organizer")}
+        idles = {key: [] for key in IDLE_ROWS}
         for _ in range(max(1, args.pairs // 3)):
-            idles["bare"].append(idle(bare_moving))
+            idles["window"].append(idle(window_still + animation))
+            idles["bare"].append(idle(bare_still + animation))
             idles["desktop"].append(idle([shell, desktop]))
             idles["quiet"].append(idle([shell, quiet]))
             idles["organizer"].append(idle([shell, desktop], organizer=True))
+            idles["agenda"].append(idle([shell, agenda]))
+            shown, closed = browser_idles()
+            idles["browser"].append(shown)
+            idles["browsed"].append(closed)
     finally:
         xvfb.terminate()
         xvfb.wait()
         shutil.rmtree(root, ignore_errors=True)
 
     median = {key: statistics.median(values) for key, values in runs.items()}
-    print("exec to first frame, median ms of %d runs" % args.pairs)
-    print("  bare Qt program            %7.1f" % median["bare"])
-    print("  shell                      %7.1f  %.2fx bare" % (median["shell"], median["shell"] / median["bare"]))
-    print("  shell, sounds off          %7.1f  %.2fx bare" % (median["quiet"], median["quiet"] / median["bare"]))
-    print("  shell, 10,000 agenda lines %7.1f  %.2fx empty agenda" % (median["agenda"], median["agenda"] / median["shell"]))
-    print("idle, median of %d runs of %.0f s: %% of a core, wake-ups a second" % (len(idles["bare"]), args.idle_seconds))
-    for key, label in (("bare", "bare Qt program with the animation"), ("desktop", "shell, desktop"),
-                       ("quiet", "shell, desktop, sounds off"), ("organizer", "shell, organizer open")):
-        cpu = statistics.median(figure[0] for figure in idles[key])
-        wakeups = statistics.median(figure[1] for figure in idles[key])
-        print("  %-34s %6.2f %%  %7.0f/s" % (label, cpu, wakeups))
+    print("exec to first frame, median ms of %d runs (%d of the bare window)" % (args.pairs, 2 * args.pairs))
+    print("  bare window (the yardstick)  %7.1f" % median["window"])
+    print("  bare widget program          %7.1f  %.2fx bare window" % (median["bare"], median["bare"] / median["window"]))
+    for key, label in (("shell", "shell"), ("quiet", "shell, sounds off")):
+        print("  %-28s %7.1f  %.2fx bare window  %.2fx bare widget program" %
+              (label, median[key], median[key] / median["window"], median[key] / median["bare"]))
+    print("  shell, 10,000 agenda lines   %7.1f  %.2fx empty agenda" % (median["agenda"], median["agenda"] / median["shell"]))
+    print("idle, median of %d runs of %.0f s: %% of a core, wake-ups a second, resident MB" %
+          (len(idles["window"]), args.idle_seconds))
+    for key, label in IDLE_ROWS.items():
+        cpu, wakeups, resident = (statistics.median(figure[i] for figure in idles[key]) for i in range(3))
+        print("  %-44s %6.2f %%  %6.0f/s  %6.1f MB" % (label, cpu, wakeups, resident))
     return 0
+
+
+IDLE_ROWS = {
+    "window": "bare window with the animation",
+    "bare": "bare widget program with the animation",
+    "desktop": "shell, desktop",
+    "quiet": "shell, desktop, sounds off",
+    "organizer": "shell, organizer open",
+    "agenda": "shell, desktop, 10,000 agenda records",
+    "browser": "shell, browser showing a blank page",
+    "browsed": "shell, desktop after the browser was closed",
+}
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 #pragma once
-// Agenda records for the organizer's benchmarks: many of them, spread over a year.
+// Agenda records for the organizer's benchmarks: many of them, over the fortnight around a given
+// day, so that about half fall in that day's week, which the organizer lists on opening.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -10,18 +12,18 @@
 namespace orvax::bench {
 
 // A dated agenda entry: begin, end, a 40-character text, kind, priority, seven weekday flags.
-inline QString AgendaRecord(int i, QChar textFill) {
-  const QString day = QStringLiteral("2024%1%2").arg(1 + i % 12, 2, 10, QChar('0')).arg(1 + i % 28, 2, 10, QChar('0'));
+inline QString AgendaRecord(int i, QChar textFill, QDate around) {
+  const QString day = around.addDays(i % 15 - 7).toString(QStringLiteral("yyyyMMdd"));
   const QString hour = QStringLiteral("%1").arg(i % 24, 2, 10, QChar('0'));
   const QStringList fields{
       day + hour + "00", day + hour + "30", QString(40, textFill), "0", "3", "0", "0", "0", "0", "0", "0", "0"};
   return fields.join(orvax::kFieldSeparator) + orvax::kFieldSeparator;
 }
 
-inline orvax::RecordList Agenda(int count, QChar textFill) {
+inline orvax::RecordList Agenda(int count, QChar textFill, QDate around) {
   std::vector<orvax::RecordEntry> entries;
   entries.reserve(count);
-  for (int i = 0; i < count; ++i) entries.push_back({AgendaRecord(i, textFill), i});
+  for (int i = 0; i < count; ++i) entries.push_back({AgendaRecord(i, textFill, around), i});
   orvax::RecordList list;
   list.Assign(std::move(entries));
   return list;

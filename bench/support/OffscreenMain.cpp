@@ -1,8 +1,10 @@
-// The main of the benchmarks that build widgets: an application on Qt's offscreen platform.
+// The main of the benchmarks that run inside an application: Qt's, on its offscreen platform.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+
+#include "support/KeptUntilExit.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -11,5 +13,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  orvax::bench::ReleaseKept();
   return 0;
 }

@@ -14,5 +14,7 @@ int main(int argc, char** argv) {
   orvax::Shell shell(orvax::ShellServices{.dialogs = dialogs});
   shell.ProgramDir = QString::fromLocal8Bit(argv[1]) + u'/';
   const int count = QString::fromLocal8Bit(argv[2]).toInt();
-  return orvax::WriteSection(shell, QStringLiteral("AGENDA"), orvax::bench::Agenda(count, u'a')) ? 0 : 1;
+  return orvax::WriteSection(shell, QStringLiteral("AGENDA"), orvax::bench::Agenda(count, u'a', QDate::currentDate()))
+             ? 0
+             : 1;
 }

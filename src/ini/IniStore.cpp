@@ -2,7 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
+#include <QThread>
 #include <cerrno>
 #include <cstring>
 
@@ -29,7 +33,33 @@ Identity IdentityOf(const struct stat& st) {
   return id;
 }
 
+// Counts the turns of the application's event loop: a file may change only while the loop waits
+// or between two of its events, never inside one handler. None off the application's thread or
+// before it has a loop.
+quint64 turn = 0;
+
+std::optional<quint64> EventLoopTurn() {
+  static QPointer<QAbstractEventDispatcher> counted;
+  const QCoreApplication* application = QCoreApplication::instance();
+  if (application == nullptr || QThread::currentThread() != application->thread()) return std::nullopt;
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  if (dispatcher == nullptr) return std::nullopt;
+  if (counted != dispatcher) {
+    counted = dispatcher;
+    ++turn;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [] { ++turn; });
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] { ++turn; });
+  }
+  return turn;
+}
+
 }  // namespace
+
+void IniStore::LookAgain() { ++turn; }
+
+bool IniStore::CheckedThisTurn(const Cached& cached) {
+  return cached.checkedInTurn.has_value() && cached.checkedInTurn == EventLoopTurn();
+}
 
 const std::string& IniStore::ExactPath(const QString& file) {
   if (file != lastFile_ || lastPath_.empty()) {
@@ -41,7 +71,7 @@ const std::string& IniStore::ExactPath(const QString& file) {
 
 void IniStore::Remember(const std::string& path, Identity identity, std::unique_ptr<IniDocument> document) {
   if (cache_.size() >= kMaxCachedFiles && !cache_.contains(path)) cache_.clear();
-  cache_[path] = Cached{identity, std::move(document)};
+  cache_[path] = Cached{identity, EventLoopTurn(), std::move(document)};
 }
 
 // The document of `file`, found without regard to case when the exact name does not exist;
@@ -57,6 +87,11 @@ IniDocument* IniStore::Load(const QString& file, const std::string*& path, Statu
 }
 
 IniDocument* IniStore::LoadPath(const std::string& path, Status& status) {
+  auto hit = cache_.find(path);
+  if (hit != cache_.end() && CheckedThisTurn(hit->second)) {
+    status = Status::Ok;
+    return hit->second.document.get();
+  }
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) {
     status = IsMissing(errno) ? Status::NotFound : Status::Failed;
@@ -64,8 +99,8 @@ IniDocument* IniStore::LoadPath(const std::string& path, Status& status) {
     cache_.erase(path);
     return nullptr;
   }
-  auto hit = cache_.find(path);
   if (hit != cache_.end() && hit->second.identity == IdentityOf<Identity>(st)) {
+    hit->second.checkedInTurn = EventLoopTurn();
     status = Status::Ok;
     return hit->second.document.get();
   }
@@ -133,7 +168,9 @@ IniStore::Status IniStore::Write(const QString& file, const std::vector<IniEdit>
   if (created) {
     Remember(path, IdentityOf<Identity>(st), std::move(created));
   } else {
-    cache_[path].identity = IdentityOf<Identity>(st);
+    Cached& cached = cache_[path];
+    cached.identity = IdentityOf<Identity>(st);
+    cached.checkedInTurn = EventLoopTurn();
   }
   return Status::Ok;
 }

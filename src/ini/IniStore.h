@@ -1,13 +1,16 @@
 #pragma once
 // The file side of the INI store: finds files without regard to letter case, keeps a parsed copy
-// of each file that is checked against the file on every call (so changes by anyone are seen at
-// once and reads stay cheap), and replaces files atomically. Only regular files are read, up to
+// of each file that is checked against the file once per turn of the application's event loop
+// (so changes by anyone are seen by the next event, and thousands of reads in one handler cost one
+// look at the file), and replaces files atomically. Off the application's thread, or without an
+// event loop, every call checks the file. Only regular files are read, up to
 // the INI file's read limit: anything else fails without being opened.
 
 #include <sys/types.h>
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,6 +45,10 @@ class IniStore {
   // result is the same as writing them one by one. A file the write creates gets `access`.
   Status Write(const QString& file, const std::vector<IniEdit>& edits, NewFileAccess access = NewFileAccess::Shared);
 
+  // Files were changed outside every store by this program itself (a file written directly, a tool
+  // it ran and waited for): the next read of each file looks at it again, inside this turn too.
+  static void LookAgain();
+
   // Why the last call that returned Failed or Denied did, in a few words for a message: "not a
   // regular file", "larger than 64 MB", "read-only", or the system's own words.
   const QString& FaultText() const { return fault_; }
@@ -57,6 +64,7 @@ class IniStore {
   };
   struct Cached {
     Identity identity;
+    std::optional<quint64> checkedInTurn;   // the event loop's turn in which `identity` was last compared
     std::unique_ptr<IniDocument> document;  // writes edit it in place; a failed write drops it
   };
 
@@ -64,6 +72,7 @@ class IniStore {
   IniDocument* Load(const QString& file, const std::string*& path, Status& status);
   IniDocument* LoadPath(const std::string& path, Status& status);
   void Remember(const std::string& path, Identity identity, std::unique_ptr<IniDocument> document);
+  static bool CheckedThisTurn(const Cached& cached);
   const std::string& ExactPath(const QString& file);
 
   std::unordered_map<std::string, Cached> cache_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
+
 #include "shell/IniAccess.h"
 #include "shell/Shell.h"
 #include "support/FakeDialogs.h"
@@ -127,20 +129,26 @@ TEST_F(IniReadFiles, UnreadableFileReportsErrorRetrievingKeyOnceNamingIt) {
   // Once the file reads again, its next fault is told again.
   ASSERT_EQ(rmdir(dir.Local("folder.ini").c_str()), 0);
   dir.Write("folder.ini", "[A]\nk=v\n");
+  QCoreApplication::processEvents();
   EXPECT_TRUE(ReadIni(shell, "A", "k", dir.Path("folder.ini")));
   QFile::remove(dir.Path("folder.ini"));
   ASSERT_EQ(mkdir(dir.Local("folder.ini").c_str(), 0755), 0);
+  QCoreApplication::processEvents();
   EXPECT_FALSE(ReadIni(shell, "A", "k", dir.Path("folder.ini")));
   EXPECT_EQ(dialogs.messages.size(), 2u);
 }
 
-TEST_F(IniReadFiles, SeesAChangeMadeByAnotherWriterBetweenReads) {
+TEST_F(IniReadFiles, SeesAChangeMadeByAnotherWriterAtTheEventLoopsNextTurn) {
   dir.Write("t.ini", "[A]\nk=one\n");
   EXPECT_EQ(ReadIni(shell, "A", "k", dir.Path("t.ini")), "one");
   // Same size, rewritten in place: only the modification time tells.
   dir.Write("t.ini", "[A]\nk=two\n");
+  // Inside one turn the file was looked at already: the reads of one handler agree.
+  EXPECT_EQ(ReadIni(shell, "A", "k", dir.Path("t.ini")), "one");
+  QCoreApplication::processEvents();
   EXPECT_EQ(ReadIni(shell, "A", "k", dir.Path("t.ini")), "two");
   ASSERT_EQ(unlink(dir.Local("t.ini").c_str()), 0);
+  QCoreApplication::processEvents();
   EXPECT_FALSE(ReadIni(shell, "A", "k", dir.Path("t.ini")));
 }
 

@@ -27,10 +27,12 @@ class ShellFixture : public ::testing::Test {
  protected:
   ShellFixture() { shell.ProgramDir = dir.Path("") + (dir.Path("").endsWith('/') ? "" : "/"); }
 
-  // Writes an INI file of the program directory, creating its folders.
+  // Writes an INI file of the program directory, creating its folders, as another program would:
+  // the shell's next read looks at the file again.
   void WriteFile(const QString& name, const std::string& text) {
     QDir().mkpath(QFileInfo(dir.Path(name)).path());
     dir.Write(name, text);
+    IniStore::LookAgain();
   }
   void WriteWave(const QString& name) { WriteFile(name, "RIFF....WAVEfmt "); }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 
@@ -117,6 +118,7 @@ TEST(OrvaxIniTool, AReadSeesAChangeMadeByAnotherProcess) {
   Shell shell{{.dialogs = dialogs}};
   EXPECT_EQ(ReadIni(shell, "BOOK", "ID", dir.Path("padd.ini")), "1");
   ASSERT_EQ(OrvaxIni({"set", dir.Path("padd.ini"), "BOOK", "ID", "2"}).exitCode, 0);
+  QCoreApplication::processEvents();  // the shell sees another program's change at its next turn
   EXPECT_EQ(ReadIni(shell, "BOOK", "ID", dir.Path("padd.ini")), "2");
 }
 

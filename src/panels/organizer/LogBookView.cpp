@@ -1,5 +1,7 @@
 #include "panels/organizer/LogBookView.h"
 
+#include <algorithm>
+
 #include "panels/organizer/OrganizerControls.h"
 #include "panels/organizer/OrganizerKeys.h"
 #include "panels/organizer/OrganizerText.h"
@@ -8,9 +10,25 @@
 #include "shell/Shell.h"
 
 namespace orvax {
+namespace {
+
+// Wrapping an entry to the list's width measures it letter by letter, which over thousands of
+// entries was most of the time of opening the log book. The first batch fills the list's first
+// screens at once; the older entries follow a batch per turn of the event loop, so the list can be
+// scrolled and clicked meanwhile.
+constexpr int kFirstListed = 100;
+constexpr int kListedPerTurn = 400;
+
+}  // namespace
 
 LogBookView::LogBookView(const OrganizerViewContext& context)
-    : RecordView(context, {organizer_keys::kLogSection, kLogSection, 0, 1}) {}
+    : RecordView(context, {organizer_keys::kLogSection, kLogSection, 0, 1}) {
+  listRest_.setInterval(0);
+  QObject::connect(&listRest_, &QTimer::timeout, [this] {
+    if (Shown()) ListEntries(kListedPerTurn);
+    if (!Shown() || nextToList_ < 0) listRest_.stop();
+  });
+}
 
 std::vector<WordOf<LogBookView>> LogBookView::Words() {
   return EditorWordsOf<LogBookView>({"PADDLOGNEW", "PADDLOGCANCEL", "PADDLOGSAVE", "PADDLOGDEL"});
@@ -25,17 +43,24 @@ bool LogBookView::Load() {
 }
 
 void LogBookView::FillList() {
+  subview().recordList->Clear();
+  nextToList_ = records_.Count() - 1;
+  ListEntries(kFirstListed);
+  if (nextToList_ >= 0) listRest_.start();
+}
+
+void LogBookView::ListEntries(int count) {
   MultiLineList& list = *subview().recordList;
-  list.Clear();
   const QFontMetrics metrics = list.fontMetrics();
   const TextWidth measure = [&metrics](QStringView text) {
     return text.size() == 1 ? metrics.horizontalAdvance(text[0]) : metrics.horizontalAdvance(text.toString());
   };
   const int width = list.width();
-  for (int i = records_.Count() - 1; i >= 0; --i) {
-    const QString entry = records_.At(i);
+  const int last = std::max(nextToList_ - count, -1);
+  for (; nextToList_ > last; --nextToList_) {
+    const QString entry = records_.At(nextToList_);
     if (entry.isEmpty()) continue;
-    AddListLine(list, LogListLines(entry, width, measure).join(u'\r'), kEntryColour, i);
+    AddListLine(list, LogListLines(entry, width, measure).join(u'\r'), kEntryColour, nextToList_);
   }
 }
 

@@ -3,6 +3,7 @@
 // list's width.
 
 #include <QLabel>
+#include <QTimer>
 
 #include "panels/organizer/RecordView.h"
 
@@ -22,8 +23,13 @@ class LogBookView : public RecordView {
 
  private:
   bool Load() override;
+  // Lists up to `count` entries from the next one not yet listed, older ones after newer ones.
+  void ListEntries(int count);
   // The label that shows the selected entry's stamp; empty for a new entry.
   QLabel* Stamp() const;
+
+  int nextToList_ = -1;  // the newest entry not yet in the list; -1 when all are
+  QTimer listRest_;      // lists the older entries, a batch per turn of the event loop
 };
 
 }  // namespace orvax

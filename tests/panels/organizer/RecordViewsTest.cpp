@@ -363,6 +363,25 @@ TEST_F(RecordViewsTest, LogEntriesKeepTheirFirstStamp) {
   EXPECT_TRUE(Lines()[0].endsWith("   b"));
 }
 
+TEST_F(RecordViewsTest, ALongLogBookListsItsNewestEntriesAtOnceAndTheRestAfter) {
+  QStringList records;
+  for (int i = 0; i < 1000; ++i)
+    records << LogRecord(QDateTime(QDate(2000, 1, 1), QTime(0, 0)).addSecs(i * 60), QStringLiteral("entry %1").arg(i));
+  WriteOrganizer("LOG", records);
+  Run("PADDSHOWLOGBOOK");
+  ASSERT_FALSE(Lines().isEmpty());
+  EXPECT_LT(Lines().size(), 1000);
+  EXPECT_TRUE(Lines()[0].endsWith("   entry 999"));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Lines().size() == 1000; }));
+  EXPECT_TRUE(Lines().last().endsWith("   entry 0"));
+
+  // A view opened before the listing ends keeps its list to itself.
+  Run("PADDSHOWLOGBOOK");
+  Run("PADDSHOWNOTES");
+  QTest::qWait(100);
+  EXPECT_TRUE(Lines().isEmpty());
+}
+
 // ---- Notes
 
 TEST_F(RecordViewsTest, NotesAreListedByTitle) {
