@@ -5,6 +5,7 @@
 
 #include "commands/Dispatcher.h"
 #include "commands/ProgramArea.h"
+#include "commands/WordNames.h"
 #include "dialogs/PasswordPrompts.h"
 #include "shell/Shell.h"
 #include "skin/Sounds.h"
@@ -59,6 +60,7 @@ DialogFrame::DialogFrame(Shell& shell, Dispatcher& commands, QString section, in
   WatchMouse(this);
   WatchMouse(background);
   buttonFamily->SetBorderEnters(true);
+  buttonFamily->SetNamer([](const ElementRecord& record) { return ReadableName(record.Field(6)); });
   for (PictureBox* button : buttonFamily->Controls()) WatchMouse(button);
   connect(buttonFamily, &ButtonFamily::clicked, this, &DialogFrame::HandleButton);
   hoverTimer.setInterval(100);
@@ -129,6 +131,16 @@ void DialogFrame::HandleButton(int slot) {
   if (!record) return;
   PlayWave(shell_, record->Field(4), SoundMode(record->Field(5)));
   OnCommand(record->Field(6).toUpper());
+}
+
+void DialogFrame::FocusButton(const QString& word) {
+  for (int slot = 0; slot < buttons.count; ++slot) {
+    const std::optional<ElementRecord> record = ParseElement(buttons.Descriptor[static_cast<size_t>(slot)]);
+    if (record && record->Field(6).compare(word, Qt::CaseInsensitive) == 0) {
+      (*buttonFamily)[slot]->setFocus();
+      return;
+    }
+  }
 }
 
 void DialogFrame::keyPressEvent(QKeyEvent* event) {

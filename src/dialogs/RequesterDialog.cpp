@@ -48,6 +48,7 @@ void RequesterDialog::LoadElements() {
   }
   if (notice_.buttons == Buttons::YesNo) {
     LoadButtonSlots(2);
+    FocusButton(QString::fromUtf16(kCloseWord));  // every question asks before deleting
   } else {
     LoadSingleButton();
   }
@@ -84,7 +85,7 @@ void RequesterDialog::LoadSingleButton() {
   if (std::optional<QString> sounds = UserValue(shell_, section_, QStringLiteral("soundbutton3"))) {
     ApplySoundOverride(*record, *sounds);
   }
-  buttonFamily->LoadSingle(*record,
+  buttonFamily->LoadSingle(section_, *record,
                            UserValue(shell_, section_, QStringLiteral("secbutton0")).value_or(QStringLiteral("0")));
 }
 

@@ -99,6 +99,7 @@ QString WriteNavigateSound(const ThemeFolder& folder) {
 void WriteBrowserSection(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
   const QString name = PerScreenName(QStringLiteral("browser"), layout);
   ini.AddSection(QLatin1String(kSection));
+  ini.AddKey(QStringLiteral("focuscolour"), ColourText(Lit(kAccent)));  // the keys' outline
   ini.AddKey(QLatin1String(kBackground), folder.SavePicture(name, DialogBackground(PanelLook(layout))));
   ini.AddKey(QLatin1String(kNavigateSound), WriteNavigateSound(folder));
   const QRect busy = Placed(layout, kBusyBay);

@@ -98,6 +98,7 @@ void WriteDatabaseSection(ThemeWriter& ini, const ThemeFolder& folder, const Lay
   const QString name = PerScreenName(QStringLiteral("database"), layout);
   const SearchSounds searchSounds = WriteSearchSounds(folder);
   ini.AddSection(QLatin1String(kSection));
+  ini.AddKey(QStringLiteral("focuscolour"), ColourText(Lit(kAccent)));  // the keys' outline
   ini.AddKey(QLatin1String(kBackground), folder.SavePicture(name, DialogBackground(PanelLook(layout))));
   WriteButtons(ini, folder, layout, sounds, name);
   ini.AddKey(QLatin1String(kText), TextLine(layout, kTextBox, kTextPoints, WellColour()));

@@ -92,6 +92,7 @@ void WriteExplorerSection(ThemeWriter& ini, const ThemeFolder& folder, const Lay
                           const ThemeSounds& sounds) {
   const QString name = PerScreenName(QStringLiteral("explorer"), layout);
   ini.AddSection(QLatin1String(kSection));
+  ini.AddKey(QStringLiteral("focuscolour"), ColourText(Lit(kAccent)));  // the keys' outline
   ini.AddKey(QLatin1String(kBackground), folder.SavePicture(name, DialogBackground(PanelLook(layout))));
   const QRect firstDrive = Placed(layout, QRect(kDriveAt, kDriveKey));
   ini.AddKey(QLatin1String(kDriveX), QString::number(firstDrive.left()));

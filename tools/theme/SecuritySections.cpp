@@ -111,6 +111,7 @@ void WriteSecuritySection(ThemeWriter& ini, const ThemeFolder& folder, const Lay
                           const ThemeSounds& sounds) {
   const QString name = PerScreenName(QStringLiteral("security"), layout);
   ini.AddSection(QStringLiteral("SECURITY"));
+  ini.AddKey(QStringLiteral("focuscolour"), ColourText(Lit(kAccent)));  // the keys' outline
   ini.AddKey(QStringLiteral("background"), folder.SavePicture(name, DialogBackground(PanelLook(layout))));
   WriteMovies(ini, folder, layout);
   WriteButtonSet(ini, folder, layout, sounds, kPanelButton, PanelButtons(), name);

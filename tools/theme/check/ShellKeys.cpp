@@ -30,10 +30,12 @@ KeyRule Buttons(const char* stem, int last) {
 }
 
 KeyRule Background() { return {"background", Picture, Required}; }
+// The outline of the section's focused key, over GENERAL's.
+KeyRule FocusColour() { return {"focuscolour", Colour, Optional}; }
 
 // A dialog's frame: its background, its outline and its buttons.
 SectionRule Dialog(const char* section, int buttons, std::vector<KeyRule> keys, std::vector<const char*> ownWords) {
-  keys.insert(keys.begin(), {Background(), {"layout", Outline, Expected}, Buttons("button", buttons)});
+  keys.insert(keys.begin(), {Background(), FocusColour(), {"layout", Outline, Expected}, Buttons("button", buttons)});
   ownWords.push_back("ACTIONCLOSE");
   return {section, Area::Dialog, std::move(keys), std::move(ownWords)};
 }
@@ -81,6 +83,7 @@ std::vector<SectionRule> BuildSections() {
       {organizer::kPanelSection,
        Area::Program,
        {Background(),
+        FocusColour(),
         {organizer::kPanelTitle, Element, Expected, kTextFields},
         {organizer::kOverview, Element, Expected, kTextFields},
         {organizer::kInlay, Element, Expected},
@@ -134,6 +137,7 @@ std::vector<SectionRule> BuildSections() {
       {db::kSection,
        Area::Program,
        {Background(),
+        FocusColour(),
         Buttons(db::kButton, db::kButtonCount),
         {db::kText, Element, Expected, kTextFields},
         {db::kStartPicture, Element, Expected, kPictureAt},
@@ -148,6 +152,7 @@ std::vector<SectionRule> BuildSections() {
       {ex::kSection,
        Area::Program,
        {Background(),
+        FocusColour(),
         {ex::kDriveX, Number, Required},
         {ex::kDriveY, Number, Required},
         {ex::kDriveDirection, Text, Expected},
@@ -169,6 +174,7 @@ std::vector<SectionRule> BuildSections() {
       {eng::kSection,
        Area::Program,
        {Background(),
+        FocusColour(),
         Buttons(eng::kButton, eng::kButtonCount),
         {eng::kText, Element, Expected, kTextFields},
         {eng::kMovie1, Element, Expected, kAnimationAt},
@@ -189,6 +195,7 @@ std::vector<SectionRule> BuildSections() {
       {web::kSection,
        Area::Program,
        {Background(),
+        FocusColour(),
         {web::kNavigateSound, Sound, Expected},
         Buttons(web::kButton, web::kButtonCount),
         {web::kBusyMovie, Element, Expected, kAnimationAt},
@@ -207,6 +214,7 @@ std::vector<SectionRule> BuildSections() {
       {"SECURITY",
        Area::Program,
        {Background(),
+        FocusColour(),
         {.key = "movie", .value = Element, .need = Expected, .fields = kAnimationAt, .first = 1, .last = 2},
         Buttons("button", 10),
         Buttons("special", 9),
