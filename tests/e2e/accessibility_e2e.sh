@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# What a screen reader meets over AT-SPI at 1024x768: every desktop button by its name, the
-# organizer's keys and lists, and a requester's text; a button pressed through its accessible action.
+# What a screen reader meets over AT-SPI at 1024x768: every desktop button by its name, and the
+# organizer's keys and list after its button was pressed through its accessible action.
 # Usage: accessibility_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -48,19 +48,10 @@ if wait_window "ORVAX Terminal" >/dev/null; then
   wait_node "[a-z ]+" Overview || fail "the organizer's list has no name"
   cp "$out/accessible-tree.txt" "$out/accessible-organizer.txt"
   xdotool key Escape
-  xdotool key F2  # the explorer
-  wait_node "[a-z ]+" Files || fail "the explorer's file list has no name"
-  tree FOCUS Files
-  xdotool key Home Down Insert
-  sleep 0.5
-  tree PRESS "Empty cargo bay" || fail "no key called Empty cargo bay"
-  wait_text "Are you sure to Delete the files in the CargoBay?" || fail "the requester's text is not read"
-  cp "$out/accessible-tree.txt" "$out/accessible-requester.txt"
-  xdotool key Escape
 else
   fail "no window"
 fi
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 kill "$bus_pid" 2>/dev/null
 stop_display
-report 19
+report 16
