@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 #include <algorithm>
 
 #include "app/Panels.h"
@@ -40,6 +41,8 @@ MainWindow::MainWindow(Shell& shell, QString commandLine)
   // Every mouse event over the window's controls, the panels' included, runs the hover feedback.
   mouse_->Watch(this);
   for (QWidget* control : findChildren<QWidget*>()) mouse_->Watch(control);
+
+  AddDesktopShortcuts();
 
   hoverTimer.setInterval(100);
   connect(&hoverTimer, &QTimer::timeout, this, [this] { TrackLeaveAll(); });
@@ -121,6 +124,18 @@ void MainWindow::FirstFrameShown() {
   if (MediaDevice* media = BackgroundSound()) media->SetNotify([this] { RepeatBackgroundSound(); });
   PlayStartSounds(shell_);
   started_ = true;
+}
+
+// F1 to F9, and Alt+1 to Alt+9, click the desktop's buttons in their order, wherever the focus is.
+void MainWindow::AddDesktopShortcuts() {
+  for (int n = 1; n <= kDesktopShortcuts; ++n) {
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_F1 + n - 1), QKeySequence(Qt::ALT | (Qt::Key_0 + n))}) {
+      auto* shortcut = new QShortcut(keys, this);
+      connect(shortcut, &QShortcut::activated, this, [this, n] {
+        if (n <= shell_.DesktopButtons.count) ClickButton(commands_, shell_.DesktopButtons, n - 1);
+      });
+    }
+  }
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -60,6 +60,8 @@ class MainWindow : public QWidget {
   QTimer hoverTimer;
 
  private:
+  static constexpr int kDesktopShortcuts = 9;
+  void AddDesktopShortcuts();
   // Escape hides the panel on show.
   void keyPressEvent(QKeyEvent* event) override;
   void Track(const std::function<void(ButtonFamily&, QPoint)>& track,

@@ -16,10 +16,13 @@ using namespace theme_schema;
 using enum Holds;
 using enum Need;
 
+// The outline of the section's focused key, over GENERAL's.
+KeyRule FocusColour() { return Plain(general_keys::kFocusColour, Holds::Colour, Need::Optional); }
+
 // A dialog's frame: its background, its outline and its buttons.
 SectionRule Dialog(const char* section, int buttons, std::vector<KeyRule> keys, std::vector<const char*> ownWords) {
-  keys.insert(keys.begin(),
-              {Background(), Plain(dialog_keys::kLayout, Outline, Expected), Buttons(general_keys::kButton, buttons)});
+  keys.insert(keys.begin(), {Background(), FocusColour(), Plain(dialog_keys::kLayout, Outline, Expected),
+                             Buttons(general_keys::kButton, buttons)});
   ownWords.push_back("ACTIONCLOSE");
   return {section, Area::Dialog, std::move(keys), std::move(ownWords)};
 }
@@ -66,6 +69,7 @@ std::vector<SectionRule> BuildSections() {
 
       {organizer::kPanelSection, Area::Program, {
           Background(),
+          FocusColour(),
           Element(organizer::kPanelTitle, Expected, TextElement()),
           Element(organizer::kOverview, Expected, TextElement()),
           Element(organizer::kInlay, Expected, PlaceElement()),
@@ -94,6 +98,7 @@ std::vector<SectionRule> BuildSections() {
 
       {db::kSection, Area::Program, {
           Background(),
+          FocusColour(),
           Buttons(db::kButton, db::kButtonCount),
           Element(db::kText, Expected, TextElement()),
           Element(db::kStartPicture, Expected, PictureElement()),
@@ -107,6 +112,7 @@ std::vector<SectionRule> BuildSections() {
 
       {ex::kSection, Area::Program, {
           Background(),
+          FocusColour(),
           Plain(ex::kDriveX, Number, Required),
           Plain(ex::kDriveY, Number, Required),
           Plain(ex::kDriveDirection, Text, Expected),
@@ -120,6 +126,7 @@ std::vector<SectionRule> BuildSections() {
 
       {eng::kSection, Area::Program, {
           Background(),
+          FocusColour(),
           Buttons(eng::kButton, eng::kButtonCount),
           Element(eng::kText, Expected, TextElement()),
           Element(eng::kMovie1, Expected, AnimationElement()),
@@ -129,6 +136,7 @@ std::vector<SectionRule> BuildSections() {
 
       {web::kSection, Area::Program, {
           Background(),
+          FocusColour(),
           Plain(web::kNavigateSound, Sound, Expected),
           Buttons(web::kButton, web::kButtonCount),
           Element(web::kBusyMovie, Expected, AnimationElement()),
@@ -146,6 +154,7 @@ std::vector<SectionRule> BuildSections() {
 
       {security::kSection, Area::Program, {
           Background(),
+          FocusColour(),
           Numbered(security::kMovie, Expected, AnimationElement(), 1, security::kMovieCount),
           Buttons(general::kButton, security::kButtonCount),
           Buttons(security::kEditorButton, security::kEditorButtonCount),

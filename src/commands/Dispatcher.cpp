@@ -3,6 +3,7 @@
 #include "commands/Panel.h"
 #include "commands/PasswordGate.h"
 #include "commands/ProgramArea.h"
+#include "commands/WordNames.h"
 #include "platform/Sound.h"
 #include "shell/ButtonTable.h"
 #include "shell/Shell.h"
@@ -71,6 +72,7 @@ bool Dispatcher::PasswordAccepted() const { return gate_ != nullptr && gate_->Ch
 void Dispatcher::Connect(ButtonFamily& family) {
   family.SetRepeatWhen(
       [this](const ElementRecord& record) { return table_.StepsAValue(record[ButtonField::Command]); });
+  family.SetNamer([](const ElementRecord& record) { return ReadableName(record[ButtonField::Command]); });
   QObject::connect(&family, &ButtonFamily::clicked, &family,
                    [this, &family](int i) { ClickButton(*this, family.Table(), i); });
 }

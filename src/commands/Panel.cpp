@@ -15,6 +15,7 @@ void Panel::Show() {
   commands_.SetShownPanel(this);
   area_.SlideIn();
   AfterSlideIn();
+  if (QWidget* start = KeyboardStart(); start != nullptr && start->isVisible()) start->setFocus(Qt::TabFocusReason);
 }
 
 void Panel::Hide() {

@@ -8,6 +8,7 @@
 // out. A panel writes only its layout and what it has of its own to stop.
 
 #include <QString>
+#include <QWidget>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,9 @@ class Panel : public CommandOwner {
   virtual std::vector<ButtonFamily*> HoverFamilies() const { return {}; }
   // A click in the shared highlight list while this panel is shown.
   virtual void ListClick() {}
+  // Where the keyboard starts when the panel has shown (its file list, its search field), so that
+  // its work is not a long way of Tabs off; none (the default) leaves the focus where it is.
+  virtual QWidget* KeyboardStart() const { return nullptr; }
   // Starts what runs from the window's first frame on (timers); the default has nothing.
   virtual void Start() {}
 

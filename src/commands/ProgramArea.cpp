@@ -1,5 +1,7 @@
 #include "commands/ProgramArea.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
@@ -32,6 +34,7 @@ ProgramArea::ProgramArea(Shell& shell, QWidget& window)
     label->hide();
   }
   highlightPicture->hide();
+  highlightList->setAccessibleName(QStringLiteral("Overview"));
   focusParking->setFocusPolicy(Qt::NoFocus);  // it takes the focus only when a panel parks it there
   // A size of its own, so that showing the window does not measure its (empty) caption: that
   // would load the font database before the first frame.
@@ -47,6 +50,12 @@ QPlainTextEdit* ProgramArea::MakeTextBox() {
   box->setReadOnly(true);
   box->setFrameShape(QFrame::NoFrame);
   return box;
+}
+
+void ProgramArea::ParkFocus() {
+  QWidget* focused = QApplication::focusWidget();
+  if (qobject_cast<MultiLineList*>(focused) == nullptr && qobject_cast<QAbstractItemView*>(focused) == nullptr)
+    focusParking->setFocus();
 }
 
 void ProgramArea::Park(const QRect& place) {

@@ -53,8 +53,9 @@ class ProgramArea : public QObject {
   // own at its first show: the first text control loads the font database.
   QPlainTextEdit* MakeTextBox();
 
-  // Takes the keyboard focus away from the panel's inputs and lists.
-  void ParkFocus() { focusParking->setFocus(); }
+  // Takes the keyboard focus away from the panel's inputs. A list keeps it: the keyboard walks a
+  // list and uses its entries one after the other.
+  void ParkFocus();
 
   AnimatedButtons AnimatedButtonFamily();
   // Puts a panel's own key family right after the panel keys on the Tab way, ahead of whatever was

@@ -5,6 +5,7 @@
 
 #include "commands/Dispatcher.h"
 #include "commands/ProgramArea.h"
+#include "commands/WordNames.h"
 #include "dialogs/DialogKeys.h"
 #include "dialogs/PasswordPrompts.h"
 #include "shell/Shell.h"
@@ -61,6 +62,7 @@ DialogFrame::DialogFrame(Shell& shell, Dispatcher& commands, QString section, in
   WatchMouse(this);
   WatchMouse(background);
   buttonFamily->SetBorderEnters(true);
+  buttonFamily->SetNamer([](const ElementRecord& record) { return ReadableName(record[ButtonField::Command]); });
   for (PictureBox* button : buttonFamily->Controls()) WatchMouse(button);
   connect(buttonFamily, &ButtonFamily::clicked, this, &DialogFrame::HandleButton);
   hoverTimer.setInterval(100);
@@ -131,6 +133,16 @@ void DialogFrame::HandleButton(int slot) {
   if (!record) return;
   PlayWave(shell_, (*record)[ButtonField::ClickSound], SoundMode((*record)[ButtonField::SoundMode]));
   OnCommand((*record)[ButtonField::Command].toUpper());
+}
+
+void DialogFrame::FocusButton(const QString& word) {
+  for (int slot = 0; slot < buttons.count; ++slot) {
+    const std::optional<ElementRecord> record = ParseElement(buttons.Descriptor[static_cast<size_t>(slot)]);
+    if (record && (*record)[ButtonField::Command].compare(word, Qt::CaseInsensitive) == 0) {
+      (*buttonFamily)[slot]->setFocus();
+      return;
+    }
+  }
 }
 
 void DialogFrame::keyPressEvent(QKeyEvent* event) {

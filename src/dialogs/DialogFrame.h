@@ -64,6 +64,9 @@ class DialogFrame : public QDialog {
 
   // Buttons "button"1 .. "button"last of the section with the user's overrides, packed from slot 0.
   void LoadButtonSlots(int last) { buttonFamily->Load(section_, QLatin1String(general_keys::kButton), last); }
+  // Gives the focus to the shown button that carries `word`: a dialog whose other buttons end the
+  // session or delete opens on its harmless one, so that a hasty Enter does no harm.
+  void FocusButton(const QString& word);
   // Every mouse event over this control runs the hover check.
   void WatchMouse(QWidget* control) { mouse_->Watch(control); }
   void SizeToBackground();

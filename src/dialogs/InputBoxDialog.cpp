@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <utility>
 
 #include "dialogs/DialogKeys.h"
 #include "dialogs/DialogText.h"
@@ -65,15 +66,19 @@ void InputBoxDialog::OnCommand(const QString& word) {
   Finish(word == kCloseWord ? std::nullopt : std::optional(input->text()));
 }
 
+// Enter ends the box when it is let go, and only an Enter pressed in the box: the one that closed
+// the dialog before it is let go here too.
 bool InputBoxDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == input && event->type() == QEvent::KeyRelease) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      Finish(input->text());
-      return true;
-    }
+  const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+  if (watched != input || !key) return DialogFrame::eventFilter(watched, event);
+  const auto* press = static_cast<QKeyEvent*>(event);
+  if (press->key() != Qt::Key_Return && press->key() != Qt::Key_Enter) return DialogFrame::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress) {
+    enterHeld_ = true;
+  } else if (!press->isAutoRepeat() && std::exchange(enterHeld_, false)) {
+    Finish(input->text());
   }
-  return DialogFrame::eventFilter(watched, event);
+  return true;
 }
 
 std::optional<QString> AskInput(Shell& shell, Dispatcher& commands, const Prompt& prompt) {

@@ -40,6 +40,7 @@ class InputBoxDialog : public DialogFrame {
 
   const Prompt asked_;
   std::optional<QString> typed_;
+  bool enterHeld_ = false;  // Enter went down in the field
 };
 
 // Asks with `prompt` in the input box; returns what was typed, or none when the box was closed.

@@ -49,6 +49,7 @@ void RequesterDialog::LoadElements() {
   }
   if (notice_.buttons == Buttons::YesNo) {
     LoadButtonSlots(2);
+    FocusButton(QString::fromUtf16(kCloseWord));  // every question asks before deleting
   } else {
     LoadSingleButton();
   }
@@ -85,7 +86,7 @@ void RequesterDialog::LoadSingleButton() {
   if (std::optional<QString> sounds = UserValue(shell_, section_, QStringLiteral("soundbutton3"))) {
     ApplySoundOverride(*record, *sounds);
   }
-  buttonFamily->LoadSingle(*record,
+  buttonFamily->LoadSingle(section_, *record,
                            UserValue(shell_, section_, QStringLiteral("secbutton0")).value_or(QStringLiteral("0")));
 }
 

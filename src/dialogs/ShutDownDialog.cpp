@@ -14,6 +14,7 @@ ShutDownDialog::ShutDownDialog(Shell& shell, Dispatcher& commands)
 
 void ShutDownDialog::LoadElements() {
   LoadButtonSlots(5);
+  FocusButton(QString::fromUtf16(kCloseWord));
   movie->Close();
   movie->hide();
   if (std::optional<ElementRecord> place = Element(QLatin1String(dialog_keys::kShutDownMovie))) {

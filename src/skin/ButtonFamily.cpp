@@ -32,6 +32,7 @@ void ButtonFamily::Place(const ElementRecord& record) {
   button->setGeometry(record.Rect());
   button->SetAutoRepeat(repeats_ && repeats_(record));
   button->SetFocusColour(focusColour_);
+  button->setAccessibleName(name_ ? name_(record) : QString());
   button->LoadPicture(ThemePicture(shell_, record[ButtonField::NormalPicture]));
   button->show();
   records_.push_back(record);
@@ -43,17 +44,19 @@ void ButtonFamily::HideFreeSlots() {
 
 void ButtonFamily::Load(const QString& section, const QString& kind, int maxNumber) {
   records_.clear();
-  focusColour_ = FocusColour(shell_);
+  focusColour_ = FocusColour(shell_, section);
   LoadButtons(shell_, section, kind, maxNumber, table_, [this](int, const ElementRecord& record) { Place(record); });
   HideFreeSlots();
   emit loaded();
 }
 
-void ButtonFamily::LoadSingle(const ElementRecord& record, const QString& secFlag) { LoadEntries({{record, secFlag}}); }
+void ButtonFamily::LoadSingle(const QString& section, const ElementRecord& record, const QString& secFlag) {
+  LoadEntries(section, {{record, secFlag}});
+}
 
-void ButtonFamily::LoadEntries(const std::vector<std::pair<ElementRecord, QString>>& entries) {
+void ButtonFamily::LoadEntries(const QString& section, const std::vector<std::pair<ElementRecord, QString>>& entries) {
   records_.clear();
-  focusColour_ = FocusColour(shell_);
+  focusColour_ = FocusColour(shell_, section);
   table_.count = 0;
   for (const auto& [record, secFlag] : entries) {
     if (table_.count >= table_.Capacity()) break;

@@ -30,15 +30,20 @@ class ButtonFamily : public QObject {
   // from slot 0; shows each entry that has a slot at its rectangle with its normal picture and
   // hides every other slot.
   void Load(const QString& section, const QString& kind, int maxNumber);
-  // One entry made by the caller, in slot 0, with its security flag; every other slot hidden.
-  void LoadSingle(const ElementRecord& record, const QString& secFlag);
-  // Entries made by the caller, each with its security flag, from slot 0; every other slot hidden.
-  void LoadEntries(const std::vector<std::pair<ElementRecord, QString>>& entries);
+  // One entry of `section` made by the caller, in slot 0, with its security flag; every other slot
+  // hidden.
+  void LoadSingle(const QString& section, const ElementRecord& record, const QString& secFlag);
+  // Entries of `section` made by the caller, each with its security flag, from slot 0; every other
+  // slot hidden.
+  void LoadEntries(const QString& section, const std::vector<std::pair<ElementRecord, QString>>& entries);
   // Hides every control; the table keeps its entries until the next load.
   void HideAll();
 
   // Buttons whose record this says yes to repeat while held (see PictureBox::SetAutoRepeat).
   void SetRepeatWhen(std::function<bool(const ElementRecord&)> repeats) { repeats_ = std::move(repeats); }
+
+  // What a screen reader calls a button: its word's readable name, say; none by default.
+  void SetNamer(std::function<QString(const ElementRecord&)> name) { name_ = std::move(name); }
 
   // The lines the dialogs light with the pointer on their border too; the desktop and panels
   // light only strictly inside.
@@ -83,6 +88,7 @@ class ButtonFamily : public QObject {
   QColor focusColour_;
   bool borderEnters_ = false;
   std::function<bool(const ElementRecord&)> repeats_;
+  std::function<QString(const ElementRecord&)> name_;
 };
 
 }  // namespace orvax

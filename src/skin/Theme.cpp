@@ -54,11 +54,15 @@ void StyleList(MultiLineList& list, const ElementRecord& record) {
   const QColor back = ParseColour(record[TextField::BackColour]);
   list.SetBackColour(back);
   list.SetHighlightColours(text, back);
+  list.SetFocusColour(text);
 }
 
-QColor FocusColour(Shell& shell) {
-  const std::optional<QString> colour =
-      ThemeValue(shell, QLatin1String(general_keys::kSection), QLatin1String(general_keys::kFocusColour));
+QColor FocusColour(Shell& shell) { return FocusColour(shell, QLatin1String(general_keys::kSection)); }
+
+QColor FocusColour(Shell& shell, const QString& section) {
+  const QString key = QLatin1String(general_keys::kFocusColour);
+  std::optional<QString> colour = ThemeValue(shell, section, key);
+  if (!colour) colour = ThemeValue(shell, QLatin1String(general_keys::kSection), key);
   return colour ? ParseColour(*colour) : QColor(Qt::white);
 }
 
@@ -100,6 +104,10 @@ void StyleControl(QWidget& control, const ElementRecord& record) {
   }
   // Options and check boxes draw their indicators on the Button colour.
   for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, back);
+  // The focus outline of options and check boxes, and selected text, in the text's colour: the
+  // style's own dark highlight hides on a dark theme.
+  palette.setColor(QPalette::Highlight, text);
+  palette.setColor(QPalette::HighlightedText, back);
   control.setPalette(palette);
   control.setAutoFillBackground(true);
 }

@@ -30,8 +30,10 @@ std::optional<QString> UserValue(Shell& shell, const QString& section, const QSt
 std::optional<ElementRecord> ThemeElement(Shell& shell, const QString& section, const QString& key);
 
 // The outline of the button that has the keyboard focus: GENERAL "focuscolour" (RRRGGGBBB) of the
-// layout, white when the theme has none.
+// layout, white when the theme has none. A section's own "focuscolour" outlines its keys in its
+// accent; without one its keys take the GENERAL colour.
 QColor FocusColour(Shell& shell);
+QColor FocusColour(Shell& shell, const QString& section);
 
 // What to tell when a screen has no background: `message` and the layout file's full path when the
 // file is there and only lacks the key; otherwise that the layout file is missing, naming it.

@@ -2,9 +2,12 @@
 
 #include <QDrag>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QStyledItemDelegate>
 #include <QTimer>
+
+#include "widgets/ListKeys.h"
 
 namespace orvax {
 
@@ -49,6 +52,19 @@ void FileListView::mouseDoubleClickEvent(QMouseEvent* event) {
   QListView::mouseDoubleClickEvent(event);
   const QModelIndex index = indexAt(event->position().toPoint());
   if (index.isValid()) emit rowActivated(index.row());
+}
+
+void FileListView::keyPressEvent(QKeyEvent* event) {
+  const int row = currentIndex().isValid() ? currentIndex().row() : -1;
+  if (UsesEntry(*event)) {
+    if (row >= 0) emit rowActivated(row);
+  } else if (event->key() == Qt::Key_Backspace) {
+    emit parentWanted();
+  } else if (event->key() == Qt::Key_Insert) {
+    if (row >= 0) emit rowPicked(row);
+  } else {
+    QListView::keyPressEvent(event);
+  }
 }
 
 void FileListView::startDrag(Qt::DropActions) {

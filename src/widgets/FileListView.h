@@ -1,6 +1,8 @@
 #pragma once
 // A list of files that items are dragged from and dropped onto: the owner says what a row's drag
-// carries and hears of double clicks and drops.
+// carries and hears of double clicks and drops. From the keyboard, besides the keys of every list
+// (ListKeys.h), Enter is a double click on the current row, Backspace asks for the folder above and
+// Insert picks the current row.
 
 #include <QList>
 #include <QListView>
@@ -26,6 +28,8 @@ class FileListView : public QListView {
 
  signals:
   void rowActivated(int row);  // a double click
+  void parentWanted();
+  void rowPicked(int row);
   void dragStarting();
   // The URLs and the text dropped on the list, told once the drop has ended, so that a receiver
   // may open a modal dialog.
@@ -33,6 +37,7 @@ class FileListView : public QListView {
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void startDrag(Qt::DropActions actions) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;

@@ -1,10 +1,12 @@
 #include "widgets/ListBox.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "widgets/ListKeys.h"
 #include "widgets/WholeTextTip.h"
 
 namespace orvax {
@@ -88,6 +90,15 @@ bool ListBox::viewportEvent(QEvent* event) {
   const auto* help = static_cast<QHelpEvent*>(event);
   ShowWholeTextTip(*help, ToolTipAt(help->pos()), viewport());
   return true;
+}
+
+// The view moves the selection and finds rows by their first letters itself.
+void ListBox::keyPressEvent(QKeyEvent* event) {
+  if (!UsesEntry(*event)) {
+    QListView::keyPressEvent(event);
+  } else if (const int row = SelectedIndex(); row >= 0) {
+    emit itemClicked(row);
+  }
 }
 
 void ListBox::SetRows(std::vector<ListRow> rows) { rows_->Set(std::move(rows)); }

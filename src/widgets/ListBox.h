@@ -2,7 +2,7 @@
 // The forms' plain list box: one line per row, each with its item data, a selected row and a
 // click event. Rows are handed over all at once, so a long result list is filled in one go. A row
 // wider than the list ends in an ellipsis, and the pointer resting on it shows the whole row as a
-// tooltip.
+// tooltip. It answers the keys of every list (ListKeys.h): Enter is a click on the selected row.
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -43,6 +43,7 @@ class ListBox : public QListView {
 
  protected:
   bool viewportEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   ListBoxRows* rows_;

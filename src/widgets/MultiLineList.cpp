@@ -1,12 +1,14 @@
 #include "widgets/MultiLineList.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <algorithm>
 
+#include "widgets/ListKeys.h"
 #include "widgets/WholeTextTip.h"
 
 namespace orvax {
@@ -29,6 +31,7 @@ MultiLineList::MultiLineList(QWidget* parent)
       highlightBack_(palette().color(QPalette::Highlight)),
       highlightText_(palette().color(QPalette::HighlightedText)) {
   setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   verticalScrollBar()->setSingleStep(1);
 }
@@ -102,6 +105,9 @@ void MultiLineList::paintEvent(QPaintEvent*) {
        ++index) {
     PaintItem(painter, index);
   }
+  if (!hasFocus()) return;
+  painter.setPen(QPen(focusColour_, 2));
+  painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
 }
 
 void MultiLineList::PaintItem(QPainter& painter, int index) const {
@@ -126,6 +132,31 @@ void MultiLineList::mousePressEvent(QMouseEvent* event) {
   selected_ = index;
   viewport()->update();
   emit itemClicked(index);
+}
+
+void MultiLineList::keyPressEvent(QKeyEvent* event) {
+  if (UsesEntry(*event)) {
+    if (Holds(selected_)) emit itemClicked(selected_);
+    return;
+  }
+  const std::optional<int> next =
+      KeySelection(*event, selected_, Count(), VisibleRows(), [this](int index) { return ItemText(index); });
+  if (!next) {
+    QAbstractScrollArea::keyPressEvent(event);
+    return;
+  }
+  SetSelectedIndex(*next);
+}
+
+// The outline shows where the keys go.
+void MultiLineList::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+}
+
+void MultiLineList::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
 }
 
 void MultiLineList::resizeEvent(QResizeEvent* event) {

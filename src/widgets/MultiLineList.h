@@ -13,7 +13,8 @@ namespace orvax {
 // row of an item selects the whole item. Every row has its own text colour, so a caller can set
 // a heading apart from the lines below it. A line wider than the list ends in an ellipsis, and the
 // pointer resting on it shows the whole line as a tooltip. The list draws no frame: the theme's
-// picture behind it is its frame.
+// picture behind it is its frame. It answers the keys of every list (ListKeys.h): Enter is a click
+// on the selected item; with the focus it wears an outline in the focus colour.
 class MultiLineList : public QAbstractScrollArea {
   Q_OBJECT
  public:
@@ -48,6 +49,7 @@ class MultiLineList : public QAbstractScrollArea {
   void SetBackColour(const QColor& colour);
   // The selected item's rows are drawn in these instead of their own colours.
   void SetHighlightColours(const QColor& back, const QColor& text);
+  void SetFocusColour(const QColor& colour) { focusColour_ = colour; }
 
  signals:
   void itemClicked(int index);
@@ -55,6 +57,9 @@ class MultiLineList : public QAbstractScrollArea {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
@@ -86,6 +91,7 @@ class MultiLineList : public QAbstractScrollArea {
   QColor backColour_;
   QColor highlightBack_;
   QColor highlightText_;
+  QColor focusColour_ = Qt::white;
 };
 
 }  // namespace orvax

@@ -1,6 +1,8 @@
 #include "widgets/PictureBox.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QBitmap>
 #include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
@@ -8,10 +10,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/RegularFile.h"
 
@@ -37,6 +41,21 @@ QPixmap CachedPicture(const QString& file) {
   return picture;
 }
 
+// A picture that takes the focus is a button to a screen reader too, and its press action clicks it.
+class PictureButtonAccess : public QAccessibleWidget {
+ public:
+  explicit PictureButtonAccess(PictureBox* box) : QAccessibleWidget(box, QAccessible::Button) {}
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction()) emit static_cast<PictureBox*>(widget())->clicked();
+  }
+};
+
+QAccessibleInterface* PictureButtonAccessFor(const QString& className, QObject* object) {
+  auto* box = className == QLatin1String("orvax::PictureBox") ? qobject_cast<PictureBox*>(object) : nullptr;
+  return box != nullptr && box->focusPolicy() != Qt::NoFocus ? new PictureButtonAccess(box) : nullptr;
+}
+
 }  // namespace
 
 QPixmap ReadPicture(const QString& file) {
@@ -47,6 +66,8 @@ QPixmap ReadPicture(const QString& file) {
 }
 
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent), backColor_(kDesignedColour) {
+  static const bool accessible = (QAccessible::installFactory(&PictureButtonAccessFor), true);
+  Q_UNUSED(accessible);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setAutoFillBackground(true);
   setMouseTracking(true);
@@ -93,20 +114,24 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
   if (!Activates(*event)) {
     QLabel::keyPressEvent(event);
   } else if (!event->isAutoRepeat()) {
+    keyHeld_ = true;
     Press();
   }
 }
 
+// Only the release of a key pressed here clicks: a key that closed one dialog is let go over the
+// button of the next, which must not answer it unseen.
 void PictureBox::keyReleaseEvent(QKeyEvent* event) {
   if (!Activates(*event)) {
     QLabel::keyReleaseEvent(event);
   } else if (!event->isAutoRepeat()) {
-    Release(true);
+    Release(std::exchange(keyHeld_, false));
   }
 }
 
 void PictureBox::focusOutEvent(QFocusEvent* event) {
   repeat_.stop();
+  keyHeld_ = false;
   QLabel::focusOutEvent(event);
 }
 
@@ -126,7 +151,31 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   }
   if (!hasFocus()) return;
   painter.setPen(QPen(focusColour_, 2));
-  painter.drawRect(rect().adjusted(1, 1, -1, -1));
+  const QPainterPath shape = KeyShape(picture);
+  if (shape.isEmpty()) {
+    painter.drawRect(rect().adjusted(1, 1, -1, -1));
+  } else {
+    painter.drawPath(shape);
+  }
+}
+
+// A key drawn on a plain ground (a chamfered key on black) or with see-through corners is outlined
+// along its edge; a picture that fills its box is outlined along the box. Worked out once per
+// picture, when the key first has the focus.
+QPainterPath PictureBox::KeyShape(const QPixmap& picture) {
+  if (picture.isNull()) return {};
+  if (picture.cacheKey() == shapeOf_) return shape_;
+  shapeOf_ = picture.cacheKey();
+  const QImage image = picture.toImage();
+  const QImage mask = image.hasAlphaChannel() ? image.createAlphaMask() : image.createHeuristicMask();
+  const QRegion key(QBitmap::fromImage(mask));
+  const QRect box = rect().adjusted(1, 1, -1, -1);
+  shape_ = QPainterPath();
+  if (!key.isEmpty() && !QRegion(picture.rect()).subtracted(key).isEmpty()) {
+    shape_.addRegion(key.intersected(box));
+    shape_ = shape_.simplified();
+  }
+  return shape_;
 }
 
 void PictureBox::LoadPicture(const QString& file) {

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QMovie>
+#include <QPainterPath>
 #include <QTimer>
 #include <memory>
 
@@ -47,6 +48,8 @@ class PictureBox : public QLabel {
 
  private:
   bool Activates(const QKeyEvent& event) const;
+  // The outline of the key in `picture`, empty when it fills its box.
+  QPainterPath KeyShape(const QPixmap& picture);
   void Press();
   void Release(bool click);
 
@@ -54,6 +57,9 @@ class PictureBox : public QLabel {
   QColor backColor_;
   QColor focusColour_ = Qt::white;
   bool autoRepeat_ = false;
+  bool keyHeld_ = false;
+  qint64 shapeOf_ = 0;  // the picture whose key shape_ is
+  QPainterPath shape_;  // Enter or Space went down on this button
   QTimer repeat_;
 };
 

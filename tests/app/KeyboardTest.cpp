@@ -21,7 +21,9 @@ const std::string kTheme =
     "[REQUESTER]\nbackground=dlg\nbutton1=20,150,80,30,yes,yeslit,,,1,ACTIONOK\n"
     "button2=120,150,80,30,no,nolit,,,1,ACTIONCLOSE\n"
     "[INPUTBOX]\nbackground=dlg\ninput1=20,100,300,24,DejaVu Sans,11,255255255,000000000\n"
-    "button1=20,150,80,30,ok,oklit,,,1,ACTIONOK\nbutton2=120,150,80,30,no,nolit,,,1,ACTIONCLOSE\n";
+    "button1=20,150,80,30,ok,oklit,,,1,ACTIONOK\nbutton2=120,150,80,30,no,nolit,,,1,ACTIONCLOSE\n"
+    "[SHUTDOWN]\nbackground=dlg\nbutton1=20,20,80,30,off,offlit,,,1,ACTIONRELOGON\n"
+    "button2=20,60,80,30,sd,sdlit,,,1,ACTIONSHUTDOWN\nbutton4=20,100,80,30,cl,cllit,,,1,ACTIONCLOSE\n";
 
 class KeyboardTest : public testing::StartedShell {
  protected:
@@ -99,6 +101,55 @@ TEST_F(KeyboardTest, InARequesterTabVisitsItsButtonsAndEnterAnswersTheFirst) {
       Ask(shell, form->Commands(), Notice{.text = "Really?", .severity = Severity::Caution, .buttons = Buttons::YesNo}),
       Answer::Confirmed);
   EXPECT_EQ(visited, buttons);
+}
+
+// A dialog whose buttons end the session or delete opens on its harmless button, so Enter there
+// does no harm.
+TEST_F(KeyboardTest, DialogsThatEndOrDeleteOpenOnTheHarmlessButton) {
+  QWidget* focused = nullptr;
+  QWidget* harmless = nullptr;
+  const auto pressEnter = [&](DialogFrame& d) {
+    focused = d.focusWidget();
+    harmless = (*d.buttonFamily)[d.buttons.count - 1];  // the close button comes last in both
+    QTest::keyClick(d.focusWidget() != nullptr ? d.focusWidget() : &d, Qt::Key_Return);
+  };
+  driver.Then(pressEnter);
+  RunCommand(form->Commands(), "SHUTDOWNSHOW");
+  EXPECT_EQ(focused, harmless);
+  EXPECT_EQ(driver.opened.size(), 1u);  // no session request, so no requester telling it failed
+
+  driver.Then(pressEnter);
+  EXPECT_EQ(
+      Ask(shell, form->Commands(), Notice{.text = "Delete?", .severity = Severity::Caution, .buttons = Buttons::YesNo}),
+      Answer::Dismissed);
+  EXPECT_EQ(focused, harmless);
+}
+
+// The Enter that closed one dialog is let go in the next: that release answers nothing.
+TEST_F(KeyboardTest, ADialogIgnoresTheReleaseOfAKeyPressedBeforeItOpened) {
+  const auto releaseEnter = [](QWidget* target) {
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+  };
+  bool stayed = false;
+  driver.Then([&](DialogFrame& d) {
+    (*d.buttonFamily)[0]->setFocus();
+    releaseEnter((*d.buttonFamily)[0]);
+    stayed = d.isVisible();
+    d.reject();
+  });
+  EXPECT_EQ(Ask(shell, form->Commands(), Notice{.text = "Error Writing Key"}), Answer::Dismissed);
+  EXPECT_TRUE(stayed);
+
+  driver.Then([&](DialogFrame& d) {
+    auto& box = static_cast<InputBoxDialog&>(d);
+    box.input->setText("typed");
+    releaseEnter(box.input);
+    stayed = d.isVisible();
+    QTest::keyClick(box.input, Qt::Key_Return);  // pressed and let go in the box: it ends
+  });
+  EXPECT_EQ(AskInput(shell, form->Commands(), {.text = "Word?"}), "typed");
+  EXPECT_TRUE(stayed);
 }
 
 TEST(PictureBoxKeys, StepButtonsRepeatWhileHeldOthersClickOnce) {

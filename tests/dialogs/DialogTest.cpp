@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QKeyEvent>
+#include <QTest>
 
 #include "commands/Dispatcher.h"
 #include "dialogs/DialogCommands.h"
@@ -241,8 +242,7 @@ TEST_F(DialogTest, InputBox) {
   driver.Then([](DialogFrame& d) {
     auto& box = static_cast<InputBoxDialog&>(d);
     EXPECT_EQ(box.input->echoMode(), QLineEdit::Normal);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(box.input, &release);  // Enter in the empty field
+    QTest::keyClick(box.input, Qt::Key_Return);  // Enter in the empty field
   });
   EXPECT_EQ(AskInput(shell, form->Commands(), {.text = "Word?"}), "");
 }

@@ -41,6 +41,20 @@ TEST_F(ThemeTest, ButtonsArePackedAndTakeTheOverridesOfTheirOwnNumber) {
             (std::vector<std::pair<int, QRect>>{{0, {0, 0, 10, 10}}, {1, {0, 20, 10, 10}}, {2, {0, 40, 10, 10}}}));
 }
 
+// A section's keys are outlined in its own accent, or in GENERAL's, or in white.
+TEST_F(ThemeTest, TheFocusOutlineTakesTheSectionsColourThenGenerals) {
+  const struct {
+    const char* theme;
+    QColor explorer;
+  } cases[] = {{"[GENERAL]\nfocuscolour=000000255\n[EXPLORER]\nfocuscolour=000255000\n", QColor(0, 255, 0)},
+               {"[GENERAL]\nfocuscolour=000000255\n[EXPLORER]\nbackground=x\n", QColor(0, 0, 255)},
+               {"[EXPLORER]\nbackground=x\n", QColor(Qt::white)}};
+  for (const auto& c : cases) {
+    WriteFile("Themes/Default1024.ini", c.theme);
+    EXPECT_EQ(FocusColour(shell, "EXPLORER"), c.explorer) << c.theme;
+  }
+}
+
 TEST_F(ThemeTest, PlayWaveStopsThenPlaysWhatExists) {
   WriteWave("Themes/Default/Click.WAV");
   WriteFile("Themes/Default/empty.wav", "");

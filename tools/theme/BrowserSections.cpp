@@ -13,6 +13,7 @@
 #include "Palette.h"
 #include "Sections.h"
 #include "panels/browser/BrowserKeys.h"
+#include "skin/GeneralKeys.h"
 
 namespace orvax::theme {
 
@@ -99,6 +100,7 @@ QString WriteNavigateSound(const ThemeFolder& folder) {
 void WriteBrowserSection(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
   const QString name = PerScreenName(QStringLiteral("browser"), layout);
   ini.AddSection(QLatin1String(kSection));
+  ini.AddKey(QLatin1String(general_keys::kFocusColour), ColourText(Lit(kAccent)));  // the keys' outline
   ini.AddKey(QLatin1String(kBackground), folder.SavePicture(name, DialogBackground(PanelLook(layout))));
   ini.AddKey(QLatin1String(kNavigateSound), WriteNavigateSound(folder));
   const QRect busy = Placed(layout, kBusyBay);

@@ -11,6 +11,7 @@
 #include "Palette.h"
 #include "Sections.h"
 #include "panels/database/DatabaseKeys.h"
+#include "skin/GeneralKeys.h"
 
 namespace orvax::theme {
 
@@ -98,6 +99,7 @@ void WriteDatabaseSection(ThemeWriter& ini, const ThemeFolder& folder, const Lay
   const QString name = PerScreenName(QStringLiteral("database"), layout);
   const SearchSounds searchSounds = WriteSearchSounds(folder);
   ini.AddSection(QLatin1String(kSection));
+  ini.AddKey(QLatin1String(general_keys::kFocusColour), ColourText(Lit(kAccent)));  // the keys' outline
   ini.AddKey(QLatin1String(kBackground), folder.SavePicture(name, DialogBackground(PanelLook(layout))));
   WriteButtons(ini, folder, layout, sounds, name);
   ini.AddKey(QLatin1String(kText), TextLine(layout, kTextBox, kTextPoints, WellColour()));

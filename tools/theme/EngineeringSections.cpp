@@ -12,6 +12,7 @@
 #include "Palette.h"
 #include "Sections.h"
 #include "panels/engineering/EngineeringKeys.h"
+#include "skin/GeneralKeys.h"
 
 namespace orvax::theme {
 
@@ -141,6 +142,7 @@ void WriteEngineeringSection(ThemeWriter& ini, const ThemeFolder& folder, const 
                              const ThemeSounds& sounds) {
   const QString name = PerScreenName(QStringLiteral("engineering"), layout);
   ini.AddSection(QLatin1String(kSection));
+  ini.AddKey(QLatin1String(general_keys::kFocusColour), ColourText(Lit(kAccent)));  // the keys' outline
   ini.AddKey(QLatin1String(kBackground), folder.SavePicture(name, Background(layout)));
   WriteButtonSet(ini, folder, layout, sounds, kSettingsKey, SettingsKeys(), name);
   // The report lines up in columns only in a monospace font.

@@ -12,6 +12,7 @@
 #include "Sections.h"
 #include "Tones.h"
 #include "panels/explorer/ExplorerKeys.h"
+#include "skin/GeneralKeys.h"
 
 namespace orvax::theme {
 
@@ -92,6 +93,7 @@ void WriteExplorerSection(ThemeWriter& ini, const ThemeFolder& folder, const Lay
                           const ThemeSounds& sounds) {
   const QString name = PerScreenName(QStringLiteral("explorer"), layout);
   ini.AddSection(QLatin1String(kSection));
+  ini.AddKey(QLatin1String(general_keys::kFocusColour), ColourText(Lit(kAccent)));  // the keys' outline
   ini.AddKey(QLatin1String(kBackground), folder.SavePicture(name, DialogBackground(PanelLook(layout))));
   const QRect firstDrive = Placed(layout, QRect(kDriveAt, kDriveKey));
   ini.AddKey(QLatin1String(kDriveX), QString::number(firstDrive.left()));

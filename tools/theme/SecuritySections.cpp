@@ -115,6 +115,7 @@ void WriteSecuritySection(ThemeWriter& ini, const ThemeFolder& folder, const Lay
                           const ThemeSounds& sounds) {
   const QString name = PerScreenName(QStringLiteral("security"), layout);
   ini.AddSection(QLatin1String(security_keys::kSection));
+  ini.AddKey(QLatin1String(general_keys::kFocusColour), ColourText(Lit(kAccent)));  // the keys' outline
   ini.AddKey(QLatin1String(general_keys::kBackground), folder.SavePicture(name, DialogBackground(PanelLook(layout))));
   WriteMovies(ini, folder, layout);
   WriteButtonSet(ini, folder, layout, sounds, kPanelButton, PanelButtons(), name);

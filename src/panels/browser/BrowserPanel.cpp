@@ -14,6 +14,7 @@
 #include "shell/Shell.h"
 #include "skin/Sounds.h"
 #include "skin/Theme.h"
+#include "widgets/KeyHooks.h"
 #include "widgets/StockDialogs.h"
 
 namespace orvax {
@@ -121,6 +122,7 @@ void BrowserPanel::MakeControls() {
   busyMovie_->hide();
   address_ = new InputFamily(area_.panelBackground, 1);
   commands_.Connect(*address_, EnterInInput);
+  SelectAllOnClick(*(*address_)[0]);
 }
 
 void BrowserPanel::Clear() {
@@ -137,6 +139,10 @@ void BrowserPanel::MakeWebBrowser() {
   web_ = shell_.services.web->Make(*area_.panelBackground);
   if (!web_) return;  // no web library installed: the panel shows no pages
   WebBrowser* web = web_.get();
+  // The page keeps the keys it is given; Escape still hides the panel.
+  OnEscapeWithin(web->View(), [this] {
+    if (Shown()) Hide();
+  });
   QObject::connect(web, &WebBrowser::StatusTextChange, web, [this](const QString& text) {
     if (Shown()) area_.labels[0]->setText(text + ' ');
   });

@@ -100,9 +100,13 @@ DatabasePanel::Controls DatabasePanel::MakeControls() {
     control->hide();
   made.text = area_.MakeTextBox();
   made.results = new ListFamily(panel, 1);
+  (*made.results)[0]->setAccessibleName(QStringLiteral("Entries"));
   made.search = new InputFamily(panel, 1);
   commands_.Connect(*made.results, ClickList);
   commands_.Connect(*made.search, EnterInInput);
+  // From the words searched for, Tab goes on to what they found, then to the entry opened.
+  QWidget::setTabOrder((*made.search)[0], (*made.results)[0]);
+  QWidget::setTabOrder((*made.results)[0], made.text);
   return made;
 }
 

@@ -26,6 +26,7 @@ class DatabasePanel : public Panel {
   DatabasePanel(Shell& shell, ProgramArea& area, Dispatcher& commands);
 
   QString Name() const override { return QStringLiteral("DATABASE"); }
+  QWidget* KeyboardStart() const override { return page_ ? (*page_->search)[0] : nullptr; }
   Owner Id() const override { return kOwner; }
 
   // The panel's own controls, made at its first show.

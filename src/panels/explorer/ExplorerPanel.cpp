@@ -87,6 +87,8 @@ void ExplorerPanel::MakeLists() {
   fileList_ = new FileListView(area_.panelBackground);
   cargoBay_ = new FileListView(area_.panelBackground);
   fileList_->setModel(&files_);
+  fileList_->setAccessibleName(QStringLiteral("Files"));
+  cargoBay_->setAccessibleName(QStringLiteral("Cargo bay"));
   cargoBay_->setModel(&cargo_);
   fileList_->SetDragData([this](int row) { return FileDragData(row); });
   cargoBay_->SetDragData(
@@ -96,6 +98,9 @@ void ExplorerPanel::MakeLists() {
     QObject::connect(list, &FileListView::dragStarting, &area_, [this] { area_.ParkFocus(); });
   }
   QObject::connect(fileList_, &FileListView::rowActivated, &area_, [this](int row) { OpenExplorerItem(row); });
+  QObject::connect(fileList_, &FileListView::parentWanted, &area_, [this] { OpenParentFolder(); });
+  QObject::connect(fileList_, &FileListView::rowPicked, &area_, [this](int row) { PickExplorerItem(row); });
+  QObject::connect(cargoBay_, &FileListView::rowActivated, &area_, [this](int row) { DropCargo(row); });
   QObject::connect(fileList_, &FileListView::dropped, &area_,
                    [this](const QList<QUrl>& urls, const QString& text) { OnFileListDrop(urls, text); });
   QObject::connect(cargoBay_, &FileListView::dropped, &area_, [this](const QList<QUrl>& urls, const QString& text) {
@@ -174,7 +179,7 @@ void ExplorerPanel::PlaceDriveButtons() {
     entries[i].first.Left = places[i].left();
     entries[i].first.Top = places[i].top();
   }
-  driveButtons_->LoadEntries(entries);
+  driveButtons_->LoadEntries(kExplorer, entries);
 }
 
 void ExplorerPanel::ListLastDirectory() {
@@ -210,7 +215,10 @@ void ExplorerPanel::ListDirectory(const QString& path) {
   files_.SetRows(std::move(rows));
   // The view keeps its offset over a new model: a folder entered far down would hide its first
   // entries and the way back. The same folder listed again stays where the user left it.
-  if (listing_.folder != previous && fileList_ != nullptr) fileList_->scrollToTop();
+  if (listing_.folder != previous && fileList_ != nullptr) {
+    fileList_->scrollToTop();
+    fileList_->setCurrentIndex(files_.index(0, 0));  // where the keys walk the new folder from
+  }
   area_.ParkFocus();
 }
 
@@ -258,6 +266,18 @@ void ExplorerPanel::OpenExplorerItem(int row) {
     RunDocument(path);
 }
 
+void ExplorerPanel::OpenParentFolder() {
+  if (!listing_.items.empty() && listing_.items.front().kind == ListedItem::Back) OpenExplorerItem(0);
+}
+
+void ExplorerPanel::PickExplorerItem(int row) {
+  if (const std::optional<QString> path = ItemPath(row)) AddToCargoBay(*path);
+}
+
+void ExplorerPanel::DropCargo(int row) {
+  if (Shown() && row >= 0 && row < cargoPaths.size()) DropOnFileList(cargoPaths[row]);
+}
+
 void ExplorerPanel::RunDocument(const QString& path) {
   PlayWave(shell_, runSound_, SoundService::kAsync);
   DocumentOpener* opener = shell_.services.opener;
@@ -271,15 +291,20 @@ void ExplorerPanel::RunDocument(const QString& path) {
   ListDirectory(listing_.folder);
 }
 
-QMimeData* ExplorerPanel::FileDragData(int row) {
-  if (row < 0 || row >= static_cast<int>(listing_.items.size())) return nullptr;
+std::optional<QString> ExplorerPanel::ItemPath(int row) {
+  if (row < 0 || row >= static_cast<int>(listing_.items.size())) return std::nullopt;
   const ListedItem& item = listing_.items[static_cast<size_t>(row)];
-  if (item.kind == ListedItem::Back) return nullptr;
+  if (item.kind == ListedItem::Back) return std::nullopt;
   if (const QString refusal = UnusableNameMessage(item.entry); !refusal.isEmpty()) {
     Tell(refusal);
-    return nullptr;
+    return std::nullopt;
   }
-  return PathDragData(ChildPath(listing_.folder, item.entry.name));
+  return ChildPath(listing_.folder, item.entry.name);
+}
+
+QMimeData* ExplorerPanel::FileDragData(int row) {
+  const std::optional<QString> path = ItemPath(row);
+  return path ? PathDragData(*path) : nullptr;
 }
 
 void ExplorerPanel::AddToCargoBay(const QString& path) {

@@ -1,9 +1,11 @@
 #pragma once
 // The explorer panel: drive buttons, quick folders, the file list of one folder at a time, files
-// opened by a double click, and the cargo bay, which collects paths dropped on it until they are
-// copied or moved by a drop on the file list, forgotten, or sent to the trash together.
+// opened by a double click or Enter, and the cargo bay, which collects paths dropped on it (or
+// picked with Insert) until they are copied or moved by a drop on the file list (or Enter in the
+// bay), forgotten, or sent to the trash together.
 
 #include <QStringList>
+#include <optional>
 
 #include "commands/Panel.h"
 #include "panels/explorer/ExplorerData.h"
@@ -43,6 +45,12 @@ class ExplorerPanel : public Panel {
   void SelectDrive(char letter);
   // A double click on a row of the file list.
   void OpenExplorerItem(int row);
+  // Backspace in the file list: the folder above, where the list offers the way back.
+  void OpenParentFolder();
+  // Insert in the file list: the row's file or folder goes to the cargo bay.
+  void PickExplorerItem(int row);
+  // Enter in the cargo bay: the entry is dropped on the folder listed, as if dragged there.
+  void DropCargo(int row);
   // Opens a file; a failure is told by its code and the list is read again.
   void RunDocument(const QString& path);
 
@@ -60,6 +68,7 @@ class ExplorerPanel : public Panel {
   void EmptyCargoBay();
 
   std::vector<ButtonFamily*> HoverFamilies() const override { return {driveButtons_}; }
+  QWidget* KeyboardStart() const override { return fileList_; }
 
   const ExplorerListing& Listing() const { return listing_; }
   // The file list and the cargo bay; null before the first show.
@@ -88,6 +97,9 @@ class ExplorerPanel : public Panel {
   // the operation failed.
   void TellFailure(FileTask task, const FileResult& result);
   void FinishDrop(FileTask task, const FileResult& result);
+  // The path of a file or folder row; none for the way back and for a name that cannot be used
+  // (which is told).
+  std::optional<QString> ItemPath(int row);
   QMimeData* FileDragData(int row);
   void Tell(const QString& text);
 

@@ -19,6 +19,7 @@ SubviewArea::SubviewArea(Shell& shell, Dispatcher& commands, QWidget& parent)
   for (auto& option : kinds) option = new QRadioButton(area);
   for (auto& option : priorities) option = new QRadioButton(area);
   recordList = new MultiLineList(area);
+  recordList->setAccessibleName(QStringLiteral("Records"));
   HideControls();
   area->hide();
 }

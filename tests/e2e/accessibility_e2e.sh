@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# What a screen reader meets over AT-SPI at 1024x768: every desktop button by its name, and the
+# organizer's keys and list after its button was pressed through its accessible action.
+# Usage: accessibility_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+
+# A session bus of its own, with the accessibility bus on it, as a desktop session has.
+if [ -z "${ORVAX_A11Y_SESSION:-}" ]; then
+  exec env ORVAX_A11Y_SESSION=1 dbus-run-session -- "$0" "$@"
+fi
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+bus_pid=$!
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+tree() { "$(dirname "$0")/accessible_tree.py" "ORVAX Terminal" "$@"; }
+# Waits until the tree holds a showing node of ROLE called NAME; the tree is kept in $out.
+wait_node() {
+  for _ in $(seq 40); do
+    tree >"$out/accessible-tree.txt" 2>/dev/null
+    grep -qP "^$1\t$2\t" "$out/accessible-tree.txt" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+# Waits until some showing node's name or text holds TEXT.
+wait_text() {
+  for _ in $(seq 40); do
+    tree >"$out/accessible-tree.txt" 2>/dev/null
+    grep -qF "$1" "$out/accessible-tree.txt" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+fresh_program_dir ""
+start_display 1024x768
+"$shell_bin" "$dir" >"$out/shell-accessibility.log" 2>&1 &
+pid=$!
+if wait_window "ORVAX Terminal" >/dev/null; then
+  for name in Organizer Explorer Browser Database Engineering Security "Shut down" About Exit; do
+    wait_node "push button" "$name" || fail "no desktop button called $name"
+  done
+  cp "$out/accessible-tree.txt" "$out/accessible-desktop.txt"
+  tree PRESS Organizer || fail "the Organizer button has no press action"
+  for name in Agenda Addresses Calendar "To-do list" Notes; do
+    wait_node "push button" "$name" || fail "no organizer key called $name"
+  done
+  wait_node "[a-z ]+" Overview || fail "the organizer's list has no name"
+  cp "$out/accessible-tree.txt" "$out/accessible-organizer.txt"
+  xdotool key Escape
+else
+  fail "no window"
+fi
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+kill "$bus_pid" 2>/dev/null
+stop_display
+report 16
