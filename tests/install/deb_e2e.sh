@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The Debian package on this machine, as a user meets it: made by cpack, installed with apt-get,
 # the installed shell started under Xvfb with a fresh HOME asks the first-run password, makes the
-# per-user folder with its links and paints the desktop as the build folder's shell does (the
-# movies masked, as in the preview test); `orvax-theme check` passes the installed theme when the
-# tool has that command; apt-get remove takes the program away again. The package is removed on
-# every way out. Needs root (exit 77, a skip, otherwise) and takes the machine's package lock.
+# per-user folder (the user's alone) with its links and a private user.ini, and paints the desktop as
+# the build folder's shell does (the movies masked, as in the preview test); `orvax-theme check`
+# passes the installed theme; apt-get remove and a purge leave nothing of it in /usr, only the
+# user's links dangling. Installed again (as an upgrade that dropped a sample would be), the next
+# start prunes the links into the package's folder that lead nowhere and keeps the user's own
+# files and links. The package is removed on every way out. Needs root (exit 77, a skip,
+# otherwise) and takes the machine's package lock.
 # Usage: deb_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR BUILD_DIR
 set -uo pipefail
 [ "$(id -u)" -eq 0 ] || { echo "skipped: installing a package needs root"; exit 77; }
@@ -82,17 +85,46 @@ kill "$shell_pid"; wait "$shell_pid" 2>/dev/null
 shell_pid=""
 stop_display
 
-# The theme checker, once the tool has it: `check --help` names the command only then.
-if /usr/bin/orvax-theme check --help 2>/dev/null | grep -q check; then
-  /usr/bin/orvax-theme check /usr/share/orvax-terminal/Themes >"$out/deb-check.log" 2>&1 ||
-    fail "orvax-theme check of the installed theme: $(head -n 5 "$out/deb-check.log")"
-else
-  echo "orvax-theme has no check command: not run"
-fi
+/usr/bin/orvax-theme check /usr/share/orvax-terminal/Themes >"$out/deb-check.log" 2>&1 ||
+  fail "orvax-theme check of the installed theme: $(head -n 5 "$out/deb-check.log")"
 
+# The password is the user's alone, in a folder that is theirs alone.
+[ "$(stat -c %a "$user/user.ini")" = 600 ] || fail "user.ini has mode $(stat -c %a "$user/user.ini"), not 600"
+[ "$(stat -c %a "$user")" = 700 ] || fail "the per-user folder has mode $(stat -c %a "$user"), not 700"
+
+# What the user made beside the links: a theme of their own and a link of their own to nowhere.
+mkdir -p "$user/Themes/Mine"
+echo "[GENERAL]" >"$user/Themes/Mine.ini"
+ln -s /nowhere/Elsewhere "$user/Themes/Elsewhere"
+
+files=$(dpkg -L orvax-terminal)
 apt-get remove -y orvax-terminal >>"$out/deb-apt.log" 2>&1 || fail "apt-get remove failed"
 installed=no
 [ -e /usr/bin/orvax-terminal ] && fail "/usr/bin/orvax-terminal is still there after the removal"
+dpkg --purge orvax-terminal >>"$out/deb-apt.log" 2>&1 || fail "dpkg --purge failed"
+left=$(find /usr -path '*orvax-terminal*' 2>/dev/null)
+for file in $files; do [ -f "$file" ] || [ -L "$file" ] && left+=$'\n'"$file"; done
+[ -z "${left//$'\n'/}" ] || fail "the purge left in /usr: $(head -n 5 <<<"$left")"
+dangling=$(find "$user" -xtype l | wc -l)
+echo "links left dangling by the removal: $dangling"
+[ "$dangling" -gt 1 ] || fail "the removal left no dangling link to prune: $(find "$user" -type l)"
+
+# An older package's sample that this one no longer has, linked at that package's first start.
+ln -s /usr/share/orvax-terminal/Database/Retired "$user/Database/Retired"
+installed=yes
+DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb" >>"$out/deb-apt.log" 2>&1 ||
+  { fail "apt-get install again: $(tail -n 5 "$out/deb-apt.log")"; report 9; exit 1; }
+start_display 1024x768
+(cd "$home" && exec env -u XDG_DATA_HOME HOME="$home" /usr/bin/orvax-terminal >"$out/deb-shell-again.log" 2>&1) &
+shell_pid=$!
+wait_windows 1 || fail "the installed shell did not start again: $(cat "$out/deb-shell-again.log")"
+kill "$shell_pid"; wait "$shell_pid" 2>/dev/null
+shell_pid=""
+stop_display
+[ "$(find "$user" -xtype l)" = "$user/Themes/Elsewhere" ] ||
+  fail "after the next start the dangling links are: $(find "$user" -xtype l | tr '\n' ' ')"
+[ -e "$user/Themes/Default" ] || fail "the next start did not link the bundled theme again"
+[ -d "$user/Themes/Mine" ] && [ -f "$user/Themes/Mine.ini" ] || fail "the user's own theme is gone"
 rm -rf "$home"
 echo "installed-package test: $(echo "$(date +%s.%N) - $started" | bc) s"
-report 6
+report 9
