@@ -26,7 +26,13 @@ foreach(command orvax-terminal orvax-ini orvax-theme)
 endforeach()
 add_custom_target(orvax_man ALL DEPENDS ${man_pages})
 install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The login sessions: on X the shell beside a window manager when one is installed, started by a
+# script with the window manager's rules; on Wayland the same script runs it under cage.
+install(PROGRAMS data/orvax-terminal-session DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES data/session/openbox.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/orvax-terminal/session)
 install(FILES data/orvax-terminal-session.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/xsessions
+  RENAME orvax-terminal.desktop)
+install(FILES data/orvax-terminal-wayland-session.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/wayland-sessions
   RENAME orvax-terminal.desktop)
 install(FILES data/orvax-terminal.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size 48 256)
@@ -45,7 +51,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 # Dependencies come from the libraries the binaries link; the programs the shell starts by name
-# (the desktop's opener) and the fonts of the Default theme are recommended.
+# (the desktop's opener) and the fonts of the Default theme are recommended, as is the window manager
+# that the login session starts beside the shell.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-dejavu-core, openbox")
+# The Wayland session: the compositor and Qt's Wayland platform.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cage, qt6-wayland")
 include(CPack)

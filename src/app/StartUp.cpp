@@ -32,9 +32,10 @@ QString WithTrailingSlash(QString path) {
 }
 
 struct Screen {
-  QSize size;
+  QSize size;  // the layout's
   QRect workArea;
   QPoint origin;  // of the layout on the screen
+  QSize pixels;   // the real screen's, told on the desktop
 };
 
 // The startup.ini key "screen" (WIDTHxHEIGHT) stands in for the real screen: the shell then runs
@@ -45,9 +46,10 @@ Screen FindScreen(Shell& shell) {
   if (!sizeGiven) {
     const std::optional<QString> stored = ReadIni(shell, kGeneral, QStringLiteral("screen"), shell.StartupFile());
     if (const std::optional<QSize> size = stored ? ParseSize(*stored) : std::nullopt)
-      return {*size, QRect(QPoint(0, 0), *size), QPoint()};
+      return {*size, QRect(QPoint(0, 0), *size), QPoint(), *size};
   }
-  return screen ? Screen{screen->ScreenSize(), screen->WorkArea(), screen->LayoutOrigin()} : Screen{};
+  return screen ? Screen{screen->ScreenSize(), screen->WorkArea(), screen->LayoutOrigin(), screen->DevicePixels()}
+                : Screen{};
 }
 
 // A missing theme is written by the theme's choice, so a theme the user named survives here.
@@ -140,11 +142,17 @@ void ReadAnimationSettings(Shell& shell) {
   }
 }
 
-void ShowDesktop(Shell& shell, MainWindow& form) {
+void ShowDesktop(Shell& shell, MainWindow& form, const QSize& screenPixels) {
   if (std::optional<ElementRecord> movie = ThemeElement(shell, kDesktop, QStringLiteral("desktopmovie1"))) {
     form.scanner->setGeometry(movie->Rect());
     form.scanner->LoadAnimation(ThemeAnimation(shell, movie->Field(1)));
     form.scanner->show();
+  }
+  // The real screen, not the layout's: a fitted layout may be scaled to any monitor.
+  if (std::optional<ElementRecord> readout = ThemeElement(shell, kDesktop, QStringLiteral("screensize"))) {
+    StyleControl(*form.screenSize, *readout);
+    form.screenSize->setText(QStringLiteral("%1 x %2").arg(screenPixels.width()).arg(screenPixels.height()));
+    form.screenSize->show();
   }
   form.desktopButtons->Load(kDesktop, QStringLiteral("button"), 9);
 }
@@ -219,7 +227,7 @@ bool StartUp(Shell& shell, MainWindow& form, const QString& commandLine) {
   const std::optional<QString> playSounds = UserOrThemeValue(shell, QStringLiteral("playSounds"));
   shell.PlaySounds = playSounds ? TextToBoolean(*playSounds).value_or(true) : true;
   ReadAnimationSettings(shell);
-  ShowDesktop(shell, form);
+  ShowDesktop(shell, form, screen.pixels);
   const std::optional<ElementRecord> program = ThemeElement(shell, kGeneral, QStringLiteral("program"));
   form.Area().Park(program ? program->Rect() : QRect());
   CreateDataFolders(shell);

@@ -65,6 +65,7 @@ void WriteDesktop(ThemeWriter& ini, const ThemeFolder& folder, const Layout& lay
   const QString scanner = PerScreenName(QStringLiteral("scanner"), layout);
   ini.AddKey(QStringLiteral("desktopmovie1"),
              ElementLine(movie, {folder.SaveMovie(scanner, ScannerMovie(movie.size()))}));
+  ini.AddKey(QStringLiteral("screensize"), TextLine(layout, kScreenReadoutDesign, 11, kConsoleBlack));
   const ButtonStyle style = DesktopButtonStyle(layout);
   for (int i = 0; i < kDesktopButtonCount; ++i)
     ini.AddKey(QStringLiteral("button%1").arg(i + 1), DesktopButtonLine(folder, layout, style, i, sounds));

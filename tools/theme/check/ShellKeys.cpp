@@ -76,7 +76,11 @@ std::vector<SectionRule> BuildSections() {
         {"size", Element, Optional},
         {"taskbarvisible", Flag, Optional},
         {"taskbarheight", Number, Optional}}},
-      {"DESKTOP", Area::Screen, {{"desktopmovie1", Element, Expected, kAnimationAt}, Buttons("button", 9)}},
+      {"DESKTOP",
+       Area::Screen,
+       {{"desktopmovie1", Element, Expected, kAnimationAt},
+        {"screensize", Element, Optional, kTextFields},
+        Buttons("button", 9)}},
 
       {organizer::kPanelSection,
        Area::Program,
