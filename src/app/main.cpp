@@ -140,10 +140,10 @@ int main(int argc, char** argv) {
                       .web = &web});
   orvax::BexoHost bexoHost(shell);
 
-  // The bars around a fitted layout. A Wayland compositor places the windows itself: there the main
-  // window, black where the layout leaves room, fills the screen alone.
+  // The bars around a fitted layout, where it leaves any. A Wayland compositor places the windows
+  // itself: there the main window, black where the layout leaves room, fills the screen alone.
   QWidget backdrop(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
-  if (fit && orvax::OnX11()) {
+  if (fit && fit->window != QRect(QPoint(), fit->screen) && orvax::OnX11()) {
     backdrop.setStyleSheet(QStringLiteral("background: black;"));
     backdrop.setGeometry(QRect(QPoint(), fit->screen));
     orvax::DeclareDesktopWindow(backdrop);
