@@ -55,7 +55,14 @@ orvax_compressed(${CMAKE_BINARY_DIR}/doc/changelog ${CMAKE_BINARY_DIR}/doc/chang
 add_custom_target(orvax_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog.gz)
 install(FILES data/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvax-terminal)
 
+# The login sessions: on X the shell beside a window manager when one is installed, started by a
+# script with the window manager's rules; on Wayland the same script runs it under cage.
+install(PROGRAMS data/orvax-terminal-session DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES data/session/openbox.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/orvax-terminal/session)
+
 install(FILES data/orvax-terminal-session.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/xsessions
+  RENAME orvax-terminal.desktop)
+install(FILES data/orvax-terminal-wayland-session.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/wayland-sessions
   RENAME orvax-terminal.desktop)
 install(FILES data/orvax-terminal.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size 48 256)
@@ -81,7 +88,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 # Dependencies come from the libraries the binaries link, found by dpkg-shlibdeps as cpack would;
 # cpack's own scan also adds ldconfig calls for any library under /usr/lib, which ours, private in
 # /usr/lib/orvax-terminal, do not want. The programs the shell starts by name (the desktop's opener)
-# and the fonts of the Default theme are recommended.
+# and the fonts of the Default theme are recommended, as is the window manager that the login
+# session starts beside the shell.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/CPackDepends.cmake CONTENT [[
 # Read by cpack before it packs (CPACK_PROJECT_CONFIG_FILE), from the build folder.
@@ -95,5 +103,7 @@ execute_process(
 string(REGEX REPLACE "^shlibs:Depends=" "" CPACK_DEBIAN_PACKAGE_DEPENDS "${depends}")
 ]])
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackDepends.cmake)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-dejavu-core, openbox")
+# The Wayland session: the compositor and Qt's Wayland platform.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cage, qt6-wayland")
 include(CPack)

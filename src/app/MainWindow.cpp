@@ -1,13 +1,16 @@
 #include "app/MainWindow.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QShortcut>
 #include <algorithm>
 
 #include "app/Panels.h"
 #include "app/StartUp.h"
 #include "dialogs/DialogCommands.h"
+#include "dialogs/LockScreen.h"
 #include "dialogs/PasswordPrompts.h"
+#include "platform/DesktopWindow.h"
 #include "platform/ScreenService.h"
 #include "platform/Sound.h"
 #include "shell/Shell.h"
@@ -19,6 +22,7 @@ MainWindow::MainWindow(Shell& shell, QString commandLine)
     : background(new PictureBox(this)),
       desktopButtons(new ButtonFamily(shell, shell.DesktopButtons, this, 10)),
       scanner(new AnimatedPicture(this)),
+      screenSize(new QLabel(this)),
       shell_(shell),
       commandLine_(std::move(commandLine)),
       mouse_(new MouseWatcher([this] { TrackHoverAll(); }, this)),
@@ -26,11 +30,13 @@ MainWindow::MainWindow(Shell& shell, QString commandLine)
       commands_(shell, *area_, ShellCommandTable()),
       dialogCommands_(std::make_unique<DialogCommands>(shell, commands_)),
       passwordGate_(std::make_unique<InputBoxPasswordGate>(shell, commands_)),
+      lock_(std::make_unique<LockScreen>(shell, commands_)),
       panels_(MakePanels(shell, *area_, commands_)) {
   setWindowFlags(Qt::FramelessWindowHint);
   setObjectName(QStringLiteral("MainWindow"));
   commands_.SetOwner(Owner::Dialogs, dialogCommands_.get());
   commands_.SetPasswordGate(passwordGate_.get());
+  commands_.SetScreenLock(lock_.get());
   commands_.SetSoundChooser(dialogCommands_.get());
   for (const auto& panel : panels_) commands_.AddPanel(*panel);
   commands_.Connect(*desktopButtons);
@@ -38,6 +44,8 @@ MainWindow::MainWindow(Shell& shell, QString commandLine)
   background->SetBackColor(Qt::black);
   background->lower();
   scanner->hide();
+  screenSize->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  screenSize->hide();
   // Every mouse event over the window's controls, the panels' included, runs the hover feedback.
   mouse_->Watch(this);
   for (QWidget* control : findChildren<QWidget*>()) mouse_->Watch(control);
@@ -107,6 +115,7 @@ void MainWindow::TrackLeaveAll() {
 
 bool MainWindow::Load() {
   if (!StartUp(shell_, *this, commandLine_)) return false;
+  DeclareDesktopWindow(*this);
   show();
   // The shell is the desktop: it takes the keyboard itself, with or without a window manager, and
   // the first Tab goes to the first desktop button.
@@ -137,6 +146,9 @@ void MainWindow::AddDesktopShortcuts() {
     }
   }
 }
+
+// Where the compositor makes the window larger than the layout (Wayland), the rest is black.
+void MainWindow::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Qt::black); }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {

@@ -1,6 +1,7 @@
 #pragma once
 // The one main window: the desktop, the program area where panels appear, and the mouse timer.
 
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -21,6 +22,7 @@ class MediaDevice;
 class SoundOutput;
 class DialogCommands;
 class InputBoxPasswordGate;
+class LockScreen;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -56,6 +58,7 @@ class MainWindow : public QWidget {
   PictureBox* background;
   ButtonFamily* desktopButtons;  // the desktop buttons, entries in the shell's DesktopButtons
   AnimatedPicture* scanner;
+  QLabel* screenSize;  // the real screen's size, where the theme places it
   // Ticks only while a button is lit or freshly loaded: an idle desktop does not wake.
   QTimer hoverTimer;
 
@@ -64,6 +67,7 @@ class MainWindow : public QWidget {
   void AddDesktopShortcuts();
   // Escape hides the panel on show.
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void Track(const std::function<void(ButtonFamily&, QPoint)>& track,
              const std::function<void(const AnimatedButtons&, QPoint)>& trackAnimated);
   bool AllAtRest() const;
@@ -82,6 +86,7 @@ class MainWindow : public QWidget {
   Dispatcher commands_;
   std::unique_ptr<DialogCommands> dialogCommands_;
   std::unique_ptr<InputBoxPasswordGate> passwordGate_;
+  std::unique_ptr<LockScreen> lock_;
   std::vector<std::unique_ptr<Panel>> panels_;
 };
 

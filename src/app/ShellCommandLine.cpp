@@ -5,16 +5,18 @@ namespace {
 
 const QString kFit = QStringLiteral("--fit");
 const QString kRegister = QStringLiteral("--register-components");
+const QString kSession = QStringLiteral("--session");
 const QString kWindow = QStringLiteral("--window");
 
 }  // namespace
 
 ShellCommandLine ParseShellCommandLine(const QStringList& arguments) {
   ShellCommandLine shell;
-  shell.line = ParseCommandLine(arguments, {{kFit, kRegister}, {kWindow}});
+  shell.line = ParseCommandLine(arguments, {{kFit, kRegister, kSession}, {kWindow}});
   CommandLine& line = shell.line;
   shell.fit = line.flags.contains(kFit);
   shell.registerComponents = line.flags.contains(kRegister);
+  shell.session = line.flags.contains(kSession);
   shell.programDir = line.operands.join(u' ');
   if (line.values.contains(kWindow)) {
     shell.window = ParseSize(line.values[kWindow]);

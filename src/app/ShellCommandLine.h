@@ -1,5 +1,5 @@
 #pragma once
-// The shell's own command line: orvax-terminal [--fit | --window WIDTHxHEIGHT]
+// The shell's own command line: orvax-terminal [--fit | --window WIDTHxHEIGHT] [--session]
 // [--register-components] [PROGRAM_FOLDER].
 
 #include <QSize>
@@ -14,6 +14,7 @@ struct ShellCommandLine {
   CommandLine line;  // --help, --version and the first fault, for AnswerCommonOptions
   bool fit = false;
   bool registerComponents = false;
+  bool session = false;  // run as the login session
   // The screen the shell takes, in a window of that size, over the real one and over the
   // startup.ini key.
   std::optional<QSize> window;

@@ -65,6 +65,7 @@ std::vector<SectionRule> BuildSections() {
           Plain(general::kTaskbarHeight, Number, Optional)}},
       {general::kDesktopSection, Area::Screen, {
           Element(general::kDesktopMovie, Expected, AnimationElement()),
+          Element(general::kScreenSize, Optional, TextElement()),
           Buttons(general::kButton, general::kDesktopButtonCount)}},
 
       {organizer::kPanelSection, Area::Program, {

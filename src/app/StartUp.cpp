@@ -33,9 +33,10 @@ QString WithTrailingSlash(QString path) {
 }
 
 struct Screen {
-  QSize size;
+  QSize size;  // the layout's
   QRect workArea;
   QPoint origin;  // of the layout on the screen
+  QSize pixels;   // the real screen's, told on the desktop
 };
 
 // The startup.ini key "screen" (WIDTHxHEIGHT) stands in for the real screen: the shell then runs
@@ -46,9 +47,10 @@ Screen FindScreen(Shell& shell) {
   if (!sizeGiven) {
     const std::optional<QString> stored = ReadIni(shell, kGeneral, QStringLiteral("screen"), shell.StartupFile());
     if (const std::optional<QSize> size = stored ? ParseSize(*stored) : std::nullopt)
-      return {*size, QRect(QPoint(0, 0), *size), QPoint()};
+      return {*size, QRect(QPoint(0, 0), *size), QPoint(), *size};
   }
-  return screen ? Screen{screen->ScreenSize(), screen->WorkArea(), screen->LayoutOrigin()} : Screen{};
+  return screen ? Screen{screen->ScreenSize(), screen->WorkArea(), screen->LayoutOrigin(), screen->DevicePixels()}
+                : Screen{};
 }
 
 // A missing theme is written by the theme's choice, so a theme the user named survives here.
@@ -143,11 +145,17 @@ void ReadAnimationSettings(Shell& shell) {
   }
 }
 
-void ShowDesktop(Shell& shell, MainWindow& form) {
+void ShowDesktop(Shell& shell, MainWindow& form, const QSize& screenPixels) {
   if (std::optional<ElementRecord> movie = ThemeElement(shell, kDesktop, QLatin1String(general_keys::kDesktopMovie))) {
     form.scanner->setGeometry(movie->Rect());
     form.scanner->LoadAnimation(ThemeAnimation(shell, (*movie)[MediaField::File]));
     form.scanner->show();
+  }
+  // The real screen, not the layout's: a fitted layout may be scaled to any monitor.
+  if (std::optional<ElementRecord> readout = ThemeElement(shell, kDesktop, QLatin1String(general_keys::kScreenSize))) {
+    StyleControl(*form.screenSize, *readout);
+    form.screenSize->setText(QStringLiteral("%1 x %2").arg(screenPixels.width()).arg(screenPixels.height()));
+    form.screenSize->show();
   }
   form.desktopButtons->Load(kDesktop, QLatin1String(general_keys::kButton), general_keys::kDesktopButtonCount);
 }
@@ -223,7 +231,7 @@ bool StartUp(Shell& shell, MainWindow& form, const QString& commandLine) {
   const std::optional<QString> playSounds = UserOrThemeValue(shell, QLatin1String(general_keys::kPlaySounds));
   shell.PlaySounds = playSounds ? TextToBoolean(*playSounds).value_or(true) : true;
   ReadAnimationSettings(shell);
-  ShowDesktop(shell, form);
+  ShowDesktop(shell, form, screen.pixels);
   const std::optional<ElementRecord> program = ThemeElement(shell, kGeneral, QLatin1String(general_keys::kProgram));
   form.Area().Park(program ? program->Rect() : QRect());
   CreateDataFolders(shell);

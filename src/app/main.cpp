@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/ComponentLoader.h"
 #include "platform/DBusSessionService.h"
+#include "platform/DesktopWindow.h"
 #include "platform/DocumentOpener.h"
 #include "platform/DriveService.h"
 #include "platform/ProgramControl.h"
@@ -30,14 +31,16 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: orvax-terminal [--fit | --window WIDTHxHEIGHT] [PROGRAM_FOLDER]\n"
+    "usage: orvax-terminal [--fit | --window WIDTHxHEIGHT] [--session] [PROGRAM_FOLDER]\n"
     "       orvax-terminal --register-components | --help | --version\n"
     "Starts the themed desktop shell on the program folder. Without one, an installed shell uses the\n"
     "per-user folder $XDG_DATA_HOME/orvax-terminal/ (by default ~/.local/share/orvax-terminal/), made\n"
     "when missing; one run from its build folder, or whose per-user folder cannot be made, the current\n"
-    "folder.\n"
-    "  --fit                   fill a screen of any size with the largest layout that fits, scaled\n"
+    "folder. The per-user folder fills any screen unless its startup.ini names a screen.\n"
+    "  --fit                   fill a screen of any size with the theme's layout nearest its shape,\n"
+    "                          scaled\n"
     "  --window WIDTHxHEIGHT   run in a window of that size, as on a screen of that size\n"
+    "  --session               run as the login session: EXIT asks before ending it\n"
     "  --register-components   enter the mixer library in the component registry and end\n"
     "  --help, -h              show this help and end\n"
     "  --version               show the version and end\n";
@@ -55,9 +58,9 @@ QString ProgramDir(const orvax::ShellCommandLine& options) {
 // short-lived one first. The desktop's own scaling is replaced, not multiplied.
 std::optional<orvax::ScreenFit> PrepareFit(int argc, char** argv, const orvax::ShellCommandLine& options,
                                            const QString& programDir) {
-  if (options.window || !orvax::FitRequested(options.fit, programDir.isEmpty() ? QDir::currentPath() : programDir)) {
-    return std::nullopt;
-  }
+  const bool perUserFolder = options.programDir.isEmpty() && !programDir.isEmpty();
+  const QString folder = programDir.isEmpty() ? QDir::currentPath() : programDir;
+  if (options.window || !orvax::FitRequested(options.fit, folder, perUserFolder)) return std::nullopt;
   qunsetenv("QT_SCALE_FACTOR");
   QSize pixels;
   {
@@ -65,7 +68,7 @@ std::optional<orvax::ScreenFit> PrepareFit(int argc, char** argv, const orvax::S
     if (const QScreen* screen = QGuiApplication::primaryScreen()) pixels = screen->size() * screen->devicePixelRatio();
   }
   if (pixels.isEmpty()) return std::nullopt;
-  const orvax::ScreenFit fit = orvax::FitScreen(pixels);
+  const orvax::ScreenFit fit = orvax::FitScreen(pixels, orvax::ThemeLayoutScreens(folder));
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   qputenv("QT_SCALE_FACTOR", QByteArray::number(fit.scale, 'g', 8));
   return fit;
@@ -109,6 +112,7 @@ int main(int argc, char** argv) {
   if (windowed) shellScreen = &*windowed;
   orvax::PluginSoundLibrary sounds(QCoreApplication::applicationDirPath());
   orvax::DBusSessionService session;
+  session.SetLoginSession(options.session);
   orvax::SystemClock clock;
   orvax::QtProgramControl program;
   orvax::LinuxDriveService drives;
@@ -136,11 +140,13 @@ int main(int argc, char** argv) {
                       .web = &web});
   orvax::BexoHost bexoHost(shell);
 
-  // The bars around a fitted layout.
+  // The bars around a fitted layout, where it leaves any. A Wayland compositor places the windows
+  // itself: there the main window, black where the layout leaves room, fills the screen alone.
   QWidget backdrop(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
-  if (fit) {
+  if (fit && fit->window != QRect(QPoint(), fit->screen) && orvax::OnX11()) {
     backdrop.setStyleSheet(QStringLiteral("background: black;"));
     backdrop.setGeometry(QRect(QPoint(), fit->screen));
+    orvax::DeclareDesktopWindow(backdrop);
     backdrop.show();
   }
   orvax::MainWindow form(shell, programDir);

@@ -45,6 +45,8 @@ class Dispatcher {
 
   // No gate: every secured click is refused.
   void SetPasswordGate(PasswordGate* gate) { gate_ = gate; }
+  // The lock LOCK TERMINAL falls back on where no screen saver answers.
+  void SetScreenLock(ScreenLock* lock) { shellWords_.SetScreenLock(lock); }
   // The sound chooser panels open; null when there is none (nothing can be chosen).
   void SetSoundChooser(SoundChooser* chooser) { chooser_ = chooser; }
   SoundChooser* Chooser() const { return chooser_; }

@@ -6,6 +6,7 @@
 namespace orvax {
 
 class Shell;
+class ScreenLock;
 
 class ShellWords : public CommandOwner {
  public:
@@ -13,14 +14,18 @@ class ShellWords : public CommandOwner {
   static std::vector<Command> Words();
 
   explicit ShellWords(Shell& shell) : shell_(shell) {}
+  // The lock used where no screen saver takes LOCK TERMINAL; null: nothing locks then.
+  void SetScreenLock(ScreenLock* lock) { lock_ = lock; }
 
  private:
-  // Closes the background sound, then ends the program.
+  // Closes the background sound, then ends the program; as the login session, only after the user
+  // has said yes.
   void Exit();
-  // Starts the screen saver.
+  // Starts the screen saver; where none answers, locks with the shell's own lock.
   void LockTerminal();
 
   Shell& shell_;
+  ScreenLock* lock_ = nullptr;
 };
 
 }  // namespace orvax

@@ -5,7 +5,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
-#include <QProcess>
 #include <QVariant>
 
 namespace orvax {
@@ -78,7 +77,13 @@ bool DBusSessionService::Reboot() { return AskLogindInteractively(QStringLiteral
 // logind would only end the session's processes, so it is the last resort.
 bool DBusSessionService::LogOff() { return AskDesktopSessionManager() || TerminateOwnSession(); }
 
-void DBusSessionService::StartScreenSaver() { SetScreenSaverActive(kScreenSaverPaths); }
+// Where no screen saver is served, xdg-screensaver would only blank the screen, not lock it: the
+// caller locks by itself.
+bool DBusSessionService::StartScreenSaver() {
+  if (!HasOwner(Buses().sessionBus, Buses().names.screenSaver)) return false;
+  SetScreenSaverActive(kScreenSaverPaths);
+  return true;
+}
 
 QDBusMessage DBusSessionService::LogindManagerCall(const QString& method) const {
   return MethodCall(Buses().names.login1, kLogindPath, kLogindManager, method);
@@ -126,19 +131,12 @@ void DBusSessionService::TerminateSessionAt(const QString& sessionPath) {
 
 // Tries the paths in order; the first that answers without an error has taken the request.
 void DBusSessionService::SetScreenSaverActive(const QStringList& remainingPaths) {
-  if (remainingPaths.isEmpty()) {
-    RunScreenSaverProgram();
-    return;
-  }
+  if (remainingPaths.isEmpty()) return;
   const QDBusMessage call = MethodCall(Buses().names.screenSaver, remainingPaths.constFirst(), kScreenSaverInterface,
                                        QStringLiteral("SetActive"), {true});
   Send(Buses().sessionBus, call, [this, remainingPaths](const QDBusMessage& reply) {
     if (Failed(reply)) SetScreenSaverActive(remainingPaths.mid(1));
   });
-}
-
-void DBusSessionService::RunScreenSaverProgram() {
-  QProcess::startDetached(Buses().screenSaverProgram, {QStringLiteral("activate")});
 }
 
 void DBusSessionService::Send(const QDBusConnection& bus, const QDBusMessage& call) { bus.asyncCall(call); }

@@ -3,8 +3,7 @@
 // the desktop's own session manager for log off where one runs; the freedesktop screen saver.
 // Requests are sent without waiting for their answers, so a slow peer never blocks the user
 // interface; only the bus daemon itself is asked and waited for, whether anyone serves the
-// request's name. Power off, restart and log off answer false when nobody does; a screen-saver
-// request nobody takes is dropped without a word.
+// request's name. Power off, restart, log off and the screen saver answer false when nobody does.
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -42,8 +41,6 @@ class DBusSessionService : public QObject, public SessionService {
     ServiceNames names;
     // Our logind session; when empty, logind is asked which session this process belongs to.
     QString sessionId;
-    // Run with "activate" when no screen saver answers on the session bus.
-    QString screenSaverProgram = QStringLiteral("xdg-screensaver");
     // How long an answer that decides the next step is awaited.
     int replyTimeoutMs = 3000;
   };
@@ -56,7 +53,10 @@ class DBusSessionService : public QObject, public SessionService {
   bool PowerOff() override;
   bool Reboot() override;
   bool LogOff() override;
-  void StartScreenSaver() override;
+  bool StartScreenSaver() override;
+  bool EndsSession() const override { return loginSession_; }
+  // The shell runs as the login session (its session script says so).
+  void SetLoginSession(bool loginSession) { loginSession_ = loginSession; }
 
  private:
   using ReplyHandler = std::function<void(const QDBusMessage& reply)>;
@@ -68,7 +68,6 @@ class DBusSessionService : public QObject, public SessionService {
   bool TerminateOwnSession();
   void TerminateSessionAt(const QString& sessionPath);
   void SetScreenSaverActive(const QStringList& remainingPaths);
-  void RunScreenSaverProgram();
 
   // Sends without waiting for the answer.
   void Send(const QDBusConnection& bus, const QDBusMessage& call);
@@ -79,6 +78,7 @@ class DBusSessionService : public QObject, public SessionService {
   Config& Buses() const;
 
   mutable std::optional<Config> config_;
+  bool loginSession_ = false;
 };
 
 }  // namespace orvax

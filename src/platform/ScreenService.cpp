@@ -11,6 +11,11 @@ QSize QtScreenService::ScreenSize() const {
   return screen ? screen->size() : QSize();
 }
 
+QSize QtScreenService::DevicePixels() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->size() * screen->devicePixelRatio() : QSize();
+}
+
 QRect QtScreenService::WorkArea() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect();

@@ -15,6 +15,8 @@ class ScreenService {
   // Where the layout's top-left corner sits on the screen: elsewhere than the corner only when a
   // layout smaller than the screen is centred on it.
   virtual QPoint LayoutOrigin() const { return {}; }
+  // The real screen in device pixels: what the user's monitor is, whatever size the layout has.
+  virtual QSize DevicePixels() const { return ScreenSize(); }
   // True when the user named this screen's size for this run (on the command line): it then wins
   // over the size a settings file names.
   virtual bool SizeGiven() const { return false; }
@@ -44,6 +46,7 @@ class QtScreenService : public ScreenService, public CursorService {
  public:
   QSize ScreenSize() const override;
   QRect WorkArea() const override;
+  QSize DevicePixels() const override;
   QPoint CursorPos() const override;
 };
 

@@ -12,8 +12,12 @@ class SessionService {
   virtual bool PowerOff() = 0;
   virtual bool Reboot() = 0;
   virtual bool LogOff() = 0;
-  // Asks and returns; nobody answering is not reported.
-  virtual void StartScreenSaver() = 0;
+  // Asks and returns: true when a screen saver is there to take the request, false when none is
+  // (a bare session), and the caller must lock by itself.
+  virtual bool StartScreenSaver() = 0;
+  // True when the shell is the user's login session: its end ends the session, and every program
+  // still open with it.
+  virtual bool EndsSession() const { return false; }
 };
 
 }  // namespace orvax

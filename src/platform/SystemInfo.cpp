@@ -13,6 +13,8 @@
 #include <QStorageInfo>
 #include <memory>
 
+#include "platform/DesktopWindow.h"
+
 // Xlib's macros (None, Status, Bool, ...) would break the Qt headers: it comes last.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -174,7 +176,9 @@ SystemFacts LinuxSystemInfo::System() const {
   }
   facts.systemDir = QStringLiteral("/usr/");
   facts.tempDir = WithSlash(QDir::tempPath());
-  if (const std::unique_ptr<Display, DisplayCloser> display{XOpenDisplay(nullptr)}) {
+  // On Wayland the X server of $DISPLAY, when there is one, is a stand-in for older programs,
+  // not the keyboard the shell hears.
+  if (const std::unique_ptr<Display, DisplayCloser> display{OnX11() ? XOpenDisplay(nullptr) : nullptr}) {
     facts.keyboardModel = KeyboardModel(display.get());
     facts.functionKeys = FunctionKeys(display.get());
   }

@@ -16,7 +16,7 @@ struct SystemFacts {
   QString homeDir;    // each folder ends in "/"
   QString systemDir;  // "/usr/"
   QString tempDir;
-  QString keyboardModel;  // the X keyboard model ("pc105"); "" without a display
+  QString keyboardModel;  // the X keyboard model ("pc105"); "" without an X display
   int functionKeys = 0;   // keys the keymap binds to F1, F2, ...
   QString hostName;
   int processorCount = 0;

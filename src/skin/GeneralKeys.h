@@ -21,6 +21,7 @@ inline constexpr char kTaskbarHeight[] = "taskbarheight";
 
 inline constexpr char kDesktopSection[] = "DESKTOP";
 inline constexpr char kDesktopMovie[] = "desktopmovie1";
+inline constexpr char kScreenSize[] = "screensize";  // where the real screen's size is written
 inline constexpr int kDesktopButtonCount = 9;
 
 // Every section that has them.

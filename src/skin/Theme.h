@@ -16,8 +16,11 @@ namespace orvax {
 class Shell;
 class MultiLineList;
 
-// The screens the layout files are made for: a theme has one layout file per width.
+// The screens the layout files are made for: a theme has one layout file per width, at least for
+// these three.
 inline constexpr std::array<QSize, 3> kLayoutScreens = {QSize(800, 600), QSize(1024, 768), QSize(1152, 864)};
+// Wide screens a theme may carry layouts for besides; a fitted screen takes them where they are.
+inline constexpr std::array<QSize, 3> kWideLayoutScreens = {QSize(1280, 800), QSize(1366, 768), QSize(1920, 1080)};
 
 // The theme that startup.ini's GENERAL "theme" names. Older set-ups named the layout file itself
 // ("Default1024"), which means the theme "Default".

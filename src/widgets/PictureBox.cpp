@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -145,8 +146,10 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   if (picture.isNull()) QLabel::paintEvent(event);
   QPainter painter(this);
   if (!picture.isNull()) {
-    // On a scaled screen the picture is drawn at the device's size: smoothly, not in blocks.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // On a screen scaled by a fraction the picture is drawn smoothly, not in uneven blocks; by a
+    // whole factor each pixel becomes a crisp square.
+    const qreal scale = devicePixelRatioF();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != std::floor(scale));
     painter.drawPixmap(0, 0, picture);
   }
   if (!hasFocus()) return;

@@ -11,6 +11,7 @@
 #include "panels/organizer/OrganizerPanel.h"
 #include "platform/Sound.h"
 #include "shell/IniAccess.h"
+#include "skin/Theme.h"
 #include "support/ShellFixture.h"
 #include "support/WaveBytes.h"
 #include "widgets/StockDialogs.h"
@@ -155,13 +156,17 @@ TEST_F(StartUpTest, WindowRectangle) {
   }
 }
 
-TEST_F(StartUpTest, FittedScreenCentresTheLargestLayout) {
-  WriteFile("Themes/Default1152.ini", kLayout);
-  FittedScreen fitted(FitScreen(QSize(1920, 1080)));
+// The desktop tells the real screen where the theme places it, not the layout's size.
+TEST_F(StartUpTest, FittedScreenCentresTheLargestLayoutAndTellsTheRealScreen) {
+  WriteFile("Themes/Default1152.ini", kLayout + "screensize=900,820,150,24,DejaVu Sans,11,222232244,005007011\n");
+  FittedScreen fitted(FitScreen(QSize(1920, 1080), {kLayoutScreens.begin(), kLayoutScreens.end()}));
   shell.services.screen = &fitted;
   ASSERT_TRUE(Start());
   EXPECT_EQ(shell.ThemeIni, "Themes/Default1152");
   EXPECT_EQ(form->geometry(), QRect(192, 0, 1152, 864));
+  EXPECT_TRUE(form->screenSize->isVisible());
+  EXPECT_EQ(form->screenSize->text(), "1920 x 1080");
+  EXPECT_EQ(form->screenSize->geometry(), QRect(900, 820, 150, 24));
 }
 
 TEST_F(StartUpTest, StockDialogsTakeTheThemesAccentBeforeThePasswordPrompt) {

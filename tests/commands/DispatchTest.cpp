@@ -9,8 +9,10 @@
 #include "commands/Dispatcher.h"
 #include "commands/Panel.h"
 #include "commands/ProgramArea.h"
+#include "commands/ScreenLock.h"
 #include "dialogs/DialogCommands.h"
 #include "platform/SessionService.h"
+#include "support/FakeSession.h"
 #include "support/StartedShell.h"
 
 namespace orvax {
@@ -45,7 +47,7 @@ class RecordingSession : public SessionService {
   bool PowerOff() override { return Record("poweroff"); }
   bool Reboot() override { return Record("reboot"); }
   bool LogOff() override { return Record("logoff"); }
-  void StartScreenSaver() override { Record("screensaver"); }
+  bool StartScreenSaver() override { return Record("screensaver"); }
   std::vector<std::string> calls;
 
  private:
@@ -214,6 +216,39 @@ TEST_F(DispatchTest, ExitClosesTheBackgroundSound) {
   Run("ACTIONEXIT");
   EXPECT_EQ(media.calls, (std::vector<std::string>{"close"}));
   EXPECT_EQ(program.ends, std::vector<int>{0});
+}
+
+// As the login session, EXIT ends every program still open: it asks first, and No goes on.
+TEST_F(DispatchTest, ExitAsTheLoginSessionAsksFirst) {
+  testing::FakeSessionService session;
+  session.endsSession = true;
+  shell.services.session = &session;
+  dialogs.yesNoAnswers = {false, true};
+  Run("ACTIONEXIT");
+  EXPECT_TRUE(program.ends.empty());
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0].text, "End the session? Programs still open are closed.");
+  Run("ACTIONEXIT");
+  EXPECT_EQ(program.ends, std::vector<int>{0});
+}
+
+class CountingLock : public ScreenLock {
+ public:
+  void Lock() override { ++locks; }
+  int locks = 0;
+};
+
+TEST_F(DispatchTest, LockTerminalLocksByItselfOnlyWhereNoScreenSaverAnswers) {
+  testing::FakeSessionService session;
+  shell.services.session = &session;
+  CountingLock lock;
+  form->Commands().SetScreenLock(&lock);
+  Run("LOCKTERMINAL");
+  EXPECT_EQ(lock.locks, 0);
+  session.taken = false;
+  Run("LOCKTERMINAL");
+  EXPECT_EQ(lock.locks, 1);
+  EXPECT_EQ(session.calls, (std::vector<std::string>{"screensaver", "screensaver"}));
 }
 
 TEST_F(DispatchTest, UnknownAndEmptyWordsDoNothing) {

@@ -9,6 +9,7 @@
 #include "commands/Dispatcher.h"
 #include "dialogs/DialogCommands.h"
 #include "dialogs/InputBoxDialog.h"
+#include "dialogs/LockScreen.h"
 #include "dialogs/PasswordPrompts.h"
 #include "dialogs/RequesterDialog.h"
 #include "dialogs/ShutDownDialog.h"
@@ -259,6 +260,30 @@ TEST_F(DialogTest, PasswordGate) {
   shell.Password = "";
   driver.Then(Type("whatever", 1));  // closing the box gives the empty entry
   EXPECT_TRUE(CheckPassword(shell, form->Commands()));
+}
+
+// The shell's own lock: the cover stays over a wrong password and a closed box, and goes at the right one.
+TEST_F(DialogTest, LockScreenGoesOnlyForThePassword) {
+  shell.Password = "pw";
+  LockScreen lock(shell, form->Commands());
+  lock.Lock();
+  QWidget* cover = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "LockScreen") cover = window;
+  }
+  ASSERT_TRUE(lock.Locked());
+  ASSERT_NE(cover, nullptr);
+  EXPECT_TRUE(cover->isVisible());
+  driver.Then(Type("wrong", 0));
+  QTest::keyClick(cover, Qt::Key_Space);
+  EXPECT_TRUE(lock.Locked());
+  driver.Then(Type("pw", 1));  // closed: the empty entry
+  QTest::mouseClick(cover, Qt::LeftButton);
+  EXPECT_TRUE(lock.Locked());
+  driver.Then(Type("pw", 0));
+  QTest::keyClick(cover, Qt::Key_Return);
+  EXPECT_FALSE(lock.Locked());
+  EXPECT_EQ(driver.opened.size(), 3u);
 }
 
 TEST_F(DialogTest, SecuredButtonsAskFirst) {

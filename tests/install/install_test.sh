@@ -21,6 +21,7 @@ for file in bin/orvax-terminal bin/orvax-ini bin/orvax-theme \
   share/orvax-terminal/Themes/Default share/orvax-terminal/Database \
   share/man/man1/orvax-terminal.1.gz share/man/man1/orvax-ini.1.gz share/man/man1/orvax-theme.1.gz \
   share/xsessions/orvax-terminal.desktop share/applications/orvax-terminal.desktop \
+  bin/orvax-terminal-session share/orvax-terminal/session/openbox.xml share/wayland-sessions/orvax-terminal.desktop \
   share/icons/hicolor/48x48/apps/orvax-terminal.png share/icons/hicolor/256x256/apps/orvax-terminal.png; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
@@ -86,9 +87,17 @@ kill "$shell" 2>/dev/null; wait "$shell" 2>/dev/null
 kill "$xvfb"; wait "$xvfb" 2>/dev/null
 rm -rf "$fresh" "$ready"
 
-for entry in share/xsessions/orvax-terminal.desktop share/applications/orvax-terminal.desktop; do
+for entry in share/xsessions/orvax-terminal.desktop share/wayland-sessions/orvax-terminal.desktop \
+  share/applications/orvax-terminal.desktop; do
   out=$(desktop-file-validate "$prefix/$entry" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate $entry: $out"
 done
+
+# The X session starts the session script; the window manager's rules are well-formed.
+[ -x "$prefix/bin/orvax-terminal-session" ] || fail "bin/orvax-terminal-session is not executable"
+grep -qx "Exec=orvax-terminal-session" "$prefix/share/xsessions/orvax-terminal.desktop" ||
+  fail "the X session does not start the session script"
+python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' \
+  "$prefix/share/orvax-terminal/session/openbox.xml" || fail "the window manager's rules are not well-formed XML"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "install layout: ok"

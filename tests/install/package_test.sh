@@ -18,9 +18,11 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6webenginewidgets6 libsdl2-mixer-2.0-0 libasound2 libc6; do
   [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *openbox* ]] || fail "Recommends lacks the session's window manager"
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for file in ./usr/bin/orvax-terminal ./usr/lib/orvax-terminal/libBexo.so ./usr/share/orvax-terminal/Themes/Default.ini \
-  ./usr/share/xsessions/orvax-terminal.desktop ./usr/share/doc/orvax-terminal/copyright \
+  ./usr/share/xsessions/orvax-terminal.desktop ./usr/bin/orvax-terminal-session \
+  ./usr/share/wayland-sessions/orvax-terminal.desktop ./usr/share/doc/orvax-terminal/copyright \
   ./usr/share/doc/orvax-terminal/changelog.gz; do
   grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done

@@ -9,7 +9,6 @@
 #include <QDBusPendingCall>
 #include <QDBusVirtualObject>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMap>
 #include <QMutex>
 #include <QProcess>
@@ -179,18 +178,12 @@ class DBusSessionServiceTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_FALSE(bus_.Address().isEmpty()) << "dbus-daemon did not start";
     ASSERT_TRUE(ours_.Get().isConnected());
-    dir_.Write(QStringLiteral("screensaver"),
-               "#!/bin/sh\n"
-               "echo \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.ran\"\n");
-    QFile::setPermissions(dir_.Path(QStringLiteral("screensaver")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 
   // Both buses are the private one; the session is known by its id unless the test clears it.
   DBusSessionService::Config ConfigOn(const QDBusConnection& bus) {
     DBusSessionService::Config config(bus, bus);
     config.sessionId = QStringLiteral("c7");
-    config.screenSaverProgram = dir_.Path(QStringLiteral("screensaver"));
     return config;
   }
 
@@ -213,13 +206,6 @@ class DBusSessionServiceTest : public ::testing::Test {
     EXPECT_TRUE(flushed) << "the flush marker never arrived";
     if (flushed) calls.pop_back();
     return calls;
-  }
-
-  // The arguments the screen-saver program ran with; empty while it has not run.
-  std::string ScreenSaverProgramRun() {
-    const QString ran = dir_.Path(QStringLiteral("screensaver.ran"));
-    ProcessEventsUntil([&] { return QFile::exists(ran); });
-    return QFile::exists(ran) ? dir_.Read(QStringLiteral("screensaver.ran")) : std::string();
   }
 
   PrivateBus bus_;
@@ -338,7 +324,7 @@ TEST_P(ScreenSaverPathTest, ActivatesTheScreenSaverWhereItIsServed) {
   peer_.Serve(QString::fromUtf8(GetParam()));
   DBusSessionService service(ConfigOn(ours_.Get()));
 
-  service.StartScreenSaver();
+  EXPECT_TRUE(service.StartScreenSaver());
 
   EXPECT_EQ(WaitForCalls(1), Calls{std::string(GetParam()) + " org.freedesktop.ScreenSaver.SetActive b true"});
 }
@@ -352,9 +338,8 @@ INSTANTIATE_TEST_SUITE_P(DBusSession, ScreenSaverPathTest,
 
 class NobodyAnsweringTest : public DBusSessionServiceTest, public ::testing::WithParamInterface<bool> {};
 
-// Every request returns, the program goes on and nothing is written to the terminal. Power off,
-// restart and log off answer that nobody took them; the screen saver is then started by its
-// program, the last step of the one request that has a fallback.
+// Every request returns, the program goes on and nothing is written to the terminal. Each answers
+// that nobody took it: the shell then says so, or locks the screen by itself.
 TEST_P(NobodyAnsweringTest, RequestsAreDroppedQuietly) {
   const bool busExists = GetParam();
   BusConnection noBus(UnixSocketAddress(dir_.Path(QStringLiteral("no-bus"))));
@@ -367,9 +352,7 @@ TEST_P(NobodyAnsweringTest, RequestsAreDroppedQuietly) {
     EXPECT_FALSE(service.PowerOff());
     EXPECT_FALSE(service.Reboot());
     EXPECT_FALSE(service.LogOff());
-    service.StartScreenSaver();
-
-    EXPECT_EQ(ScreenSaverProgramRun(), "activate\n");
+    EXPECT_FALSE(service.StartScreenSaver());
   }
   EXPECT_EQ(stderrCapture.Text(), "");
 }

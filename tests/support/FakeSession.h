@@ -1,7 +1,7 @@
 #pragma once
 // Recording stand-in for the session service: each request is written into `calls`, in order, as
-// "poweroff", "reboot", "logoff" or "screensaver"; nothing reaches the desktop. Power off, restart
-// and log off answer `taken`.
+// "poweroff", "reboot", "logoff" or "screensaver"; nothing reaches the desktop. Each answers
+// `taken`.
 
 #include <string>
 #include <vector>
@@ -15,9 +15,11 @@ class FakeSessionService : public SessionService {
   bool PowerOff() override { return Take("poweroff"); }
   bool Reboot() override { return Take("reboot"); }
   bool LogOff() override { return Take("logoff"); }
-  void StartScreenSaver() override { calls.push_back("screensaver"); }
+  bool StartScreenSaver() override { return Take("screensaver"); }
+  bool EndsSession() const override { return endsSession; }
 
   bool taken = true;
+  bool endsSession = false;
   std::vector<std::string> calls;
 
  private:

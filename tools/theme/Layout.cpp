@@ -56,7 +56,7 @@ Band Layout::BottomBand() const {
   const int y = 724;
   return {ScaledElbow(QRect(kMargin, 688, 344, 64), kColumnWidth, kBarThickness, true),
           {Scaled(QRect(364, y, 196, kBarThickness)), Scaled(QRect(564, y, 56, kBarThickness))},
-          Scaled(QRect(628, y, 352, kBarThickness)),
+          Scaled(QRect(628, y, kScreenReadoutDesign.left() - 628, kBarThickness)),
           Scaled(QRect(984, y, 24, kBarThickness))};
 }
 

@@ -22,6 +22,10 @@ inline constexpr std::array<Screen, 3> kScreens{{{800, 600}, {1024, 768}, {1152,
 
 inline constexpr int kDesktopButtonCount = 9;
 
+// Where the shell writes the real screen's size, in the design: the right end of the bottom band's
+// caption, which the desktop's picture leaves to it.
+inline constexpr QRect kScreenReadoutDesign{828, 724, 152, 28};
+
 // A corner of the frame: a vertical column that turns into a horizontal bar. The top elbow turns
 // at its top edge, the bottom one at its bottom edge.
 struct Elbow {

@@ -353,9 +353,7 @@ QImage DesktopBackground(const Layout& layout) {
   PaintStandbyArea(painter, layout, layout.ProgramArea(), kSky, QStringLiteral("ORVAX"),
                    QStringLiteral("TERMINAL  STANDBY"));
   PaintBand(painter, layout.TopBand(), kSky, QStringLiteral("ORVAX TERMINAL"));
-  const Screen screen = layout.screen();
-  PaintBand(painter, layout.BottomBand(), kSky,
-            QStringLiteral("STATION READY   %1 x %2").arg(screen.width).arg(screen.height));
+  PaintBand(painter, layout.BottomBand(), kSky, QStringLiteral("STATION READY"));
   return image;
 }
 
