@@ -49,4 +49,4 @@ kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 stop_display
 rm -rf "$dir"
-report 6
+report 8
