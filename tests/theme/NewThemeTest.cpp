@@ -38,17 +38,17 @@ QByteArray Read(const QString& path) {
 
 TEST(NewTheme, CopiesEveryFileAsItsOwnAndChecksClean) {
   LinkedThemes themes;
-  ASSERT_EQ(theme::CopyTheme(themes.Themes(), QStringLiteral("Default"), themes.Themes(), QStringLiteral("Night")),
+  ASSERT_EQ(theme::CopyTheme(themes.Themes(), QStringLiteral("Default"), themes.Themes(), QStringLiteral("Dusk")),
             std::nullopt);
 
-  const QDir folder(themes.Themes() + QStringLiteral("/Night"));
+  const QDir folder(themes.Themes() + QStringLiteral("/Dusk"));
   EXPECT_FALSE(QFileInfo(folder.path()).isSymLink());
   const QStringList files = folder.entryList(QDir::Files);
   EXPECT_EQ(files, QDir(kThemes + QStringLiteral("/Default")).entryList(QDir::Files));
   for (const QString& name : files) EXPECT_FALSE(QFileInfo(folder.filePath(name)).isSymLink()) << name.toStdString();
-  EXPECT_EQ(Read(themes.Themes() + QStringLiteral("/Night.ini")), "[GENERAL]\ndir=Night\n");
-  const QByteArray layout = Read(themes.Themes() + QStringLiteral("/Night1024.ini"));
-  EXPECT_TRUE(layout.startsWith("; Night, a theme for 1024x768 screens, first copied from Default.\n"));
+  EXPECT_EQ(Read(themes.Themes() + QStringLiteral("/Dusk.ini")), "[GENERAL]\ndir=Dusk\n");
+  const QByteArray layout = Read(themes.Themes() + QStringLiteral("/Dusk1024.ini"));
+  EXPECT_TRUE(layout.startsWith("; Dusk, a theme for 1024x768 screens, first copied from Default.\n"));
   EXPECT_FALSE(layout.contains("change tools/theme")) << "the copy is the author's to change";
 
   // An edit reaches the copy only.
@@ -58,7 +58,7 @@ TEST(NewTheme, CopiesEveryFileAsItsOwnAndChecksClean) {
   sound.close();
   EXPECT_NE(Read(kThemes + QStringLiteral("/Default/hover.wav")), "edited");
 
-  const std::vector<theme_check::Finding> findings = theme_check::CheckTheme(themes.Themes(), QStringLiteral("Night"));
+  const std::vector<theme_check::Finding> findings = theme_check::CheckTheme(themes.Themes(), QStringLiteral("Dusk"));
   // The edited sound no longer decodes: that one fault and no other.
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_TRUE(findings[0].text.contains(QStringLiteral("hover.wav does not decode")))

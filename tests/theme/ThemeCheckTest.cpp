@@ -248,23 +248,24 @@ TEST(ThemeCheck, MissingLayoutFileAndThemeFolderAreErrorsOfTheirFiles) {
   ThemeCopy theme;
   ASSERT_TRUE(QFile::remove(theme.Themes() + QStringLiteral("/Default1152.ini")));
   ASSERT_TRUE(
-      QFile::rename(theme.Themes() + QStringLiteral("/Default.ini"), theme.Themes() + QStringLiteral("/Night.ini")));
+      QFile::rename(theme.Themes() + QStringLiteral("/Default.ini"), theme.Themes() + QStringLiteral("/Dusk.ini")));
   for (const QString& width : {QStringLiteral("800"), QStringLiteral("1024")})
     QFile::copy(theme.Themes() + QStringLiteral("/Default") + width + QStringLiteral(".ini"),
-                theme.Themes() + QStringLiteral("/Night") + width + QStringLiteral(".ini"));
+                theme.Themes() + QStringLiteral("/Dusk") + width + QStringLiteral(".ini"));
   ASSERT_TRUE(QDir(theme.Themes()).rename(QStringLiteral("Default"), QStringLiteral("Elsewhere")));
 
-  const std::vector<Finding> findings = theme_check::CheckTheme(theme.Themes(), QStringLiteral("Night"));
+  const std::vector<Finding> findings = theme_check::CheckTheme(theme.Themes(), QStringLiteral("Dusk"));
 
   const std::string listed = Listed(findings);
   EXPECT_NE(
       listed.find(
-          (theme.Themes() + QStringLiteral("/Night.ini:2: error: the theme folder Default is missing")).toStdString()),
+          (theme.Themes() + QStringLiteral("/Dusk.ini:2: error: the theme folder Default is missing")).toStdString()),
       std::string::npos)
       << listed;
-  EXPECT_NE(listed.find((theme.Themes() + QStringLiteral("/Night1152.ini: error: no layout file for 1152x864 screens"))
-                            .toStdString()),
-            std::string::npos)
+  EXPECT_NE(
+      listed.find(
+          (theme.Themes() + QStringLiteral("/Dusk1152.ini: error: no layout file for 1152x864 screens")).toStdString()),
+      std::string::npos)
       << listed;
   EXPECT_TRUE(theme_check::HasError(findings));
 }

@@ -25,7 +25,7 @@ QString HoldsName(Holds holds) {
     case Holds::Colour:
       return QStringLiteral("colour RRRGGGBBB");
     case Holds::Picture:
-      return QStringLiteral("picture (.bmp)");
+      return QStringLiteral("picture (.bmp, else .png)");
     case Holds::Animation:
       return QStringLiteral("animation (.gif)");
     case Holds::Movie:
