@@ -29,7 +29,7 @@ done
 gzip -dc <(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/orvax-terminal/changelog.gz) |
   head -n 1 | grep -qF "orvax-terminal ($version)" || fail "the changelog does not start with version $version"
 # The Default theme ships its pictures compressed: under 10 MB installed.
-theme_bytes=$(dpkg-deb -c "$deb" | awk '$6 ~ /^\.\/usr\/share\/orvax-terminal\/Themes\// {sum += $3} END {print sum + 0}')
+theme_bytes=$(dpkg-deb -c "$deb" | awk '$6 ~ /^\.\/usr\/share\/orvax-terminal\/Themes\/Default/ {sum += $3} END {print sum + 0}')
 echo "the installed Default theme: $theme_bytes bytes"
 [ "$theme_bytes" -lt 10000000 ] || fail "the installed Default theme takes $theme_bytes bytes"
 # The libraries are the program's own, outside the linker's search: nothing to run at install time.
