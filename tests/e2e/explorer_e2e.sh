@@ -7,12 +7,7 @@
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
-dir=$(mktemp -d)
-"$prepare" "$theme_root" "$dir"
-layout="$dir/Themes/Default1024.ini"
-export HOME="$dir/home"
-unset XDG_DATA_HOME XDG_CONFIG_HOME
-work="$HOME/work"
+program_dir_with_home
 mkdir -p "$work/alpha" "$dir/bin"
 echo inner >"$work/alpha/inner.txt"
 echo notes >"$work/notes.txt"

@@ -136,6 +136,17 @@ fresh_program_dir() {
   printf '[GENERAL]\npassword=%s\n' "$1" >"$dir/user.ini"
 }
 
+# A fresh program directory in $dir whose user has a home of its own in $dir/home, with a working
+# folder $work in it; $layout is its 1024 layout file.
+program_dir_with_home() {
+  dir=$(mktemp -d)
+  "$prepare" "$theme_root" "$dir"
+  layout="$dir/Themes/Default1024.ini"
+  export HOME="$dir/home"
+  unset XDG_DATA_HOME XDG_CONFIG_HOME
+  work="$HOME/work"
+}
+
 # The program area's origin (px, py) and the organizer's sub-view area's origin on screen (ax, ay).
 organizer_origins() {
   IFS=, read -r px py _ <<<"$(value GENERAL program)"

@@ -17,12 +17,7 @@ cp "$session_script" "$prefix/bin/orvax-terminal-session"
 ln -s "$shell_bin" "$prefix/bin/orvax-terminal"
 cp "$rules" "$prefix/share/orvax-terminal/session/openbox.xml"
 
-dir=$(mktemp -d)
-"$prepare" "$theme_root" "$dir"
-layout="$dir/Themes/Default1024.ini"
-export HOME="$dir/home"
-unset XDG_DATA_HOME XDG_CONFIG_HOME
-work="$HOME/work"
+program_dir_with_home
 mkdir -p "$work"
 printf '#!/bin/sh\nexec xmessage -name e2e-program -title e2e-program "started from the explorer"\n' >"$work/program"
 chmod +x "$work/program"
