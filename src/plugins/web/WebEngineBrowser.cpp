@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QQuickWindow>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -132,6 +133,11 @@ class WebEngineBrowser : public WebBrowser {
 }  // namespace
 
 std::unique_ptr<WebBrowser> WebEngineMaker::Make(QWidget& parent) {
+  // A control drawn through OpenGL makes the toolkit compose the whole main window through OpenGL
+  // from then on, so every frame of the desktop's animation would be recomposed there, a tenth of a
+  // core on a software renderer, for the rest of the session. Pages are drawn in memory instead and
+  // the window stays a plain one. It must be set before the first view starts the engine.
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   return std::make_unique<WebEngineBrowser>(parent, chooser_);
 }
 
