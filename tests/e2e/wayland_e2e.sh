@@ -31,17 +31,33 @@ fi
 # Folders the user of the session owns: its home, its runtime folder and the program folder.
 session_home=$(mktemp -d)
 own "$session_home"
+
+# A sanitized build's options reach the session's user, which writes its reports into a folder of
+# its own; they are handed on to the folder the run collects them from at the end.
+reports=$(mktemp -d)
+own "$reports"
+sanitizer_options=()
+for option in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  value="${!option:-}"
+  [ -n "$value" ] || continue
+  [[ "$value" =~ log_path=([^:]*)/ ]] && collected="${BASH_REMATCH[1]}" && value="${value//$collected\//$reports/}"
+  sanitizer_options+=("$option=$value")
+done
+
 cleanup() {
   [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null
-  rm -rf "$session_home" "${runtime:-}" "${dir:-}"
+  [ -n "${collected:-}" ] && find "$reports" -type f -exec cp {} "$collected/" \;
+  rm -rf "$session_home" "$reports" "${runtime:-}" "${dir:-}"
 }
 trap cleanup EXIT
 
-# Runs a Wayland client of the compositor as the session's user, with only its own environment.
-client() {
-  as_user env -i PATH="$PATH" HOME="$session_home" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$display" \
-    SWAYSOCK="${swaysock:-}" QT_QPA_PLATFORM=wayland SDL_AUDIODRIVER=dummy "$@"
+# Runs a command as the session's user, with only the session's environment.
+in_session() {
+  as_user env -i PATH="$PATH" HOME="$session_home" XDG_RUNTIME_DIR="$runtime" SDL_AUDIODRIVER=dummy \
+    "${sanitizer_options[@]}" "$@"
 }
+# Runs a Wayland client of the compositor in the session.
+client() { in_session WAYLAND_DISPLAY="$display" SWAYSOCK="${swaysock:-}" QT_QPA_PLATFORM=wayland "$@"; }
 
 # The compositor's socket in the runtime folder, once it accepts clients; sets display.
 wait_socket() {
@@ -68,8 +84,8 @@ start_sway() {
   fresh_runtime
   printf 'output HEADLESS-1 mode %s position 0 0\ndefault_border none\nxwayland disable\n' "$1" >"$runtime/config"
   own "$runtime/config"
-  as_user env -i PATH="$PATH" HOME="$session_home" XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless \
-    WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$runtime/config" >"$out/wayland-sway-$1.log" 2>&1 &
+  in_session WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$runtime/config" \
+    >"$out/wayland-sway-$1.log" 2>&1 &
   compositor=$!
   wait_socket || skip "sway cannot run headless here: $(tail -n 3 "$out/wayland-sway-$1.log")"
   for _ in $(seq 50); do
@@ -231,8 +247,7 @@ ln -s "$(readlink -f "$shell_bin")" "$prefix/bin/orvax-terminal"
 own "$prefix"
 fresh_session_dir
 fresh_runtime
-as_user env -i PATH="$PATH" HOME="$session_home" XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless \
-  WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman SDL_AUDIODRIVER=dummy ORVAX_REPORT_FIRST_FRAME=1 \
+in_session WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman ORVAX_REPORT_FIRST_FRAME=1 \
   "$prefix/bin/orvax-terminal-session" --wayland --fit "$dir" >"$out/wayland-cage.log" 2>&1 &
 compositor=$!
 shown=""
