@@ -104,6 +104,7 @@ string(REGEX REPLACE "^shlibs:Depends=" "" CPACK_DEBIAN_PACKAGE_DEPENDS "${depen
 ]])
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackDepends.cmake)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-dejavu-core, openbox")
-# The Wayland session: the compositor and Qt's Wayland platform.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cage, qt6-wayland")
+# The Wayland session: the compositor, the X server it cannot start without, and Qt's Wayland
+# platform.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cage, xwayland, qt6-wayland")
 include(CPack)

@@ -1,7 +1,6 @@
 #include "app/MainWindow.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QShortcut>
 #include <algorithm>
 
@@ -18,8 +17,9 @@
 
 namespace orvax {
 
-MainWindow::MainWindow(Shell& shell, QString commandLine)
-    : background(new PictureBox(this)),
+MainWindow::MainWindow(Shell& shell, QString commandLine, QWidget* screen)
+    : QWidget(screen),
+      background(new PictureBox(this)),
       desktopButtons(new ButtonFamily(shell, shell.DesktopButtons, this, 10)),
       scanner(new AnimatedPicture(this)),
       screenSize(new QLabel(this)),
@@ -115,8 +115,9 @@ void MainWindow::TrackLeaveAll() {
 
 bool MainWindow::Load() {
   if (!StartUp(shell_, *this, commandLine_)) return false;
-  DeclareDesktopWindow(*this);
+  DeclareDesktopWindow(*window());
   show();
+  window()->show();
   // The shell is the desktop: it takes the keyboard itself, with or without a window manager, and
   // the first Tab goes to the first desktop button.
   activateWindow();
@@ -146,9 +147,6 @@ void MainWindow::AddDesktopShortcuts() {
     }
   }
 }
-
-// Where the compositor makes the window larger than the layout (Wayland), the rest is black.
-void MainWindow::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Qt::black); }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {

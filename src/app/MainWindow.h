@@ -27,7 +27,10 @@ class LockScreen;
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  MainWindow(Shell& shell, QString commandLine);
+  // Without `screen` the main window is a window of its own, placed on the screen. A compositor
+  // that sizes the shell's window itself (Wayland) is given `screen`, a black window of the screen's
+  // size, instead: the main window sits inside it where it would sit on the screen.
+  MainWindow(Shell& shell, QString commandLine, QWidget* screen = nullptr);
   ~MainWindow() override;
 
   // The load event: paints the desktop from the theme and shows the window; once its first frame is
@@ -67,7 +70,6 @@ class MainWindow : public QWidget {
   void AddDesktopShortcuts();
   // Escape hides the panel on show.
   void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
   void Track(const std::function<void(ButtonFamily&, QPoint)>& track,
              const std::function<void(const AnimatedButtons&, QPoint)>& trackAnimated);
   bool AllAtRest() const;

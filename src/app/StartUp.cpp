@@ -213,7 +213,7 @@ bool StartUp(Shell& shell, MainWindow& form, const QString& commandLine) {
 
   shell.AppTitle =
       ThemeValue(shell, kGeneral, QLatin1String(general_keys::kTitle)).value_or(QStringLiteral("ORVAX Terminal"));
-  form.setWindowTitle(shell.AppTitle);
+  form.window()->setWindowTitle(shell.AppTitle);
   shell.services.dialogs.SetAccent(FocusColour(shell));
   SettlePassword(shell);
   form.setGeometry(WindowRectangle(shell, screen.workArea).translated(screen.origin));

@@ -24,6 +24,7 @@
 #include "platform/WebPlugin.h"
 #include "shell/BexoHost.h"
 #include "shell/Shell.h"
+#include "widgets/Backdrop.h"
 #include "widgets/FirstFrame.h"
 #include "widgets/GioFileOperations.h"
 #include "widgets/StockDialogs.h"
@@ -140,16 +141,20 @@ int main(int argc, char** argv) {
                       .web = &web});
   orvax::BexoHost bexoHost(shell);
 
-  // The bars around a fitted layout, where it leaves any. A Wayland compositor places the windows
-  // itself: there the main window, black where the layout leaves room, fills the screen alone.
-  QWidget backdrop(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
-  if (fit && fit->window != QRect(QPoint(), fit->screen) && orvax::OnX11()) {
-    backdrop.setStyleSheet(QStringLiteral("background: black;"));
+  // The black around a layout smaller than the screen. On X11 it is a window below the main window,
+  // where a fitted layout leaves bars. A Wayland compositor places windows itself and makes the
+  // shell's fill the screen: there the backdrop holds the main window, where X11 would have placed
+  // it on the screen (unless the shell runs in a window of a given size).
+  orvax::Backdrop backdrop;
+  const bool holdsMainWindow = !orvax::OnX11() && !options.window;
+  if (holdsMainWindow) {
+    backdrop.resize(screen.ScreenSize());
+  } else if (fit && fit->window != QRect(QPoint(), fit->screen)) {
     backdrop.setGeometry(QRect(QPoint(), fit->screen));
     orvax::DeclareDesktopWindow(backdrop);
     backdrop.show();
   }
-  orvax::MainWindow form(shell, programDir);
+  orvax::MainWindow form(shell, programDir, holdsMainWindow ? &backdrop : nullptr);
   orvax::ReportFirstFrameWhenAsked(form);
   // The mixer library brings the sound card's configuration with it, which the desktop's first
   // frame does not need; until it is made the engineering panel shows no meters.

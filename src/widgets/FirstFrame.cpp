@@ -21,7 +21,8 @@ class FirstExposeWatcher : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && watched == window_.windowHandle() && window_.windowHandle()->isExposed()) {
+    const QWindow* shown = window_.window()->windowHandle();
+    if (event->type() == QEvent::Expose && watched == shown && shown->isExposed()) {
       qApp->removeEventFilter(this);
       QCoreApplication::postEvent(this, new QEvent(kFrameShown), priority_);
     }

@@ -8,7 +8,8 @@
 namespace orvax {
 
 // Runs `then` once, from the event loop, right after `window` has painted its first frame (its
-// children's included, as they paint in the same pass). Never runs when the window is destroyed first.
+// children's included, as they paint in the same pass); a widget inside another window, with that
+// window's first frame. Never runs when the widget is destroyed first.
 void AfterFirstFrame(QWidget& window, std::function<void()> then);
 
 // When the environment names ORVAX_REPORT_FIRST_FRAME, prints "first-frame NANOSECONDS" (the

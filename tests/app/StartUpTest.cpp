@@ -14,6 +14,7 @@
 #include "skin/Theme.h"
 #include "support/ShellFixture.h"
 #include "support/WaveBytes.h"
+#include "widgets/Backdrop.h"
 #include "widgets/StockDialogs.h"
 
 namespace orvax {
@@ -167,6 +168,25 @@ TEST_F(StartUpTest, FittedScreenCentresTheLargestLayoutAndTellsTheRealScreen) {
   EXPECT_TRUE(form->screenSize->isVisible());
   EXPECT_EQ(form->screenSize->text(), "1920 x 1080");
   EXPECT_EQ(form->screenSize->geometry(), QRect(900, 820, 150, 24));
+}
+
+// Where a compositor sizes the shell's window itself, the main window is held in a window of the
+// screen's size: it sits there where it would sit on the screen, the outer window is the one shown
+// and titled, and the work that waits for the first frame still starts.
+TEST_F(StartUpTest, MainWindowHeldInAScreenWindowSitsWhereTheScreenHasIt) {
+  WriteFile("Themes/Default1152.ini", kLayout);
+  FittedScreen fitted(FitScreen(QSize(1920, 1080), {kLayoutScreens.begin(), kLayoutScreens.end()}));
+  shell.services.screen = &fitted;
+  Backdrop screen;
+  screen.resize(1536, 864);
+  form = std::make_unique<MainWindow>(shell, dir.Path(""), &screen);
+  ASSERT_TRUE(form->Load());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return form->Started(); }));
+  EXPECT_TRUE(screen.isVisible());
+  EXPECT_EQ(screen.windowTitle(), "ORVAX Terminal");
+  EXPECT_EQ(form->window(), &screen);
+  EXPECT_EQ(form->geometry(), QRect(192, 0, 1152, 864));
+  form.reset();  // before the window that holds it
 }
 
 TEST_F(StartUpTest, StockDialogsTakeTheThemesAccentBeforeThePasswordPrompt) {
