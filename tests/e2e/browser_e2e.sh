@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The browser panel in the real program under Xvfb at 1024x768, on pages of a local HTTP server: an
-# address typed without its scheme loads and is recorded, ADD saves it as a favorite, a second page
-# is reached with GO, the favorite opened from the links box loads the first page again, and after a
-# restart the history box opens a stored visit.
+# address typed without its scheme loads, shows in the panel and is recorded, ADD saves it as a
+# favorite, a second page is reached with GO, the favorite opened from the links box loads the first
+# page again, and after a restart the history box opens a stored visit.
 # Usage: browser_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -16,7 +16,7 @@ favorites="$XDG_DATA_HOME/orvax-terminal/Favorites"
 
 www="$dir/www"
 mkdir -p "$www"
-printf '<html><head><title>Orvax Test Page</title></head><body><h1>First page</h1></body></html>\n' >"$www/page.html"
+printf '<html><head><title>Orvax Test Page</title></head><body style="background:#22aa88"><h1>First page</h1></body></html>\n' >"$www/page.html"
 printf '<html><head><title>Second</title></head><body><h1>Second page</h1></body></html>\n' >"$www/page2.html"
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 -m http.server "$port" --bind 127.0.0.1 --directory "$www" 2>"$out/browser-server.log" >/dev/null &
@@ -56,7 +56,9 @@ sleep 3
 type_address "127.0.0.1:$port/page.html"
 xdotool key Return
 wait_history "$first" || fail "the typed address was not recorded as $first"
-import -window root "$out/browser-page.png"
+IFS=, read -r vx vy vw vh _ <<<"$(value BROWSER webbrowser)"
+wait_pixel "$out/browser-page.png" $((px + vx + vw / 2)) $((py + vy + vh - 20)) "srgb(34,170,136)" ||
+  fail "the page does not show in the panel"
 
 click $(centre BROWSER "$(button_of BROWSER BROWSERADD)" "$px" "$py")
 if dialog=$(wait_dialog "$main"); then
@@ -101,4 +103,4 @@ kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 kill "$server" 2>/dev/null; wait "$server" 2>/dev/null
 stop_display
 rm -rf "$dir"
-report 9
+report 10
