@@ -18,7 +18,7 @@ namespace {
 const std::string kTheme =
     "button1=0,100,80,20,b,bl,,,1,PADDSHOW\nbutton2=0,130,80,20,b,bl,,,1,X\nbutton3=0,160,80,20,b,bl,,,1,X\n"
     "caption2=&Close\n"
-    "[PADD]\nbackground=paddback\nbutton1=10,440,60,20,a,al,,,1,X\nbutton2=80,440,60,20,a,al,,,1,PADDHIDE\n"
+    "[PADD]\nbackground=paddback\nbutton1=10,440,60,20,a,al,,,1,X\nbutton2=80,440,60,20,a,al,,,1,EXPLORERHIDE\n"
     "[REQUESTER]\nbackground=dlg\nbutton1=20,150,80,30,yes,yeslit,,,1,ACTIONOK\n"
     "button2=120,150,80,30,no,nolit,,,1,ACTIONCLOSE\n"
     "[INPUTBOX]\nbackground=dlg\ninput1=20,100,300,24,DejaVu Sans,11,255255255,000000000\n"
