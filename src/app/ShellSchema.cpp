@@ -22,7 +22,7 @@ KeyRule FocusColour() { return Plain(general_keys::kFocusColour, Holds::Colour, 
 // A dialog's frame: its background, its outline and its buttons.
 SectionRule Dialog(const char* section, int buttons, std::vector<KeyRule> keys, std::vector<const char*> ownWords) {
   keys.insert(keys.begin(), {Background(), FocusColour(), Plain(dialog_keys::kLayout, Outline, Expected),
-                             Buttons(general_keys::kButton, buttons)});
+                             Buttons(general_keys::kButton, buttons), Captions(buttons)});
   ownWords.push_back("ACTIONCLOSE");
   return {section, Area::Dialog, std::move(keys), std::move(ownWords)};
 }
@@ -30,10 +30,13 @@ SectionRule Dialog(const char* section, int buttons, std::vector<KeyRule> keys, 
 // An organizer view opened in the inlay: its background, title, list, inputs and buttons.
 SectionRule OrganizerView(const char* section, Need list, int inputs, std::vector<KeyRule> more = {}) {
   namespace organizer = organizer_keys;
-  std::vector<KeyRule> keys = {Background(), Element(organizer::kSubviewTitle, Expected, TextElement()),
+  std::vector<KeyRule> keys = {Background(),
+                               FocusColour(),
+                               Element(organizer::kSubviewTitle, Expected, TextElement()),
                                Element(organizer::kSubviewList, list, TextElement()),
                                Numbered(organizer::kInput, Expected, TextElement(), 1, inputs),
-                               Buttons(organizer::kButton, 14)};
+                               Buttons(organizer::kButton, 14),
+                               Captions(14)};
   keys.insert(keys.end(), more.begin(), more.end());
   return {section, Area::Inlay, std::move(keys)};
 }
@@ -66,7 +69,8 @@ std::vector<SectionRule> BuildSections() {
       {general::kDesktopSection, Area::Screen, {
           Element(general::kDesktopMovie, Expected, AnimationElement()),
           Element(general::kScreenSize, Optional, TextElement()),
-          Buttons(general::kButton, general::kDesktopButtonCount)}},
+          Buttons(general::kButton, general::kDesktopButtonCount),
+          Captions(general::kDesktopButtonCount)}},
 
       {organizer::kPanelSection, Area::Program, {
           Background(),
@@ -74,9 +78,11 @@ std::vector<SectionRule> BuildSections() {
           Element(organizer::kPanelTitle, Expected, TextElement()),
           Element(organizer::kOverview, Expected, TextElement()),
           Element(organizer::kInlay, Expected, PlaceElement()),
-          Buttons(organizer::kButton, 20)}},
+          Buttons(organizer::kButton, 20),
+          Captions(20)}},
       {organizer::kAgendaSection, Area::Inlay, {
           Background(),
+          FocusColour(),
           Element(organizer::kSubviewTitle, Expected, TextElement()),
           Element(organizer::kSubviewList, Expected, TextElement()),
           Numbered(organizer::kAgendaLabel, Expected, TextElement(), 1, 7),
@@ -87,7 +93,8 @@ std::vector<SectionRule> BuildSections() {
           Numbered(organizer::kAgendaDateKey, Optional, ButtonElement(), 1, 6, 0, Area::DateTray),
           Element(organizer::kAgendaSpareInput, Expected, TextElement()),
           Element(organizer::kAgendaText, Expected, TextElement()),
-          Buttons(organizer::kButton, 14)}},
+          Buttons(organizer::kButton, 14),
+          Captions(14)}},
       OrganizerView(organizer::kAddressSection, Expected, 17),
       // A day cell is placed from its day box's corner.
       OrganizerView(organizer::kCalendarSection, Optional, 31, {
@@ -101,6 +108,7 @@ std::vector<SectionRule> BuildSections() {
           Background(),
           FocusColour(),
           Buttons(db::kButton, db::kButtonCount),
+          Captions(db::kButtonCount),
           Element(db::kText, Expected, TextElement()),
           Element(db::kStartPicture, Expected, PictureElement()),
           Element(db::kEntryMovie, Expected, PlaceElement()),
@@ -119,6 +127,7 @@ std::vector<SectionRule> BuildSections() {
           Plain(ex::kDriveDirection, Text, Expected),
           Plain(ex::kRunSound, Sound, Expected),
           Buttons(ex::kButton, ex::kButtonCount),
+          Captions(ex::kButtonCount),
           // The shell lines the drives up from driveX, driveY: only their sizes are the theme's.
           Numbered(ex::kDrive, Optional, ButtonElement(), 1, ex::kDriveCount, 2, Area::Free),
           Element(ex::kPathLabel, Expected, TextElement()),
@@ -129,6 +138,7 @@ std::vector<SectionRule> BuildSections() {
           Background(),
           FocusColour(),
           Buttons(eng::kButton, eng::kButtonCount),
+          Captions(eng::kButtonCount),
           Element(eng::kText, Expected, TextElement()),
           Element(eng::kMovie1, Expected, AnimationElement()),
           Element(eng::kMovie2, Expected, AnimationElement()),
@@ -140,6 +150,7 @@ std::vector<SectionRule> BuildSections() {
           FocusColour(),
           Plain(web::kNavigateSound, Sound, Expected),
           Buttons(web::kButton, web::kButtonCount),
+          Captions(web::kButtonCount),
           Element(web::kBusyMovie, Expected, AnimationElement()),
           Element(web::kView, Expected, PlaceElement()),
           Element(web::kSmallView, Expected, PlaceElement()),
@@ -158,6 +169,7 @@ std::vector<SectionRule> BuildSections() {
           FocusColour(),
           Numbered(security::kMovie, Expected, AnimationElement(), 1, security::kMovieCount),
           Buttons(general::kButton, security::kButtonCount),
+          Captions(security::kButtonCount),
           Buttons(security::kEditorButton, security::kEditorButtonCount),
           Element(security::kOverview, Expected, OverviewElement()),
           Numbered(security::kLabel, Expected, TextElement(), 1, 6),
@@ -197,7 +209,8 @@ std::vector<SectionRule> BuildSections() {
       // The about box draws its own picture: no background, and no size known before it is drawn.
       {dialog::kAboutSection, Area::Free, {
           Plain(dialog::kLayout, Outline, Expected),
-          Buttons(general::kButton, 5)},
+          Buttons(general::kButton, 5),
+          Captions(5)},
           {"ACTIONCLOSE"}},
   };
   // clang-format on

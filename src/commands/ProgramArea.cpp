@@ -34,7 +34,6 @@ ProgramArea::ProgramArea(Shell& shell, QWidget& window)
     label->hide();
   }
   highlightPicture->hide();
-  highlightList->setAccessibleName(QStringLiteral("Overview"));
   focusParking->setFocusPolicy(Qt::NoFocus);  // it takes the focus only when a panel parks it there
   // A size of its own, so that showing the window does not measure its (empty) caption: that
   // would load the font database before the first frame.

@@ -28,6 +28,8 @@ InputBoxDialog::InputBoxDialog(Shell& shell, Dispatcher& commands, Prompt asked)
       prompt(new QLabel(this)),
       input(new QLineEdit(this)),
       asked_(std::move(asked)) {
+  setAccessibleName(QStringLiteral("Question"));
+  prompt->setBuddy(input);  // the field is called by the prompt
   prompt->hide();
   input->hide();
   auto* mask = new HashMaskStyle;
@@ -53,6 +55,7 @@ void InputBoxDialog::LoadElements() {
   if (std::optional<ElementRecord> label = Element(QLatin1String(dialog_keys::kInputBoxText))) {
     ShowPrompt(*prompt, *label, asked_.text, asked_.alignment);
   }
+  setAccessibleDescription(asked_.text.trimmed());
   LoadButtonSlots(2);
   focusTimer.start();
 }

@@ -19,6 +19,7 @@ class Cover : public QWidget {
       : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), lock_(lock) {
     setObjectName(QStringLiteral("LockScreen"));
     setWindowTitle(title);
+    setAccessibleName(QStringLiteral("Terminal locked"));
     setStyleSheet(QStringLiteral("background: black; color: rgb(222, 232, 244);"));
     auto* layout = new QVBoxLayout(this);
     auto* text = new QLabel(QStringLiteral("TERMINAL LOCKED\n\nPress any key to unlock"), this);

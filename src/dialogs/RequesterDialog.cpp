@@ -30,6 +30,7 @@ RequesterDialog::RequesterDialog(Shell& shell, Dispatcher& commands, Notice noti
       message(new QLabel(this)),
       severityMovie(new MovieControl(this)),
       notice_(std::move(notice)) {
+  setAccessibleName(QStringLiteral("Message"));
   message->hide();
   severityMovie->hide();
   WatchMouse(message);
@@ -47,6 +48,7 @@ void RequesterDialog::LoadElements() {
   if (std::optional<ElementRecord> label = Element(QLatin1String(dialog_keys::kRequesterText))) {
     ShowPrompt(*message, *label, QStringLiteral("\r\n") + notice_.text, notice_.alignment);
   }
+  setAccessibleDescription(notice_.text.trimmed());  // read out as the dialog opens
   if (notice_.buttons == Buttons::YesNo) {
     LoadButtonSlots(2);
     FocusButton(QString::fromUtf16(kCloseWord));  // every question asks before deleting

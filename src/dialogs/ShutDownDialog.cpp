@@ -8,6 +8,7 @@ namespace orvax {
 
 ShutDownDialog::ShutDownDialog(Shell& shell, Dispatcher& commands)
     : DialogFrame(shell, commands, QLatin1String(dialog_keys::kShutDownSection), 5), movie(new MovieControl(this)) {
+  setAccessibleName(QStringLiteral("Shut down"));
   movie->hide();
   WatchMouse(movie);
 }

@@ -23,6 +23,9 @@ SoundChooserDialog::SoundChooserDialog(Shell& shell, Dispatcher& commands, QStri
     control->hide();
     WatchMouse(control);
   }
+  setAccessibleName(QStringLiteral("Choose a sound"));
+  soundFiles->setAccessibleName(QStringLiteral("Sounds"));
+  choice->setAccessibleDescription(QStringLiteral("The chosen sound"));
   soundFiles->setFrameShape(QFrame::NoFrame);
   // The choice follows the selection, not the current item: Qt makes the first file current when
   // the list takes the focus, which is no choice of the user's.

@@ -25,14 +25,15 @@ ButtonFamily::ButtonFamily(Shell& shell, ButtonTable& table, QWidget* container,
   }
 }
 
-void ButtonFamily::Place(const ElementRecord& record) {
+void ButtonFamily::Place(const ElementRecord& record, const std::optional<QString>& caption) {
   const size_t slot = records_.size();
   if (slot >= controls_.size()) return;
   PictureBox* button = controls_[slot];
   button->setGeometry(record.Rect());
   button->SetAutoRepeat(repeats_ && repeats_(record));
   button->SetFocusColour(focusColour_);
-  button->setAccessibleName(name_ ? name_(record) : QString());
+  captions_.push_back(caption ? ParseCaption(*caption) : Caption{name_ ? name_(record) : QString(), std::nullopt});
+  button->setAccessibleName(captions_.back().name);
   button->LoadPicture(ThemePicture(shell_, record[ButtonField::NormalPicture]));
   button->show();
   records_.push_back(record);
@@ -43,11 +44,28 @@ void ButtonFamily::HideFreeSlots() {
 }
 
 void ButtonFamily::Load(const QString& section, const QString& kind, int maxNumber) {
-  records_.clear();
-  focusColour_ = FocusColour(shell_, section);
-  LoadButtons(shell_, section, kind, maxNumber, table_, [this](int, const ElementRecord& record) { Place(record); });
+  Clear(section);
+  LoadButtons(shell_, section, kind, maxNumber, table_, [&](int, int number, const ElementRecord& record) {
+    Place(record, ButtonCaption(shell_, section, kind, number));
+  });
   HideFreeSlots();
+  GiveAccelerators();
   emit loaded();
+}
+
+void ButtonFamily::Clear(const QString& section) {
+  records_.clear();
+  captions_.clear();
+  focusColour_ = FocusColour(shell_, section);
+}
+
+void ButtonFamily::GiveAccelerators() {
+  const std::vector<std::optional<QChar>> letters = AssignAccelerators(captions_);
+  for (size_t slot = 0; slot < controls_.size(); ++slot) {
+    const std::optional<QChar> letter = slot < letters.size() ? letters[slot] : std::nullopt;
+    controls_[slot]->SetAccelerator(letter ? QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letter->unicode())))
+                                           : QKeySequence());
+  }
 }
 
 void ButtonFamily::LoadSingle(const QString& section, const ElementRecord& record, const QString& secFlag) {
@@ -55,17 +73,17 @@ void ButtonFamily::LoadSingle(const QString& section, const ElementRecord& recor
 }
 
 void ButtonFamily::LoadEntries(const QString& section, const std::vector<std::pair<ElementRecord, QString>>& entries) {
-  records_.clear();
-  focusColour_ = FocusColour(shell_, section);
+  Clear(section);
   table_.count = 0;
   for (const auto& [record, secFlag] : entries) {
     if (table_.count >= table_.Capacity()) break;
     table_.Descriptor[static_cast<size_t>(table_.count)] = JoinElement(record);
     table_.SecFlag[static_cast<size_t>(table_.count)] = secFlag;
     ++table_.count;
-    Place(record);
+    Place(record, std::nullopt);
   }
   HideFreeSlots();
+  for (PictureBox* button : controls_) button->SetAccelerator(QKeySequence());
   emit loaded();
 }
 

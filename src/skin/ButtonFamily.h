@@ -1,9 +1,9 @@
 #pragma once
 // One family of skinned picture buttons: the theme's element lines for them (after the user's
 // overrides), parsed once per load, the picture controls that show them inside one container,
-// and their hover feedback. The buttons take the keyboard focus in slot order. A click on a shown
-// button, by the mouse or the keyboard, is reported by its index; what it means is the command
-// layer's business.
+// and their hover feedback. The buttons take the keyboard focus in slot order; the theme's buttons
+// also answer to Alt and a letter (Captions.h). A click on a shown button, by the mouse or the
+// keyboard, is reported by its index; what it means is the command layer's business.
 
 #include <QObject>
 #include <QWidget>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shell/ButtonTable.h"
+#include "skin/Captions.h"
 #include "skin/ElementRecord.h"
 #include "widgets/PictureBox.h"
 
@@ -28,10 +29,11 @@ class ButtonFamily : public QObject {
 
   // Reads `kind`1 .. `kind`maxNumber of `section` with the user's overrides (LoadButtons), packed
   // from slot 0; shows each entry that has a slot at its rectangle with its normal picture and
-  // hides every other slot.
+  // hides every other slot. A button is called by its caption (ButtonCaption), else by the namer,
+  // and answers to the Alt letter of its name among the family's.
   void Load(const QString& section, const QString& kind, int maxNumber);
   // One entry of `section` made by the caller, in slot 0, with its security flag; every other slot
-  // hidden.
+  // hidden. Entries the caller makes are called by the namer and take no Alt letter.
   void LoadSingle(const QString& section, const ElementRecord& record, const QString& secFlag);
   // Entries of `section` made by the caller, each with its security flag, from slot 0; every other
   // slot hidden.
@@ -42,7 +44,8 @@ class ButtonFamily : public QObject {
   // Buttons whose record this says yes to repeat while held (see PictureBox::SetAutoRepeat).
   void SetRepeatWhen(std::function<bool(const ElementRecord&)> repeats) { repeats_ = std::move(repeats); }
 
-  // What a screen reader calls a button: its word's readable name, say; none by default.
+  // What a screen reader calls a button without a caption: its word's readable name, say; none by
+  // default.
   void SetNamer(std::function<QString(const ElementRecord&)> name) { name_ = std::move(name); }
 
   // The lines the dialogs light with the pointer on their border too; the desktop and panels
@@ -74,8 +77,12 @@ class ButtonFamily : public QObject {
   void loaded();
 
  private:
-  // Shows the next free slot at the record's rectangle with its normal picture.
-  void Place(const ElementRecord& record);
+  // Forgets the last load's entries; the section's focus colour.
+  void Clear(const QString& section);
+  // Shows the next free slot at the record's rectangle with its normal picture, called by its
+  // caption when the theme gives one.
+  void Place(const ElementRecord& record, const std::optional<QString>& caption);
+  void GiveAccelerators();
   void HideFreeSlots();
   template <typename Visit>
   void ForEachShown(QPoint pointerOnScreen, Visit visit);
@@ -85,6 +92,7 @@ class ButtonFamily : public QObject {
   QWidget* container_;
   std::vector<PictureBox*> controls_;
   std::vector<ElementRecord> records_;  // the table's lines as loaded, one per shown slot
+  std::vector<Caption> captions_;       // their names, one per shown slot
   QColor focusColour_;
   bool borderEnters_ = false;
   std::function<bool(const ElementRecord&)> repeats_;

@@ -26,6 +26,7 @@ inline constexpr int kDesktopButtonCount = 9;
 
 // Every section that has them.
 inline constexpr char kBackground[] = "background";
-inline constexpr char kButton[] = "button";  // button1, button2, ...
+inline constexpr char kButton[] = "button";    // button1, button2, ...
+inline constexpr char kCaption[] = "caption";  // caption1 names button1, "&" before its Alt letter
 
 }  // namespace orvax::general_keys

@@ -113,12 +113,12 @@ void StyleControl(QWidget& control, const ElementRecord& record) {
 }
 
 void LoadButtons(Shell& shell, const QString& section, int maxNumber, ButtonTable& table,
-                 const std::function<void(int index, const ElementRecord& record)>& place) {
+                 const std::function<void(int index, int number, const ElementRecord& record)>& place) {
   LoadButtons(shell, section, QLatin1String(general_keys::kButton), maxNumber, table, place);
 }
 
 void LoadButtons(Shell& shell, const QString& section, const QString& kind, int maxNumber, ButtonTable& table,
-                 const std::function<void(int index, const ElementRecord& record)>& place) {
+                 const std::function<void(int index, int number, const ElementRecord& record)>& place) {
   table.count = 0;
   for (int n = 1; n <= maxNumber && table.count < table.Capacity(); ++n) {
     std::optional<ElementRecord> record = ThemeElement(shell, section, kind + QString::number(n));
@@ -129,10 +129,17 @@ void LoadButtons(Shell& shell, const QString& section, const QString& kind, int 
     }
     const int i = table.count++;
     table.Descriptor[static_cast<size_t>(i)] = JoinElement(*record);
-    place(i, *record);
+    place(i, n, *record);
     table.SecFlag[static_cast<size_t>(i)] =
         UserValue(shell, section, QStringLiteral("sec") + kind + QString::number(n)).value_or(QStringLiteral("0"));
   }
+}
+
+std::optional<QString> ButtonCaption(Shell& shell, const QString& section, const QString& kind, int number) {
+  if (kind.compare(QLatin1String(general_keys::kButton), Qt::CaseInsensitive) != 0) return std::nullopt;
+  std::optional<QString> caption =
+      ThemeValue(shell, section, QLatin1String(general_keys::kCaption) + QString::number(number));
+  return caption && !caption->isEmpty() ? caption : std::nullopt;
 }
 
 }  // namespace orvax

@@ -70,11 +70,16 @@ void StyleList(MultiLineList& list, const ElementRecord& record);
 
 // Reads "button"1 .. "button"maxNumber of `section`, skipping absent numbers, applies the user's
 // "soundbutton"N and "secbutton"N of the same section, fills `table` from entry 0 and calls
-// `place` with each entry's index and record so the screen can show the control.
+// `place` with each entry's index, its key's number N and its record so the screen can show the
+// control.
 void LoadButtons(Shell& shell, const QString& section, int maxNumber, ButtonTable& table,
-                 const std::function<void(int index, const ElementRecord& record)>& place);
+                 const std::function<void(int index, int number, const ElementRecord& record)>& place);
 // The same for another kind of button key: `kind`N with the user's "sound"`kind`N and "sec"`kind`N.
 void LoadButtons(Shell& shell, const QString& section, const QString& kind, int maxNumber, ButtonTable& table,
-                 const std::function<void(int index, const ElementRecord& record)>& place);
+                 const std::function<void(int index, int number, const ElementRecord& record)>& place);
+
+// What the theme calls "button"N of `section`: its "caption"N, when not empty. Other kinds of keys
+// have none.
+std::optional<QString> ButtonCaption(Shell& shell, const QString& section, const QString& kind, int number);
 
 }  // namespace orvax

@@ -39,7 +39,8 @@ const ElementKind& ButtonElement() {
 }
 
 const ElementKind& TextElement() {
-  static const ElementKind kind{"text", Dressed<TextField>({})};
+  // A label's or an option's text; what a screen reader calls an entry field.
+  static const ElementKind kind{"text", Dressed<TextField>({Named(TextField::Caption, Holds::Text, "caption")})};
   return kind;
 }
 
@@ -148,6 +149,10 @@ KeyRule Numbered(const char* key, Need need, const ElementKind& kind, int first,
 }
 
 KeyRule Buttons(const char* stem, int last) { return Numbered(stem, Need::Optional, ButtonElement(), 1, last); }
+
+KeyRule Captions(int last) {
+  return {.key = general_keys::kCaption, .value = Holds::Caption, .need = Need::Optional, .first = 1, .last = last};
+}
 
 KeyRule Background() { return Plain(general_keys::kBackground, Holds::Picture, Need::Required); }
 

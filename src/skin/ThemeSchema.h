@@ -27,6 +27,7 @@ enum class Holds {
   Font,         // a font family's name
   Mode,         // a sound mode
   Command,      // a command word
+  Caption,      // a button's name, "&" before its Alt letter
 };
 
 struct FieldRule {
@@ -93,6 +94,7 @@ KeyRule Element(const char* key, Need need, const ElementKind& kind, Area area =
 KeyRule Numbered(const char* key, Need need, const ElementKind& kind, int first, int last, int digits = 0,
                  Area area = Area::OfSection);
 KeyRule Buttons(const char* stem, int last);  // stem1 .. stem`last`, each optional
+KeyRule Captions(int last);                   // caption1 .. caption`last` of button1 .., each optional
 KeyRule Background();                         // a section's background picture, which the shell ends without
 
 struct SectionRule {

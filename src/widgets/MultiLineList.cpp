@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "widgets/ListKeys.h"
+#include "widgets/MultiLineListAccess.h"
 #include "widgets/WholeTextTip.h"
 
 namespace orvax {
@@ -30,6 +31,7 @@ MultiLineList::MultiLineList(QWidget* parent)
       backColour_(palette().color(QPalette::Base)),
       highlightBack_(palette().color(QPalette::Highlight)),
       highlightText_(palette().color(QPalette::HighlightedText)) {
+  MakeMultiLineListsAccessible();
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -58,6 +60,17 @@ int MultiLineList::LineCount(int index) const {
   return Holds(index) ? static_cast<int>(items_[index].lines.size()) : 0;
 }
 
+QString MultiLineList::ItemLine(int index, int line) const {
+  return line >= 0 && line < LineCount(index) ? items_[index].lines[line] : QString();
+}
+
+QRect MultiLineList::ItemRect(int index) const {
+  if (!Holds(index)) return {};
+  const int height = RowHeight();
+  return QRect(0, (items_[index].firstRow - FirstVisibleRow()) * height, viewport()->width(),
+               LineCount(index) * height);
+}
+
 QString MultiLineList::ShownLine(int index, int line) const {
   if (line < 0 || line >= LineCount(index)) return {};
   return fontMetrics().elidedText(items_[index].lines[line], Qt::ElideRight, TextWidth(), Qt::TextExpandTabs);
@@ -73,6 +86,7 @@ void MultiLineList::SetSelectedIndex(int index) {
   selected_ = Holds(index) ? index : -1;
   ScrollIntoView(selected_);
   viewport()->update();
+  TellSelection(*this);
 }
 
 void MultiLineList::SetLineColour(int index, int line, const QColor& colour) {
@@ -131,6 +145,7 @@ void MultiLineList::mousePressEvent(QMouseEvent* event) {
   if (index < 0) return;
   selected_ = index;
   viewport()->update();
+  TellSelection(*this);
   emit itemClicked(index);
 }
 
@@ -152,6 +167,7 @@ void MultiLineList::keyPressEvent(QKeyEvent* event) {
 void MultiLineList::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);
   viewport()->update();
+  TellSelection(*this);
 }
 
 void MultiLineList::focusOutEvent(QFocusEvent* event) {

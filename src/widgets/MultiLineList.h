@@ -14,7 +14,8 @@ namespace orvax {
 // a heading apart from the lines below it. A line wider than the list ends in an ellipsis, and the
 // pointer resting on it shows the whole line as a tooltip. The list draws no frame: the theme's
 // picture behind it is its frame. It answers the keys of every list (ListKeys.h): Enter is a click
-// on the selected item; with the focus it wears an outline in the focus colour.
+// on the selected item; with the focus it wears an outline in the focus colour. A screen reader
+// reads its items and follows its selection (MultiLineListAccess.h).
 class MultiLineList : public QAbstractScrollArea {
   Q_OBJECT
  public:
@@ -29,6 +30,10 @@ class MultiLineList : public QAbstractScrollArea {
   // What the row of `line` of item `index` shows: the line, cut with an ellipsis when it is wider
   // than the list.
   QString ShownLine(int index, int line) const;
+  // Line `line` of item `index` whole; "" outside the list.
+  QString ItemLine(int index, int line) const;
+  // Where item `index` is drawn, in viewport coordinates (outside the viewport when scrolled away).
+  QRect ItemRect(int index) const;
   // The whole line at `at` (viewport coordinates) when it is cut; "" otherwise.
   QString ToolTipAt(const QPoint& at) const;
 

@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QShortcut>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -48,9 +49,28 @@ class PictureButtonAccess : public QAccessibleWidget {
   explicit PictureButtonAccess(PictureBox* box) : QAccessibleWidget(box, QAccessible::Button) {}
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& action) override {
-    if (action == pressAction()) emit static_cast<PictureBox*>(widget())->clicked();
+    if (action == pressAction()) emit Box()->clicked();
   }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    const QKeySequence keys = Box()->Accelerator();
+    if (action != pressAction() || keys.isEmpty()) return {};
+    return {keys.toString(QKeySequence::NativeText)};
+  }
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Accelerator) return Box()->Accelerator().toString(QKeySequence::NativeText);
+    return QAccessibleWidget::text(kind);
+  }
+
+ private:
+  PictureBox* Box() const { return static_cast<PictureBox*>(widget()); }
 };
+
+// How many widgets hold `widget`.
+int Depth(const QWidget* widget) {
+  int depth = 0;
+  for (const QWidget* parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget()) ++depth;
+  return depth;
+}
 
 QAccessibleInterface* PictureButtonAccessFor(const QString& className, QObject* object) {
   auto* box = className == QLatin1String("orvax::PictureBox") ? qobject_cast<PictureBox*>(object) : nullptr;
@@ -87,6 +107,29 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent), backColor_(kDesignedCo
 void PictureBox::SetAutoRepeat(bool repeat) {
   autoRepeat_ = repeat;
   if (!repeat) repeat_.stop();
+}
+
+void PictureBox::SetAccelerator(const QKeySequence& keys) {
+  if (accelerator_ == nullptr) {
+    if (keys.isEmpty()) return;
+    accelerator_ = new QShortcut(this);
+    accelerator_->setContext(Qt::WindowShortcut);
+    connect(accelerator_, &QShortcut::activated, this, &PictureBox::clicked);
+    connect(accelerator_, &QShortcut::activatedAmbiguously, this, &PictureBox::ClickDeepestSharing);
+  }
+  accelerator_->setKey(keys);
+}
+
+QKeySequence PictureBox::Accelerator() const { return accelerator_ != nullptr ? accelerator_->key() : QKeySequence(); }
+
+void PictureBox::ClickDeepestSharing() {
+  PictureBox* deepest = this;
+  for (PictureBox* other : window()->findChildren<PictureBox*>()) {
+    if (other->Accelerator() == Accelerator() && other->isVisible() && other->isEnabled() &&
+        Depth(other) > Depth(deepest))
+      deepest = other;
+  }
+  emit deepest->clicked();
 }
 
 void PictureBox::Press() {

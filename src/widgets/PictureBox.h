@@ -2,11 +2,14 @@
 // The picture controls of the forms: a still picture from a file, or an animated GIF.
 
 #include <QBuffer>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMovie>
 #include <QPainterPath>
 #include <QTimer>
 #include <memory>
+
+class QShortcut;
 
 namespace orvax {
 
@@ -30,6 +33,11 @@ class PictureBox : public QLabel {
   // A repeating button clicks when pressed, then again after 400 ms and every 80 ms while the
   // mouse button or the key is held, like a spin box; others click when released.
   void SetAutoRepeat(bool repeat);
+  // The keys that click the button wherever the focus is in its window while the button is on
+  // show (Alt+letter); empty keys click nothing. Where buttons on show share the keys, the one
+  // nested deepest takes them: a view's key before its panel's, a panel's before the desktop's.
+  void SetAccelerator(const QKeySequence& keys);
+  QKeySequence Accelerator() const;
 
   static constexpr int kRepeatDelayMs = 400;
   static constexpr int kRepeatIntervalMs = 80;
@@ -52,14 +60,17 @@ class PictureBox : public QLabel {
   QPainterPath KeyShape(const QPixmap& picture);
   void Press();
   void Release(bool click);
+  // The keys were pressed while other buttons on show have them too.
+  void ClickDeepestSharing();
 
   QString pictureFile_;
   QColor backColor_;
   QColor focusColour_ = Qt::white;
   bool autoRepeat_ = false;
-  bool keyHeld_ = false;
-  qint64 shapeOf_ = 0;  // the picture whose key shape_ is
-  QPainterPath shape_;  // Enter or Space went down on this button
+  bool keyHeld_ = false;              // Enter or Space went down on this button
+  QShortcut* accelerator_ = nullptr;  // made at the first accelerator
+  qint64 shapeOf_ = 0;                // the picture whose key shape_ is
+  QPainterPath shape_;
   QTimer repeat_;
 };
 

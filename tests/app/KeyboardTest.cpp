@@ -17,7 +17,8 @@ namespace {
 
 const std::string kTheme =
     "button1=0,100,80,20,b,bl,,,1,PADDSHOW\nbutton2=0,130,80,20,b,bl,,,1,X\nbutton3=0,160,80,20,b,bl,,,1,X\n"
-    "[PADD]\nbackground=paddback\nbutton1=10,440,60,20,a,al,,,1,X\nbutton2=80,440,60,20,a,al,,,1,X\n"
+    "caption2=&Close\n"
+    "[PADD]\nbackground=paddback\nbutton1=10,440,60,20,a,al,,,1,X\nbutton2=80,440,60,20,a,al,,,1,EXPLORERHIDE\n"
     "[REQUESTER]\nbackground=dlg\nbutton1=20,150,80,30,yes,yeslit,,,1,ACTIONOK\n"
     "button2=120,150,80,30,no,nolit,,,1,ACTIONCLOSE\n"
     "[INPUTBOX]\nbackground=dlg\ninput1=20,100,300,24,DejaVu Sans,11,255255255,000000000\n"
@@ -81,6 +82,20 @@ TEST_F(KeyboardTest, EscapeHidesThePanelOnShow) {
   Key(Qt::Key_Escape);
   EXPECT_EQ(ShownPanelName(), "");
   EXPECT_FALSE(form->Area().panelBackground->isVisible());
+}
+
+// The desktop's second key is captioned "&Close"; the organizer's own Close key takes C by its name.
+TEST_F(KeyboardTest, AltAndALetterClicksTheKeyOnShowThatCarriesIt) {
+  EXPECT_EQ(Desktop(0)->accessibleName(), "Organizer");
+  EXPECT_EQ(Desktop(1)->accessibleName(), "Close");
+  EXPECT_EQ(Desktop(0)->Accelerator(), QKeySequence(Qt::ALT | Qt::Key_O));
+  Desktop(2)->setFocus();
+  QTest::keyClick(Desktop(2), Qt::Key_O, Qt::AltModifier);
+  EXPECT_EQ(ShownPanelName(), "PADD");
+  // Both keys called Close are on show: the panel's, nested deeper, takes the letter.
+  QTest::keyClick(Desktop(2), Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(ShownPanelName(), "");
+  EXPECT_FALSE(Panel(1)->isVisible());
 }
 
 TEST_F(KeyboardTest, InARequesterTabVisitsItsButtonsAndEnterAnswersTheFirst) {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader meets over AT-SPI at 1024x768: every desktop button by its name, and the
-# organizer's keys and list after its button was pressed through its accessible action.
+# organizer's keys and list after its button was pressed through its accessible action. In its
+# addresses the Name field, found by its name, takes a card that the record list then shows as an
+# item; the question its Delete key asks is read by its text.
 # Usage: accessibility_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -47,6 +49,19 @@ if wait_window "ORVAX Terminal" >/dev/null; then
   done
   wait_node "[a-z ]+" Overview || fail "the organizer's list has no name"
   cp "$out/accessible-tree.txt" "$out/accessible-organizer.txt"
+  tree PRESS Addresses || fail "the Addresses key has no press action"
+  wait_node text Name || fail "no text field called Name"
+  tree FOCUS Name && xdotool type --delay 40 Lovelace
+  tree PRESS "Save address" || fail "the Save address key has no press action"
+  wait_node "list item" "Lovelace" || fail "the record list has no item called Lovelace"
+  cp "$out/accessible-tree.txt" "$out/accessible-addresses.txt"
+  tree FOCUS Records && xdotool key Home Return
+  tree PRESS "Delete address" || fail "the Delete address key has no press action"
+  wait_node label " *Delete current item\\?" || fail "the question's text is not read"
+  wait_node dialog Message || fail "the question has no name"
+  cp "$out/accessible-tree.txt" "$out/accessible-requester.txt"
+  xdotool key Escape
+  sleep 0.5
   xdotool key Escape
 else
   fail "no window"
@@ -54,4 +69,4 @@ fi
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 kill "$bus_pid" 2>/dev/null
 stop_display
-report 16
+report 23

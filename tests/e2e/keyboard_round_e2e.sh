@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# A round without the mouse at 1024x768, the pointer parked in a corner: the explorer opened with
+# A round without the mouse at 1024x768, the pointer parked in a corner: the organizer opened with
+# F1 opens its addresses with Alt+D, Alt+N starts a card in its name field, Tab reaches the first
+# name, Alt+S saves it into padd.ini. The explorer opened with
 # F2 lists the last root with the focus in its files; Enter enters a folder and opens a file (a
 # stand-in viewer records it), Insert puts the file in the cargo bay, Backspace goes back up, and
 # Enter in the bay copies it into the folder listed through the drag dialog; Escape hides the panel.
 # The database opened with F4 takes a search word, Enter finds one entry, Tab and Enter open it.
-# Usage: keyboard_round_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR
+# Every panel is closed with Escape.
+# Usage: keyboard_round_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR ORVAX_INI
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
+ini_tool="$5"
 
 program_dir_with_home
 mkdir -p "$work/alpha" "$dir/bin"
@@ -29,6 +33,25 @@ main=$(wait_window "ORVAX Terminal") || fail "the shell did not start"
 xdotool mousemove 1023 767
 sleep 1
 IFS=, read -r px py _ <<<"$(value GENERAL program)"
+import -window root "$out/round-desktop.png"
+
+key F1
+sleep 1.5
+key alt+d
+key alt+n
+xdotool type --delay 40 "Lovelace"
+key Tab
+xdotool type --delay 40 "Ada"
+key alt+s
+import -window root "$out/round-organizer.png"
+card=$("$ini_tool" decode "$("$ini_tool" get "$dir/padd.ini" BOOK 1 2>/dev/null)" 2>/dev/null)
+[[ "$card" == *Lovelace* && "$card" == *Ada* ]] || fail "padd.ini holds no card for Ada Lovelace: '$card'"
+key Escape
+sleep 1.5
+import -window root "$out/round-organizer-closed.png"
+IFS=, read -r ix iy iw ih _ <<<"$(value PADD inlay)"
+same_region "$out/round-desktop.png" "$out/round-organizer-closed.png" "${iw}x${ih}+$((px + ix))+$((py + iy))" ||
+  fail "Escape left the organizer on show"
 
 # The root lists alpha, notes.txt; inside alpha the way back comes first, then inner.txt.
 key F2
@@ -71,4 +94,4 @@ import -window root "$out/round-end.png"
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 stop_display
 rm -rf "$dir"
-report 7
+report 8

@@ -28,7 +28,8 @@ TEST_F(ThemeTest, ButtonsArePackedAndTakeTheOverridesOfTheirOwnNumber) {
   ButtonTable table(25);
   table.count = 7;  // left over from an earlier screen
   std::vector<std::pair<int, QRect>> placed;
-  LoadButtons(shell, "DESKTOP", 9, table, [&](int i, const ElementRecord& r) { placed.emplace_back(i, r.Rect()); });
+  LoadButtons(shell, "DESKTOP", 9, table,
+              [&](int i, int, const ElementRecord& r) { placed.emplace_back(i, r.Rect()); });
 
   ASSERT_EQ(table.count, 3);
   EXPECT_EQ(table.Descriptor[0], "0,0,10,10,a,al,h1,c1,1,ONE,");

@@ -12,6 +12,7 @@
 #include "Palette.h"
 #include "Sections.h"
 #include "panels/organizer/OrganizerKeys.h"
+#include "skin/GeneralKeys.h"
 
 namespace orvax::theme {
 
@@ -194,6 +195,7 @@ SubviewLook AgendaLook(const Layout& layout, const QSize& size) {
 void WriteOrganizer(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
   const QString name = PerScreenName(QStringLiteral("organizer"), layout);
   ini.AddSection(Key(names::kPanelSection));
+  ini.AddKey(QLatin1String(general_keys::kFocusColour), ColourText(Lit(kAmber)));  // the keys' outline
   ini.AddKey(Key(names::kBackground), folder.SavePicture(name, OrganizerBackground(PanelFrame(layout), layout)));
   ini.AddKey(Key(names::kPanelTitle), TextLine(layout, kTitleGap.adjusted(8, 0, -8, 0), kTitlePoints, kConsoleBlack,
                                                QStringLiteral("ORGANIZER")));
@@ -284,6 +286,7 @@ void WriteOrganizerAgenda(ThemeWriter& ini, const ThemeFolder& folder, const Lay
   const QString name = PerScreenName(QStringLiteral("agenda"), layout);
   const QSize size = layout.Scaled(kInlay).size();
   ini.AddSection(Key(names::kAgendaSection));
+  ini.AddKey(QLatin1String(general_keys::kFocusColour), ColourText(Lit(kAmber)));
   ini.AddKey(Key(names::kBackground), folder.SavePicture(name, SubviewBackground(AgendaLook(layout, size))));
   WriteAgendaTexts(ini, layout);
   WriteAgendaButtons(ini, folder, layout, sounds, name);
@@ -295,6 +298,7 @@ void WriteOrganizerAgenda(ThemeWriter& ini, const ThemeFolder& folder, const Lay
 struct ViewText {
   QString key;
   QRect box;
+  QString caption = {};  // what a screen reader calls the input: the word painted beside it
 };
 
 // Longer titles than the agenda's: the band reaches to the last column of keys, or across the
@@ -347,7 +351,7 @@ ViewDesign TodoDesign() {
           "todo",
           "TO-DO",
           {12, 44, 428, 250},
-          {{Key(names::kInput, 1), {12, 306, 428, 158}}},
+          {{Key(names::kInput, 1), {12, 306, 428, 158}, QStringLiteral("To-do")}},
           {},
           buttons,
           {},
@@ -359,7 +363,8 @@ ViewDesign LogDesign() {
           "logbook",
           "LOG BOOK",
           {12, 44, 428, 230},
-          {{Key(names::kLogStamp), {76, 286, 200, kRowHeight}}, {Key(names::kInput, 1), {12, 320, 428, 144}}},
+          {{Key(names::kLogStamp), {76, 286, 200, kRowHeight}},
+           {Key(names::kInput, 1), {12, 320, 428, 144}, QStringLiteral("Log entry")}},
           {{{12, 286, 60, kRowHeight}, QStringLiteral("STAMP")}},
           EditingKeys({"PADDLOGNEW", "PADDLOGSAVE", "PADDLOGDEL", "PADDLOGCANCEL"}, 1),
           {}};
@@ -370,7 +375,8 @@ ViewDesign NotesDesign() {
           "notes",
           "NOTES",
           {12, 44, 428, 190},
-          {{Key(names::kInput, 1), {76, 246, 364, kRowHeight}}, {Key(names::kInput, 2), {12, 280, 428, 184}}},
+          {{Key(names::kInput, 1), {76, 246, 364, kRowHeight}, QStringLiteral("Title")},
+           {Key(names::kInput, 2), {12, 280, 428, 184}, QStringLiteral("Note")}},
           {{{12, 246, 60, kRowHeight}, QStringLiteral("TITLE")}},
           EditingKeys({"PADDNOTNEW", "PADDNOTSAVE", "PADDNOTDEL", "PADDNOTCANCEL"}, 1),
           {}};
@@ -378,9 +384,9 @@ ViewDesign NotesDesign() {
 
 // Sixteen captioned inputs in two columns of eight, the notes below them.
 ViewDesign AddressDesign() {
-  const char* const captions[] = {"NAME",  "FIRST NAME", "COMPANY", "STREET",  "POSTCODE", "STATE",
-                                  "CITY",  "DISTRICT",   "COUNTRY", "FAX",     "MOBILE",   "PAGER",
-                                  "PHONE", "E-MAIL",     "WEB",     "BIRTHDAY"};
+  const char* const captions[] = {"Name",  "First name", "Company", "Street",  "Postcode", "State",
+                                  "City",  "District",   "Country", "Fax",     "Mobile",   "Pager",
+                                  "Phone", "E-mail",     "Web",     "Birthday"};
   ViewDesign design{names::kAddressSection,
                     "address",
                     "ADDRESSES",
@@ -394,10 +400,11 @@ ViewDesign AddressDesign() {
   for (int i = 0; i < 16; ++i) {
     const int left = i < 8 ? 12 : 232;
     const int top = kTop + (i % 8) * kPitch;
-    design.words.push_back({{left, top, 76, 22}, QString::fromLatin1(captions[i])});
-    design.texts.push_back({Key(names::kInput, i + 1), {left + 80, top, 128, 22}});
+    const QString caption = QString::fromLatin1(captions[i]);
+    design.words.push_back({{left, top, 76, 22}, caption.toUpper()});
+    design.texts.push_back({Key(names::kInput, i + 1), {left + 80, top, 128, 22}, caption});
   }
-  design.texts.push_back({Key(names::kInput, 17), {12, kTop + 8 * kPitch + 4, 428, 88}});
+  design.texts.push_back({Key(names::kInput, 17), {12, kTop + 8 * kPitch + 4, 428, 88}, QStringLiteral("Notes")});
   return design;
 }
 
@@ -418,7 +425,7 @@ ViewDesign CalendarDesign() {
   for (int day = 1; day <= 31; ++day) {
     const int left = day <= 16 ? 12 : 232;
     const int top = kTop + ((day - 1) % 16) * kPitch;
-    design.texts.push_back({Key(names::kInput, day), {left + 32, top, 176, 22}});
+    design.texts.push_back({Key(names::kInput, day), {left + 32, top, 176, 22}, QStringLiteral("Day %1").arg(day)});
   }
   return design;
 }
@@ -435,12 +442,14 @@ void WriteView(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout
   for (const PaintedWord& word : design.words)
     look.words.push_back({layout.Scaled(word.box), word.text, word.alignment});
   ini.AddSection(QLatin1String(design.section));
+  ini.AddKey(QLatin1String(general_keys::kFocusColour), ColourText(Lit(kAmber)));
   ini.AddKey(Key(names::kBackground), folder.SavePicture(name, SubviewBackground(look)));
   ini.AddKey(Key(names::kSubviewTitle), TextLine(layout, design.titleGap.adjusted(6, 0, -4, 0), kTitlePoints,
                                                  kConsoleBlack, QLatin1String(design.title)));
   if (!design.list.isNull())
     ini.AddKey(Key(names::kSubviewList), TextLine(layout, design.list, kTextPoints, WellColour()));
-  for (const ViewText& text : design.texts) ini.AddKey(text.key, TextLine(layout, text.box, kTextPoints, WellColour()));
+  for (const ViewText& text : design.texts)
+    ini.AddKey(text.key, TextLine(layout, text.box, kTextPoints, WellColour(), text.caption));
   if (!design.dayCell.isNull()) {
     ini.AddKey(Key(names::kCalendarDayCell),
                ElementLine(layout.Scaled(design.dayCell),

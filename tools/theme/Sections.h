@@ -39,8 +39,8 @@ QString ColourText(const QColor& colour);
 inline const QString kTextFont = QStringLiteral("DejaVu Sans");
 
 // A label, entry field, list, option or check box: position, font, size, light text colour and
-// `background`, then the caption of a label or option when it has one. The rectangle and the
-// point size are the design's, scaled to the screen.
+// `background`, then the caption of a label or option, or the name of an entry field, when it has
+// one. The rectangle and the point size are the design's, scaled to the screen.
 QString TextLine(const Layout& layout, const QRect& design, int designPoints, const QColor& background,
                  const QString& caption = {});
 

@@ -121,6 +121,7 @@ void BrowserPanel::MakeControls() {
   busyMovie_ = new AnimatedPicture(area_.panelBackground);
   busyMovie_->hide();
   address_ = new InputFamily(area_.panelBackground, 1);
+  (*address_)[0]->setAccessibleName(QStringLiteral("Address"));
   commands_.Connect(*address_, EnterInInput);
   SelectAllOnClick(*(*address_)[0]);
 }
@@ -198,7 +199,7 @@ void BrowserPanel::ToggleHistoryBox() {
   const bool open = historyShown_;
   if (linksShown_ || historyShown_) CloseSideBox();
   if (open) return;
-  ShowSideBox(kHistoryBack, kHistoryBox);
+  ShowSideBox(kHistoryBack, kHistoryBox, QStringLiteral("History"));
   historyShown_ = true;
   FillHistoryList();
 }
@@ -207,13 +208,13 @@ void BrowserPanel::ToggleLinksBox() {
   const bool open = linksShown_;
   if (linksShown_ || historyShown_) CloseSideBox();
   if (open) return;
-  ShowSideBox(kLinksBack, kLinksBox);
+  ShowSideBox(kLinksBack, kLinksBox, QStringLiteral("Links"));
   linksShown_ = true;
   linksRoot_ = shell_.services.folders ? shell_.services.folders->Favorites() : QString();
   FillLinksList(linksRoot_);
 }
 
-void BrowserPanel::ShowSideBox(const char* backKey, const char* boxKey) {
+void BrowserPanel::ShowSideBox(const char* backKey, const char* boxKey, const QString& name) {
   PlaceWebBrowser(kSmallView);
   const std::optional<ElementRecord> back = Element(shell_, backKey);
   const std::optional<ElementRecord> box = Element(shell_, boxKey);
@@ -225,6 +226,7 @@ void BrowserPanel::ShowSideBox(const char* backKey, const char* boxKey) {
   }
   if (box) {
     DressSideList(*area_.highlightList, *box);
+    area_.highlightList->setAccessibleName(name);
     area_.highlightList->setGeometry(box->Rect().translated(-area_.highlightPicture->pos()));
     area_.highlightList->show();
   }

@@ -66,7 +66,7 @@ class BrowserPanel : public Panel {
 
   void ToggleHistoryBox();
   void ToggleLinksBox();
-  void ShowSideBox(const char* backKey, const char* boxKey);
+  void ShowSideBox(const char* backKey, const char* boxKey, const QString& name);
   void CloseSideBox();
   void FillHistoryList();
   void OpenHistoryEntry();

@@ -33,6 +33,9 @@ FavoriteDialog::FavoriteDialog(Shell& shell, Dispatcher& commands, QString root,
     control->hide();
     WatchMouse(control);
   }
+  setAccessibleName(QStringLiteral("Add favorite"));
+  folderList->setAccessibleName(QStringLiteral("Folders"));
+  input->setAccessibleName(QStringLiteral("Favorite name"));
   input->setFrame(false);
   connect(folderList, &ListBox::itemClicked, this, &FavoriteDialog::OpenFolderLine);
 }

@@ -99,9 +99,11 @@ DatabasePanel::Controls DatabasePanel::MakeControls() {
   for (QWidget* control : std::initializer_list<QWidget*>{made.picture, made.movie, made.decoration, made.searchMeter})
     control->hide();
   made.text = area_.MakeTextBox();
+  made.text->setAccessibleName(QStringLiteral("Entry"));
   made.results = new ListFamily(panel, 1);
   (*made.results)[0]->setAccessibleName(QStringLiteral("Entries"));
   made.search = new InputFamily(panel, 1);
+  (*made.search)[0]->setAccessibleName(QStringLiteral("Search words"));
   commands_.Connect(*made.results, ClickList);
   commands_.Connect(*made.search, EnterInInput);
   // From the words searched for, Tab goes on to what they found, then to the entry opened.

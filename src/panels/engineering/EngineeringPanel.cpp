@@ -143,6 +143,7 @@ EngineeringPanel::Controls EngineeringPanel::MakeControls() {
   QWidget* panel = area_.panelBackground;
   Controls made{{new AnimatedPicture(panel), new AnimatedPicture(panel)}, area_.MakeTextBox(), {}, nullptr};
   for (AnimatedPicture* movie : made.movies) movie->hide();
+  made.report->setAccessibleName(QStringLiteral("System report"));
   // Lines are cut to the columns, so none wraps and there is nothing to scroll sideways to.
   made.report->setLineWrapMode(QPlainTextEdit::NoWrap);
   made.report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -19,6 +19,7 @@ DragDropDialog::DragDropDialog(Shell& shell, Dispatcher& commands, QString sourc
       destinationLabel(new QLabel(this)),
       source_(std::move(source)),
       destination_(std::move(destination)) {
+  setAccessibleName(QStringLiteral("Copy, move or link"));
   for (QLabel* label : {sourceLabel, destinationLabel}) {
     label->hide();
     label->setWordWrap(true);

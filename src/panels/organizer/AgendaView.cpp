@@ -73,9 +73,9 @@ bool AgendaView::Open() {
     view.dateTray->show();
   }
   view.dateKeys->Load(section, QLatin1String(organizer_keys::kAgendaDateKey), 6);
-  Dress(*view.lineInput(0), layout.spareInput);
+  Dress(*view.lineInput(0), layout.spareInput, QStringLiteral("Field 1"));
   view.lineInput(0)->clear();
-  Dress(*view.textInput(), layout.text);
+  Dress(*view.textInput(), layout.text, QStringLiteral("Appointment"));
   view.textInput()->clear();
   present_ = true;
   FillList();

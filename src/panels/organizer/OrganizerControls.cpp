@@ -32,21 +32,22 @@ void AddListLine(MultiLineList& list, const QString& text, const QColor& colour,
   list.SetItemData(list.AddItem(text), data);
 }
 
-void Place(QWidget& control, const std::optional<ElementRecord>& record) {
+void Place(QWidget& control, const std::optional<ElementRecord>& record, const QString& name) {
   if (!record) return;
   StyleControl(control, *record);
+  const QString& caption = (*record)[TextField::Caption];
+  control.setAccessibleName(caption.isEmpty() ? name : caption);
   control.show();
 }
 
-void Dress(QWidget& control, const std::optional<ElementRecord>& record) {
+void Dress(QWidget& control, const std::optional<ElementRecord>& record, const QString& name) {
+  Place(control, record, name);
   if (!record) return;
-  StyleControl(control, *record);
   if (auto* label = qobject_cast<QLabel*>(&control)) label->setText((*record)[TextField::Caption]);
   if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
     button->setText((*record)[TextField::Caption]);
     ShowIndicator(*button, ParseColour((*record)[TextField::Colour]));
   }
-  control.show();
 }
 
 }  // namespace orvax

@@ -107,6 +107,7 @@ bool OrganizerPanel::LayOut() {
   if (const std::optional<ElementRecord>& overview = layout.overview) {
     area_.highlightPicture->setGeometry(overview->Rect());
     StyleList(*area_.highlightList, *overview);
+    area_.highlightList->setAccessibleName(QStringLiteral("Overview"));  // the browser's boxes are named for theirs
     area_.highlightList->setGeometry(0, 0, overview->Width, overview->Height);
     area_.highlightList->show();
     area_.highlightPicture->show();

@@ -26,9 +26,11 @@ void RecordView::ListClick(int index) {
   FirstInput()->setFocus();
 }
 
+// The new record is typed next, from the keyboard too.
 void RecordView::Renew() {
   subview().recordList->SetSelectedIndex(-1);
   ShowRecord(-1);
+  FirstInput()->setFocus();
 }
 
 void RecordView::Cancel() { ShowRecord(subview().SelectedRecordOrNone()); }

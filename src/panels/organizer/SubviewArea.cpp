@@ -74,12 +74,12 @@ std::optional<RecordViewLayout> SubviewArea::LoadRecordView(const QString& secti
     QLineEdit& box = *lineInput(i);
     const std::optional<ElementRecord>& record = layout.inputs[static_cast<size_t>(i)];
     box.clear();
-    Place(box, record);
+    Place(box, record, QStringLiteral("Field %1").arg(i + 1));
     linePlaced_[static_cast<size_t>(i)] = record.has_value();
   }
   if (multiInput > 0) {
     textInput()->clear();
-    Place(*textInput(), layout.inputs[static_cast<size_t>(multiInput - 1)]);
+    Place(*textInput(), layout.inputs[static_cast<size_t>(multiInput - 1)], QStringLiteral("Text"));
   }
   return layout;
 }

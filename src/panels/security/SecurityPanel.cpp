@@ -108,6 +108,7 @@ void SecurityPanel::StyleOverview() {
       ThemeElement(shell_, kSecuritySection, QLatin1String(security_keys::kOverview));
   if (!overview) return;
   MultiLineList& list = *area_.highlightList;
+  list.setAccessibleName(QStringLiteral("Overview"));  // the browser's boxes are named for theirs
   area_.highlightPicture->setGeometry(overview->Rect());
   StyleControl(list, *overview);
   list.setGeometry(0, 0, overview->Width, overview->Height);

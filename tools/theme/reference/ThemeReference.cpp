@@ -42,6 +42,8 @@ QString HoldsName(Holds holds) {
       return QStringLiteral("0 waits for the sound, 1 plays on");
     case Holds::Command:
       return QStringLiteral("command word");
+    case Holds::Caption:
+      return QStringLiteral("a button's name, \"&\" before its Alt letter");
   }
   return {};
 }
