@@ -44,8 +44,17 @@ for option in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
   sanitizer_options+=("$option=$value")
 done
 
+# Ends a process started in the background and everything it started: the background job is the
+# subshell that runs the session's user's command, so killing it alone would leave the compositor
+# and its clients running, holding the files and pipes of whoever ran the test.
+end_tree() {
+  local child
+  for child in $(pgrep -P "$1"); do end_tree "$child"; done
+  kill "$1" 2>/dev/null
+}
+
 cleanup() {
-  [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null
+  [ -n "${compositor:-}" ] && end_tree "$compositor"
   [ -n "${collected:-}" ] && find "$reports" -type f -exec cp {} "$collected/" \;
   rm -rf "$session_home" "$reports" "${runtime:-}" "${dir:-}"
 }
@@ -96,7 +105,7 @@ start_sway() {
 }
 
 stop_compositor() {
-  kill "$compositor" 2>/dev/null
+  end_tree "$compositor"
   wait "$compositor" 2>/dev/null
   compositor=""
   rm -rf "$runtime"
@@ -137,7 +146,7 @@ expect_end() {
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then
     fail "$1 did not end the shell"
-    kill "$pid"
+    end_tree "$pid"
   fi
   wait "$pid"
   local code=$?
