@@ -170,7 +170,8 @@ void CreateDataFolders(const Shell& shell) {
 }  // namespace
 
 bool IsSupportedWidth(int width) {
-  return std::ranges::any_of(kLayoutScreens, [width](const QSize& screen) { return screen.width() == width; });
+  const auto ofWidth = [width](const QSize& screen) { return screen.width() == width; };
+  return std::ranges::any_of(kLayoutScreens, ofWidth) || std::ranges::any_of(kWideLayoutScreens, ofWidth);
 }
 
 std::unique_ptr<SoundOutput> OpenSoundOutput(Shell& shell) {

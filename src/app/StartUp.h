@@ -15,7 +15,8 @@ class SoundOutput;
 // not empty. False when the program has to end; the user has been told why.
 bool StartUp(Shell& shell, MainWindow& form, const QString& commandLine);
 
-// Whether the theme has a layout for a screen this wide (800, 1024, 1152).
+// Whether a theme may have a layout for a screen this wide: 800, 1024 and 1152, which every theme
+// has, or a wide one (1280, 1366, 1920), which a theme may carry.
 bool IsSupportedWidth(int width);
 
 // Once the desktop is on screen: opens the shell's sound library, when it has one, at the rate of the

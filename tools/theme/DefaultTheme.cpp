@@ -66,7 +66,8 @@ void WriteDesktop(ThemeWriter& ini, const ThemeFolder& folder, const Layout& lay
   const QString scanner = PerScreenName(QStringLiteral("scanner"), layout);
   ini.AddKey(QLatin1String(general_keys::kDesktopMovie),
              ElementLine(movie, {folder.SaveMovie(scanner, ScannerMovie(movie.size()))}));
-  ini.AddKey(QLatin1String(general_keys::kScreenSize), TextLine(layout, kScreenReadoutDesign, 11, kConsoleBlack));
+  ini.AddKey(QLatin1String(general_keys::kScreenSize),
+             TextLine(layout.Desktop(), kScreenReadoutDesign, 11, kConsoleBlack));
   const ButtonStyle style = DesktopButtonStyle(layout);
   for (int i = 0; i < kDesktopButtonCount; ++i)
     ini.AddKey(QStringLiteral("button%1").arg(i + 1), DesktopButtonLine(folder, layout, style, i, sounds));

@@ -49,9 +49,9 @@ QSize ReadScreen(CommandLine& line) {
   }
   const std::optional<QSize> size = ParseSize(line.values[kScreen]);
   if (!size || !IsSupportedWidth(size->width())) {
-    Fault(
-        line,
-        QStringLiteral("bad screen size %1: the layouts are 800, 1024 and 1152 pixels wide").arg(line.values[kScreen]));
+    Fault(line, QStringLiteral("bad screen size %1: the layouts are 800, 1024 and 1152 pixels wide, or wide ones "
+                               "1280, 1366 and 1920")
+                    .arg(line.values[kScreen]));
     return {};
   }
   return *size;
