@@ -48,9 +48,9 @@ QSize ReadScreen(CommandLine& line) {
     return {};
   }
   const std::optional<QSize> size = ParseSize(line.values[kScreen]);
-  if (!size || !IsSupportedWidth(size->width())) {
+  if (!size || !IsSupportedScreen(*size)) {
     Fault(line, QStringLiteral("bad screen size %1: the layouts are 800, 1024 and 1152 pixels wide, or wide ones "
-                               "1280, 1366 and 1920")
+                               "1280x800, 1366x768 and 1920x1080")
                     .arg(line.values[kScreen]));
     return {};
   }
