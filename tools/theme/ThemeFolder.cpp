@@ -51,8 +51,8 @@ QString ThemeFolder::Kept(const QString& name, const char* extension) const {
   const QByteArray digest = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256) + extension;
   file.close();
   const auto [first, isNew] = saved_.try_emplace(digest, name);
-  if (!isNew && first->second != name && !QFile::remove(path))
-    throw std::runtime_error("cannot remove " + path.toStdString());
+  if (isNew || !reuse_) return name;
+  if (first->second != name && !QFile::remove(path)) throw std::runtime_error("cannot remove " + path.toStdString());
   return first->second;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // The folder of a theme's pictures, animations and sounds. Files are named by the theme's own
-// names (lower case, no extension); each Save returns the name for the layout line. A file that
-// comes out the same as one saved before under another name is not kept twice: the layouts of
-// screens that share a scale share their keys, dialogs and movies, and the Save returns the first
-// name.
+// names (lower case, no extension); each Save returns the name for the layout line. Once told to
+// reuse identical files, a file that comes out the same as one saved before under another name is
+// not kept twice: the Save returns the first name.
 
 #include <QByteArray>
 #include <QImage>
@@ -29,6 +28,9 @@ class ThemeFolder {
   QString SaveAviMovie(const QString& name, const Movie& movie) const;
   QString SaveSound(const QString& name, const Samples& samples) const;
 
+  // From now on a file identical to one saved before is not kept: its element names the first.
+  void ReuseIdenticalFiles() { reuse_ = true; }
+
  private:
   QString FilePath(const QString& name, const char* extension) const;
   // The name the file just saved as `name` goes by: its own, or that of an earlier file of the
@@ -38,6 +40,7 @@ class ThemeFolder {
   QString path_;
   // The name of each file saved so far, by a digest of its bytes and its extension.
   mutable std::map<QByteArray, QString> saved_;
+  bool reuse_ = false;
 };
 
 }  // namespace orvax::theme
