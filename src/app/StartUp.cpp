@@ -169,8 +169,9 @@ void CreateDataFolders(const Shell& shell) {
 
 }  // namespace
 
-bool IsSupportedWidth(int width) {
-  return std::ranges::any_of(kLayoutScreens, [width](const QSize& screen) { return screen.width() == width; });
+bool IsSupportedScreen(const QSize& size) {
+  return std::ranges::any_of(kLayoutScreens, [&size](const QSize& screen) { return screen.width() == size.width(); }) ||
+         std::ranges::find(kWideLayoutScreens, size) != kWideLayoutScreens.end();
 }
 
 std::unique_ptr<SoundOutput> OpenSoundOutput(Shell& shell) {
@@ -198,7 +199,7 @@ bool StartUp(Shell& shell, MainWindow& form, const QString& commandLine) {
   shell.ProgramDir = WithTrailingSlash(commandLine.isEmpty() ? QDir::currentPath() : commandLine);
 
   const Screen screen = FindScreen(shell);
-  if (!IsSupportedWidth(screen.size.width())) {
+  if (!IsSupportedScreen(screen.size)) {
     shell.services.dialogs.Message(
         QStringLiteral("Screen resolution %1x%2 not supported\nOnly: 800x600, 1024x768, 1152x864\n"
                        "To fill this screen, set screen=fit in [GENERAL] of %3")

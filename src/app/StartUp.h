@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -15,8 +16,9 @@ class SoundOutput;
 // not empty. False when the program has to end; the user has been told why.
 bool StartUp(Shell& shell, MainWindow& form, const QString& commandLine);
 
-// Whether the theme has a layout for a screen this wide (800, 1024, 1152).
-bool IsSupportedWidth(int width);
+// Whether a theme may have a layout for a screen of that size: one 800, 1024 or 1152 pixels wide,
+// which every theme has, or one of the wide screens, which a theme may carry.
+bool IsSupportedScreen(const QSize& size);
 
 // Once the desktop is on screen: opens the shell's sound library, when it has one, at the rate of the
 // theme's start-up and background sounds where they agree (so that they play without resampling),

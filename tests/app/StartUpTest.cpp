@@ -189,6 +189,17 @@ TEST_F(StartUpTest, MainWindowHeldInAScreenWindowSitsWhereTheScreenHasIt) {
   form.reset();  // before the window that holds it
 }
 
+// A screen twice the size of a wide layout the theme carries starts in that layout, filling it.
+TEST_F(StartUpTest, FittedScreenTakesTheThemesWideLayout) {
+  WriteFile("Themes/Default1920.ini", kLayout);
+  FittedScreen fitted(FitScreen(QSize(3840, 2160), ThemeLayoutScreens(dir.Path(""))));
+  shell.services.screen = &fitted;
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(shell.ThemeIni, "Themes/Default1920");
+  EXPECT_EQ(form->geometry(), QRect(0, 0, 1920, 1080));
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST_F(StartUpTest, StockDialogsTakeTheThemesAccentBeforeThePasswordPrompt) {
   WriteFile("Themes/Default1024.ini", "[GENERAL]\nfocuscolour=255128000\n" + kLayout.substr(10));
   WriteFile("user.ini", "");

@@ -1,38 +1,55 @@
 #!/usr/bin/env bash
-# Under Xvfb at 1920x1080 the shell started with --fit fills the screen with the 1152 layout scaled
-# by 1.25 between black bars, and a click at the scaled ORGANIZER button opens the organizer.
+# Under Xvfb on wide screens the shell started with --fit fills the screen with the theme's wide
+# layout of the same shape: 1920x1080 and 1366x768 with their own layouts, 3840x2160 with the 1920
+# one at twice the size. The top band's end lamp glows at the right edge of the screen, where a 4:3
+# layout would leave a black bar; a click at the ORGANIZER button opens the organizer, whose close
+# key stands at the right end of the wide panel.
 # Usage: fit_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
-fresh_program_dir "112119"
-start_display 1920x1080
-"$shell_bin" --fit "$dir" >"$out/shell-fit.log" 2>&1 &
-pid=$!
-if wait_window "ORVAX Terminal" >/dev/null && wait_pixel "$out/fit-desktop.png" 100 540 "srgb(0,0,0)"; then
-  sleep 1  # the desktop paints after the backdrop
-  import -window root "$out/fit-desktop.png"
-  # The 1152x864 layout scaled by 1.25 is 1440x1080, centred: bars of 240 pixels on each side.
-  [ "$(pixel "$out/fit-desktop.png" 100 540)" = "srgb(0,0,0)" ] || fail "no black bar on the left"
-  [ "$(pixel "$out/fit-desktop.png" 1820 540)" = "srgb(0,0,0)" ] || fail "no black bar on the right"
-  organizer=$(grep -i '^button1=' "$dir/Themes/Default1152.ini" | head -n 1 | cut -d= -f2)
-  IFS=, read -r left top width height _ <<<"$organizer"
-  x=$(( 240 + (left + width / 2) * 5 / 4 )); y=$(( (top + height / 2) * 5 / 4 ))
-  xdotool mousemove "$x" "$y" click 1
-  # The program area (its middle, in layout pixels 700,430) comes to show the organizer, not the
-  # desktop; the slide takes a moment on a busy machine.
-  cx=$(( 240 + 700 * 5 / 4 )); cy=$(( 430 * 5 / 4 ))
-  opened=no
-  for _ in $(seq 40); do
-    sleep 0.25
-    import -window root "$out/fit-organizer.png"
-    same_region "$out/fit-desktop.png" "$out/fit-organizer.png" 200x200+$((cx - 100))+$((cy - 100))
-    if [ $? -eq 1 ]; then opened=yes; break; fi
-  done
-  [ "$opened" = yes ] || fail "a click at the scaled ORGANIZER button did not open the organizer"
-else
-  fail "no window at 1920x1080 with --fit"
-fi
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
-stop_display
-report 3
+# SCREEN LAYOUT_WIDTH FACTOR: the screen's size, the layout it must take and how many screen
+# pixels a layout pixel takes.
+check_screen() {
+  local screen="$1" width="$2" factor="$3" name="fit-$1"
+  local height=$(( ${screen#*x} / factor ))
+  fresh_program_dir "112119"
+  layout="$dir/Themes/Default$width.ini"
+  start_display "$screen"
+  "$shell_bin" --fit "$dir" >"$out/shell-$name.log" 2>&1 &
+  pid=$!
+  # The top band's end lamp: in the 1024x768 design at 996,30, 28 pixels from the right edge; its
+  # colour as the layout's desktop picture has it.
+  local x=$(( width - 28 * height / 768 )) y=$(( 30 * height / 768 ))
+  local lamp; lamp=$(pixel "$dir/Themes/Default/$(value GENERAL background).png" "$x" "$y")
+  [ "$lamp" != "srgb(0,0,0)" ] || fail "$screen: the layout's picture has no lamp at $x,$y"
+  if wait_window "ORVAX Terminal" >/dev/null && wait_pixel "$out/$name-desktop.png" $((x * factor)) $((y * factor)) "$lamp"; then
+    sleep 1  # the buttons settle
+    import -window root "$out/$name-desktop.png"
+    xdotool mousemove $(( $(centre DESKTOP button1 0 0 | cut -d' ' -f1) * factor )) \
+      $(( $(centre DESKTOP button1 0 0 | cut -d' ' -f2) * factor )) click 1
+    # The organizer's close key, at the right end of the wide panel, comes to cover the desktop.
+    local pl pt close_x close_y
+    IFS=, read -r pl pt _ <<<"$(value GENERAL program)"
+    read -r close_x close_y <<<"$(centre PADD button7 "$pl" "$pt")"
+    close_x=$(( close_x * factor )); close_y=$(( close_y * factor ))
+    local opened=no
+    for _ in $(seq 40); do
+      sleep 0.25
+      import -window root "$out/$name-organizer.png"
+      same_region "$out/$name-desktop.png" "$out/$name-organizer.png" \
+        "$(( 20 * factor ))x$(( 10 * factor ))+$(( close_x - 10 * factor ))+$(( close_y - 5 * factor ))"
+      if [ $? -eq 1 ]; then opened=yes; break; fi
+    done
+    [ "$opened" = yes ] || fail "$screen: the organizer's close key did not come at the right end of the wide panel"
+  else
+    fail "$screen: no wide layout's end lamp at $((x * factor)),$((y * factor)) with --fit"
+  fi
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  stop_display
+}
+
+check_screen 1920x1080 1920 1
+check_screen 1366x768 1366 1
+check_screen 3840x2160 1920 2
+report 6

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# The keyboard in a fitted screen with no window manager, the pointer resting on a black bar: after
-# a dialog closes, the next key still reaches the shell. The power dialog opens on CLOSE, so Enter
-# there closes it and ends nothing.
+# The keyboard in a fitted screen with no window manager, the pointer resting on a black bar (a
+# 21:9 screen, beside which the 16:9 layout leaves bars): after a dialog closes, the next key still
+# reaches the shell. The power dialog opens on CLOSE, so Enter there closes it and ends nothing.
 # Usage: keyboard_fit_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
 fresh_program_dir "112119"
-start_display 1920x1080
+start_display 2560x1080
 "$shell_bin" --fit "$dir" >"$out/shell-keyboard-fit.log" 2>&1 &
 pid=$!
 # The dialog: a window of ours, shown, other than those on show before it opened.
@@ -42,7 +42,7 @@ if wait_window "ORVAX Terminal" >/dev/null && wait_pixel "$out/fit-keys.png" 100
   wait_closed || fail "Enter in the power dialog did not close it"
   kill -0 "$pid" 2>/dev/null || fail "Enter in the power dialog ended the shell"
 else
-  fail "no window at 1920x1080 with --fit"
+  fail "no window at 2560x1080 with --fit"
 fi
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 stop_display

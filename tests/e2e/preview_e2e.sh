@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # orvax-theme preview against the real program under Xvfb: the previews of the Default desktop at
-# each screen size and of the power dialog over it are the screenshots of the running shell, pixel
+# each screen size (the wide ones too) and of the power dialog over it are the screenshots of the running shell, pixel
 # for pixel within a small tolerance; an organizer preview is a picture of its own in the program
 # area; --theme draws the theme of that name; a theme the shell refuses is its message and exit
 # code 1, a missing picture black; a wrong panel or screen size is one line and exit code 2.
@@ -18,7 +18,7 @@ preview() { "$theme_tool" preview "$theme_root/Themes" "$@" 2>>"$out/preview.log
 
 # At each screen size the desktop; at 1024x768 the power dialog over it too, opened from its desktop
 # button with the pointer parked again so that the button goes dark.
-for size in 800x600 1024x768 1152x864; do
+for size in 800x600 1024x768 1152x864 1366x768 1920x1080; do
   width=${size%x*} height=${size#*x}
   layout="$dir/Themes/Default$width.ini"
   default_movies "$width" "$height"
@@ -90,4 +90,4 @@ for wrong in "--panel NOSUCH" "--screen 1000x768" "--screen big"; do
     fail "preview $wrong: exit $status, said: $errors"
 done
 [ -e "$out/x.png" ] && fail "a wrong command line wrote a picture"
-report 12
+report 18

@@ -18,6 +18,7 @@ for file in bin/orvax-terminal bin/orvax-ini bin/orvax-theme \
   lib/orvax-terminal/libBexo.so lib/orvax-terminal/liborvax-sound.so lib/orvax-terminal/liborvax-web.so \
   share/orvax-terminal/Themes/Default.ini share/orvax-terminal/Themes/Default800.ini \
   share/orvax-terminal/Themes/Default1024.ini share/orvax-terminal/Themes/Default1152.ini \
+  share/orvax-terminal/Themes/Default1366.ini share/orvax-terminal/Themes/Default1920.ini \
   share/orvax-terminal/Themes/Default share/orvax-terminal/Database \
   share/man/man1/orvax-terminal.1.gz share/man/man1/orvax-ini.1.gz share/man/man1/orvax-theme.1.gz \
   share/xsessions/orvax-terminal.desktop share/applications/orvax-terminal.desktop \

@@ -270,6 +270,21 @@ TEST(ThemeCheck, MissingLayoutFileAndThemeFolderAreErrorsOfTheirFiles) {
   EXPECT_TRUE(theme_check::HasError(findings));
 }
 
+// A wide layout is the theme's choice: the ones it has are checked against their own screens.
+TEST(ThemeCheck, WideLayoutsAreCheckedAgainstTheirScreens) {
+  ThemeCopy theme;
+  const QString layout = QStringLiteral("Default1366.ini");
+  const int line = theme.EditKey(layout, QStringLiteral("DESKTOP"), QStringLiteral("button1"), SetField(0, "1300"));
+  ASSERT_TRUE(QFile::remove(theme.Themes() + QStringLiteral("/Default1920.ini")));
+
+  const std::vector<Finding> findings = theme_check::CheckTheme(theme.Themes(), QStringLiteral("Default"));
+
+  ASSERT_EQ(findings.size(), 1u) << Listed(findings);
+  EXPECT_EQ(QFileInfo(findings[0].file).fileName(), layout);
+  EXPECT_EQ(findings[0].line, line);
+  EXPECT_TRUE(findings[0].text.contains(QStringLiteral("outside the screen (1366x768)"))) << Listed(findings);
+}
+
 TEST(ThemeCheck, AThemesFolderThatIsNoFolderIsOneErrorSayingWhich) {
   testing::TempDir dir;
   dir.Write(QStringLiteral("file"), "");

@@ -26,10 +26,13 @@
 #include "ini/IniStore.h"
 #include "panels/browser/BrowserKeys.h"
 #include "panels/database/DatabaseData.h"
+#include "panels/database/DatabaseKeys.h"
 #include "panels/engineering/EngineeringKeys.h"
 #include "panels/explorer/ExplorerKeys.h"
 #include "panels/organizer/OrganizerKeys.h"
+#include "panels/security/SecurityKeys.h"
 #include "skin/ElementRecord.h"
+#include "skin/GeneralKeys.h"
 #include "widgets/AviMovie.h"
 
 namespace orvax {
@@ -43,7 +46,7 @@ struct Screen {
   int width;
   int height;
 };
-const Screen kAllScreens[] = {{800, 600}, {1024, 768}, {1152, 864}};
+const Screen kAllScreens[] = {{800, 600}, {1024, 768}, {1152, 864}, {1280, 800}, {1366, 768}, {1920, 1080}};
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
 
@@ -379,6 +382,77 @@ INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeLayout, ::testing::ValuesIn(kAllSc
                          [](const ::testing::TestParamInfo<Screen>& info) {
                            return "Width" + std::to_string(info.param.width);
                          });
+
+// A wide layout is the 4:3 design of its height made wider, not stretched: the program area and
+// the lists, texts and wells in it take the extra width, keys keep their size.
+class DefaultThemeWideLayout : public LayoutFileTest {
+ protected:
+  Screen CurrentScreen() const override { return screen_; }
+
+  Element At(Screen screen, const QString& section, const QString& key) {
+    screen_ = screen;
+    return ElementOf(section, key);
+  }
+
+  Screen screen_{};
+};
+
+TEST_F(DefaultThemeWideLayout, ListsAndTextsTakeTheExtraWidthAndKeysKeepTheirSize) {
+  constexpr Screen kFourThree{1024, 768};
+  constexpr Screen kWide{1366, 768};  // the same height: the same scale
+  constexpr int kExtra = 1366 - 1024;
+  namespace organizer = organizer_keys;
+  const QString input1 = QStringLiteral("%1%2").arg(organizer::kInput).arg(1);
+  const QString input9 = QStringLiteral("%1%2").arg(organizer::kInput).arg(9);
+  const struct {
+    const char* section;
+    QString key;
+    int growth;  // in the wide layout's pixels
+  } cases[] = {
+      {general_keys::kSection, general_keys::kProgram, kExtra},
+      {organizer::kPanelSection, organizer::kInlay, kExtra},
+      {organizer::kPanelSection, organizer::kOverview, 0},
+      {organizer::kAgendaSection, organizer::kSubviewList, kExtra},
+      {organizer::kAgendaSection, organizer::kAgendaText, kExtra},
+      {organizer::kAddressSection, input1, kExtra / 2},  // the two columns share it
+      {organizer::kAddressSection, input9, kExtra / 2},
+      {organizer::kCalendarSection, input1, kExtra / 2},
+      {organizer::kCalendarSection, organizer::kCalendarDayCell, kExtra / 2},  // as wide as its box
+      {database_keys::kSection, database_keys::kList, kExtra},
+      {database_keys::kSection, database_keys::kText, kExtra},
+      {explorer_keys::kSection, explorer_keys::kPathLabel, kExtra},
+      {explorer_keys::kSection, explorer_keys::kFileList, kExtra / 2},
+      {explorer_keys::kSection, explorer_keys::kCargoList, kExtra / 2},
+      {engineering_keys::kSection, engineering_keys::kText, kExtra},
+      {browser_keys::kSection, browser_keys::kView, kExtra},
+      {browser_keys::kSection, browser_keys::kSmallView, kExtra},
+      {security_keys::kSection, security_keys::kOverview, kExtra},
+      {organizer::kPanelSection, QStringLiteral("button7"), 0},
+      {database_keys::kSection, QStringLiteral("button9"), 0},
+      {dialog_keys::kShutDownSection, QStringLiteral("button1"), 0},
+  };
+  for (const auto& c : cases) {
+    const int fourThree = At(kFourThree, c.section, c.key).rect.width();
+    const int wide = At(kWide, c.section, c.key).rect.width();
+    EXPECT_EQ(wide - fourThree, c.growth) << c.section << "/" << c.key.toStdString();
+  }
+}
+
+// The keys that end a row in the 4:3 design end it in a wide one too: at the right edge.
+TEST_F(DefaultThemeWideLayout, RowsEndAtTheRightEdge) {
+  const QString close = QStringLiteral("button7");
+  const auto fromRight = [&](Screen screen, const char* section, const QString& key) {
+    const QRect program = At(screen, general_keys::kSection, general_keys::kProgram).rect;
+    return (program.width() - At(screen, section, key).rect.right()) * 768 / screen.height;
+  };
+  for (const Screen screen : {Screen{1280, 800}, Screen{1366, 768}, Screen{1920, 1080}}) {
+    for (const auto& [section, key] : {std::pair{organizer_keys::kPanelSection, close},
+                                       std::pair{browser_keys::kSection, QString(browser_keys::kBusyMovie)}}) {
+      EXPECT_NEAR(fromRight(screen, section, key), fromRight({1024, 768}, section, key), 2)
+          << screen.width << " " << section << "/" << key.toStdString();
+    }
+  }
+}
 
 // The keys of `section` whose element lines are of one of `kinds`, as the schema declares them,
 // numbered sets counted out.

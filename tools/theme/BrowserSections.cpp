@@ -41,6 +41,10 @@ const QRect kSideBox(540, 138, 240, 406);
 // The side box's list, in the box's own pixels: below its title band, inside its rim.
 const QRect kSideList(12, 44, 216, 350);
 const QRect kStatusBox(28, 552, 748, 20);
+// On a wide screen the page keys stay and the busy movie keeps to the right edge; the address,
+// the page (the narrow one too) and the status line grow, GO and the side box keep to the right
+// edge, and so does the close key along the foot.
+const Stretch kStretch{{0, {600}}, {100, {400}}, {kFootRow - 10, {660}}};
 
 QString Key(const char* name, int number) { return QLatin1String(name) + QString::number(number); }
 
@@ -97,7 +101,8 @@ QString WriteNavigateSound(const ThemeFolder& folder) {
 
 }  // namespace
 
-void WriteBrowserSection(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
+void WriteBrowserSection(ThemeWriter& ini, const ThemeFolder& folder, const Layout& screen, const ThemeSounds& sounds) {
+  const Layout layout = screen.Stretched(kStretch);
   const QString name = PerScreenName(QStringLiteral("browser"), layout);
   ini.AddSection(QLatin1String(kSection));
   ini.AddKey(QLatin1String(general_keys::kFocusColour), ColourText(Lit(kAccent)));  // the keys' outline

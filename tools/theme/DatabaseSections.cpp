@@ -39,6 +39,9 @@ const QRect kTextBox(204, 326, 344, 288);
 const QRect kPictureBay(572, 330, 204, 152);
 const QRect kSpindleBay(628, 508, 92, 92);
 constexpr int kWellRim = 4;
+// On a wide screen the search field, the meter, the list and the text grow; the search keys and
+// the entry's picture keep to the right edge.
+const Stretch kStretch{{0, {400}}};
 
 const char* const kCategoryLabels[kCategoryCount] = {"FEDERATION", "GALAXY",     "MISSIONS", "PERSONAL",
                                                      "SHIPS",      "TECHNOLOGY", "UNIFORMS", "XENOLOGY"};
@@ -94,8 +97,9 @@ void WriteButtons(ThemeWriter& ini, const ThemeFolder& folder, const Layout& lay
 
 }  // namespace
 
-void WriteDatabaseSection(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout,
+void WriteDatabaseSection(ThemeWriter& ini, const ThemeFolder& folder, const Layout& screen,
                           const ThemeSounds& sounds) {
+  const Layout layout = screen.Stretched(kStretch);
   const QString name = PerScreenName(QStringLiteral("database"), layout);
   const SearchSounds searchSounds = WriteSearchSounds(folder);
   ini.AddSection(QLatin1String(kSection));

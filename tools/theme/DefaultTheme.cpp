@@ -66,7 +66,8 @@ void WriteDesktop(ThemeWriter& ini, const ThemeFolder& folder, const Layout& lay
   const QString scanner = PerScreenName(QStringLiteral("scanner"), layout);
   ini.AddKey(QLatin1String(general_keys::kDesktopMovie),
              ElementLine(movie, {folder.SaveMovie(scanner, ScannerMovie(movie.size()))}));
-  ini.AddKey(QLatin1String(general_keys::kScreenSize), TextLine(layout, kScreenReadoutDesign, 11, kConsoleBlack));
+  ini.AddKey(QLatin1String(general_keys::kScreenSize),
+             TextLine(layout.Desktop(), kScreenReadoutDesign, 11, kConsoleBlack));
   const ButtonStyle style = DesktopButtonStyle(layout);
   for (int i = 0; i < kDesktopButtonCount; ++i)
     ini.AddKey(QStringLiteral("button%1").arg(i + 1), DesktopButtonLine(folder, layout, style, i, sounds));
@@ -101,9 +102,15 @@ void WriteIndexFile(const QString& themesDir) {
 
 void WriteDefaultTheme(const QString& programDir) {
   const QString themesDir = programDir + QStringLiteral("/Themes");
-  const ThemeFolder folder(themesDir + QLatin1Char('/') + kThemeName);
+  ThemeFolder folder(themesDir + QLatin1Char('/') + kThemeName);
   const ThemeSounds sounds = WriteSounds(folder);
-  for (Screen screen : kScreens) WriteLayoutFile(themesDir, folder, screen, sounds);
+  for (Screen screen : kScreens) {
+    // The 4:3 layouts keep a picture of their own for each element, as themes copied from them
+    // expect; a wide layout shares what it draws alike: at the same scale, its keys, dialogs and
+    // movies.
+    if (screen.width * kDesignScreen.height != screen.height * kDesignScreen.width) folder.ReuseIdenticalFiles();
+    WriteLayoutFile(themesDir, folder, screen, sounds);
+  }
   WriteIndexFile(themesDir);
   WriteSampleDatabase(programDir);
 }

@@ -1,6 +1,6 @@
 // The dialogs of the Default theme. Each is designed once for the 1024 screen, in pixels from its
-// top-left corner, and scaled by the screen width like the desktop; only the about box keeps its
-// size, because its picture is the program's own.
+// top-left corner, and scaled like the desktop but never stretched: a dialog has the same shape on
+// every screen. Only the about box keeps its size, because its picture is the program's own.
 
 #include <QPolygon>
 #include <vector>
@@ -213,7 +213,7 @@ void WriteFavoriteDialog(ThemeWriter& ini, const ThemeFolder& folder, const Layo
 // The program brings the about box's picture, at one size on every screen: only the button and
 // the outline come from the theme, unscaled.
 void WriteAbout(ThemeWriter& ini, const ThemeFolder& folder, const ThemeSounds& sounds) {
-  const Layout unscaled(kDesignScreen);
+  const Layout unscaled = Layout(kDesignScreen).Stretched({});
   const DialogPlan plan{dialog_keys::kAboutSection,
                         "about",
                         "",
@@ -230,7 +230,8 @@ void WriteAbout(ThemeWriter& ini, const ThemeFolder& folder, const ThemeSounds& 
 
 }  // namespace
 
-void WriteDialogSections(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
+void WriteDialogSections(ThemeWriter& ini, const ThemeFolder& folder, const Layout& screen, const ThemeSounds& sounds) {
+  const Layout layout = screen.Stretched({});
   WriteRequester(ini, folder, layout, sounds);
   WriteInputBox(ini, folder, layout, sounds);
   WriteWaveBox(ini, folder, layout, sounds);

@@ -45,6 +45,9 @@ constexpr int kKeyColumns = 5;
 const QSize kKeyPitch(152, 40);
 const QRect kScope(24, 584, 372, 44);
 const QRect kSpectrum(412, 584, 364, 44);
+// On a wide screen the report grows and the meters keep to the right edge; the settings keys
+// spread out over the width, and the two displays share it.
+const Stretch kStretch{{0, {300}}, {kKeysTop, {172, 324, 476, 628}}, {kScope.top(), {200, 600}}};
 
 const char* const kLevelCaptions[] = {"MAIN", "WAVE", "MIDI", "CD", "LINE", "MIC"};
 
@@ -138,8 +141,9 @@ void WriteDisplays(ThemeWriter& ini, const ThemeFolder& folder, const Layout& la
 
 }  // namespace
 
-void WriteEngineeringSection(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout,
+void WriteEngineeringSection(ThemeWriter& ini, const ThemeFolder& folder, const Layout& screen,
                              const ThemeSounds& sounds) {
+  const Layout layout = screen.Stretched(kStretch);
   const QString name = PerScreenName(QStringLiteral("engineering"), layout);
   ini.AddSection(QLatin1String(kSection));
   ini.AddKey(QLatin1String(general_keys::kFocusColour), ColourText(Lit(kAccent)));  // the keys' outline

@@ -35,6 +35,9 @@ const QSize kCargoKey(108, 30);
 constexpr int kCargoKeyRow = 456;
 const QSize kFootKey(112, 30);
 constexpr int kFootRow = 588;
+// On a wide screen the drive letters stay in their row, the path grows, the file list and the
+// cargo bay share the extra width, and the close key keeps to the right edge.
+const Stretch kStretch{{0, {}}, {90, {400, 660}}, {kFootRow, {660}}};
 
 QString Key(const char* name, int number) { return QLatin1String(name) + QString::number(number); }
 
@@ -89,8 +92,9 @@ QString WriteRunSound(const ThemeFolder& folder) {
 
 }  // namespace
 
-void WriteExplorerSection(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout,
+void WriteExplorerSection(ThemeWriter& ini, const ThemeFolder& folder, const Layout& screen,
                           const ThemeSounds& sounds) {
+  const Layout layout = screen.Stretched(kStretch);
   const QString name = PerScreenName(QStringLiteral("explorer"), layout);
   ini.AddSection(QLatin1String(kSection));
   ini.AddKey(QLatin1String(general_keys::kFocusColour), ColourText(Lit(kAccent)));  // the keys' outline

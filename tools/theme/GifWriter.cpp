@@ -23,22 +23,11 @@ constexpr int kColourResolution = 8;
 
 using Palette = std::array<GifColorType, kPaletteSize>;
 
-// Black, then an even ramp towards each ink; what is left over is filled with greys.
 Palette RampPalette(const std::vector<QColor>& inks) {
   Palette palette{};
-  const int stepsPerInk = (kPaletteSize - 1) / int(inks.size());
-  int next = 1;
-  for (const QColor& ink : inks) {
-    for (int step = 1; step <= stepsPerInk; ++step) {
-      auto shade = [&](int channel) { return GifByteType(channel * step / stepsPerInk); };
-      palette[next++] = {shade(ink.red()), shade(ink.green()), shade(ink.blue())};
-    }
-  }
-  const int greys = kPaletteSize - next;
-  for (int grey = 1; grey <= greys; ++grey) {
-    const auto level = GifByteType(255 * grey / greys);
-    palette[next++] = {level, level, level};
-  }
+  const std::vector<QColor> colours = MoviePalette(inks);
+  for (size_t i = 0; i < colours.size(); ++i)
+    palette[i] = {GifByteType(colours[i].red()), GifByteType(colours[i].green()), GifByteType(colours[i].blue())};
   return palette;
 }
 
@@ -140,6 +129,20 @@ void PutFrame(GifOutput& gif, const QImage& frame, int delayCentiseconds, Neares
 }
 
 }  // namespace
+
+std::vector<QColor> MoviePalette(const std::vector<QColor>& inks) {
+  std::vector<QColor> palette{QColor(Qt::black)};
+  const int stepsPerInk = (kPaletteSize - 1) / int(inks.size());
+  for (const QColor& ink : inks) {
+    for (int step = 1; step <= stepsPerInk; ++step)
+      palette.emplace_back(ink.red() * step / stepsPerInk, ink.green() * step / stepsPerInk,
+                           ink.blue() * step / stepsPerInk);
+  }
+  const int greys = kPaletteSize - int(palette.size());
+  for (int grey = 1; grey <= greys; ++grey)
+    palette.emplace_back(255 * grey / greys, 255 * grey / greys, 255 * grey / greys);
+  return palette;
+}
 
 void WriteAnimatedGif(const QString& path, const Movie& movie) {
   if (movie.frames.empty() || movie.inks.empty()) throw std::invalid_argument("a movie needs frames and inks");

@@ -1,6 +1,7 @@
 // The organizer panel and its views. All are designed once for the 1024 screen, the panel
 // in pixels from the program area's top-left corner and the view from the sub-view area's, and
-// scaled by the screen width like the desktop.
+// scaled like the desktop. On a wide screen the sub-view area takes the extra width, and each
+// view gives it to its lists and texts.
 
 #include <QPoint>
 #include <array>
@@ -44,6 +45,9 @@ constexpr int kPanelButtonLeft = 36;
 constexpr int kPanelButtonTop = 576;
 constexpr int kPanelButtonPitch = 128;
 const QPoint kCloseButton(678, 4);
+// On a wide screen the overview and the first three view keys stay; the bands and the sub-view
+// area grow, and the close key and the other view keys keep to the right edge.
+const Stretch kPanelStretch{{0, {417}}};
 
 const ButtonLook kViewButtons[] = {
     {"AGENDA", "PADDSHOWAGENDA", kAmber},     {"ADDRESSES", "PADDSHOWADDRESS", kAmber},
@@ -114,6 +118,9 @@ const QRect kAgendaText(12, 400, 428, 64);
 const QRect kAgendaSpareInput(300, kKindTop, 140, kRowHeight);
 constexpr int kListRim = 3;
 constexpr int kValueRim = 2;
+// On a wide screen the title band grows and its keys keep to the right edge; below it the list,
+// the spare input and the text grow, and the values and their keys stay.
+const Stretch kAgendaStretch{{0, {170}}, {40, {434}}};
 
 // A value with its two arrow keys.
 struct SteppedValue {
@@ -276,18 +283,19 @@ void WriteDateKeys(ThemeWriter& ini, const ThemeFolder& folder, const Layout& la
   const QRect tray = Placed(layout, kDateTray);
   const QString trayPicture = folder.SavePicture(name + QStringLiteral("_datetray"), KeyTray(tray.size(), kAmber));
   ini.AddKey(Key(names::kAgendaDateTray), ElementLine(tray, {trayPicture}));
-  const QSize arrowSize = Placed(layout, QRect(QPoint(), kDateArrow)).size();
+  // The tray keeps its size, and its keys their places on it.
+  const Layout onTray = layout.Stretched({});
+  const QSize arrowSize = Placed(onTray, QRect(QPoint(), kDateArrow)).size();
   const ArrowKeys keys = SaveArrowKeys(folder, name + QStringLiteral("_date"), arrowSize, kAmber);
-  WriteArrowKeys(ini, layout, sounds, keys, Key(names::kAgendaDateKey), 1, kDates, DateArrow);
+  WriteArrowKeys(ini, onTray, sounds, keys, Key(names::kAgendaDateKey), 1, kDates, DateArrow);
 }
 
-void WriteOrganizerAgenda(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout,
+void WriteOrganizerAgenda(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const QSize& inlay,
                           const ThemeSounds& sounds) {
   const QString name = PerScreenName(QStringLiteral("agenda"), layout);
-  const QSize size = layout.Scaled(kInlay).size();
   ini.AddSection(Key(names::kAgendaSection));
   ini.AddKey(QLatin1String(general_keys::kFocusColour), ColourText(Lit(kAmber)));
-  ini.AddKey(Key(names::kBackground), folder.SavePicture(name, SubviewBackground(AgendaLook(layout, size))));
+  ini.AddKey(Key(names::kBackground), folder.SavePicture(name, SubviewBackground(AgendaLook(layout, inlay))));
   WriteAgendaTexts(ini, layout);
   WriteAgendaButtons(ini, folder, layout, sounds, name);
   WriteDateKeys(ini, folder, layout, sounds, name);
@@ -318,6 +326,9 @@ struct ViewDesign {
   std::vector<PaintedWord> words;
   std::vector<PlacedButton> buttons;  // in the editing keys' size
   std::vector<PlacedButton> smallKeys;
+  // Where the view takes a wide screen's extra width: the band grows and its keys keep to the
+  // right edge; below it the lists and texts grow.
+  Stretch stretch;
   QRect band = kViewBand;
   QRect titleGap = kViewTitleGap;
   // The calendar's day cell, from its day box's corner: the number and the outline come and go
@@ -327,6 +338,10 @@ struct ViewDesign {
 };
 
 const QSize kSmallKey(66, 24);
+
+// Views of one list and its texts; views of two columns, which grow alike.
+const Stretch kTextStretch{{0, {260}}, {40, {434}}};
+const Stretch kTwoColumnStretch{{0, {260}}, {40, {200, 434}}};
 
 // NEW, SAVE, DELETE and CANCEL with the view's four commands in that order.
 using EditingCommands = std::array<const char*, 4>;
@@ -355,6 +370,7 @@ ViewDesign TodoDesign() {
           {},
           buttons,
           {},
+          kTextStretch,
           kTodoBand};
 }
 
@@ -367,7 +383,8 @@ ViewDesign LogDesign() {
            {Key(names::kInput, 1), {12, 320, 428, 144}, QStringLiteral("Log entry")}},
           {{{12, 286, 60, kRowHeight}, QStringLiteral("STAMP")}},
           EditingKeys({"PADDLOGNEW", "PADDLOGSAVE", "PADDLOGDEL", "PADDLOGCANCEL"}, 1),
-          {}};
+          {},
+          kTextStretch};
 }
 
 ViewDesign NotesDesign() {
@@ -379,7 +396,8 @@ ViewDesign NotesDesign() {
            {Key(names::kInput, 2), {12, 280, 428, 184}, QStringLiteral("Note")}},
           {{{12, 246, 60, kRowHeight}, QStringLiteral("TITLE")}},
           EditingKeys({"PADDNOTNEW", "PADDNOTSAVE", "PADDNOTDEL", "PADDNOTCANCEL"}, 1),
-          {}};
+          {},
+          kTextStretch};
 }
 
 // Sixteen captioned inputs in two columns of eight, the notes below them.
@@ -394,7 +412,8 @@ ViewDesign AddressDesign() {
                     {},
                     {},
                     EditingKeys({"PADDADDRESSNEW", "PADDADDRESSSAVE", "PADDADDRESSDEL", "PADDADDRESSCANCEL"}, 1),
-                    {}};
+                    {},
+                    kTwoColumnStretch};
   constexpr int kTop = 166;
   constexpr int kPitch = 26;
   for (int i = 0; i < 16; ++i) {
@@ -414,9 +433,18 @@ ViewDesign CalendarDesign() {
                                    {"APR", "PADDCALAPR"}, {"MAY", "PADDCALMAY"}, {"JUN", "PADDCALJUN"},
                                    {"JUL", "PADDCALJUL"}, {"AUG", "PADDCALAUG"}, {"SEP", "PADDCALSEP"},
                                    {"OCT", "PADDCALOCT"}, {"NOV", "PADDCALNOV"}, {"DEC", "PADDCALDEC"}};
-  ViewDesign design{
-      names::kCalendarSection, "calendar", "CALENDAR", QRect(), {}, {}, {}, {}, kCalendarBand, kCalendarTitleGap,
-      QRect(-32, -1, 210, 24)};
+  ViewDesign design{names::kCalendarSection,
+                    "calendar",
+                    "CALENDAR",
+                    QRect(),
+                    {},
+                    {},
+                    {},
+                    {},
+                    {{0, {380}}, kTwoColumnStretch.back()},
+                    kCalendarBand,
+                    kCalendarTitleGap,
+                    QRect(-32, -1, 210, 24)};
   for (int i = 0; i < 12; ++i)
     design.smallKeys.push_back(
         {Key(names::kButton, i + 1), {months[i][0], months[i][1], kAmber}, {12 + (i % 6) * 72, 42 + (i / 6) * 28}});
@@ -430,11 +458,16 @@ ViewDesign CalendarDesign() {
   return design;
 }
 
-void WriteView(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds,
-               const ViewDesign& design) {
+// The calendar's day cell on this screen, from its day box's corner: it grows with the boxes.
+QRect DayCell(const Layout& layout, const ViewDesign& design) {
+  const QRect firstDay = design.texts.front().box;
+  return layout.Scaled(design.dayCell.translated(firstDay.topLeft())).translated(-layout.Scaled(firstDay).topLeft());
+}
+
+void WriteView(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const QSize& inlay,
+               const ThemeSounds& sounds, const ViewDesign& design) {
   const QString name = PerScreenName(QLatin1String(design.picture), layout);
-  SubviewLook look{layout.Scaled(kInlay).size(),   kAmber, layout.Scaled(design.band),
-                   layout.Scaled(design.titleGap), {},     {}};
+  SubviewLook look{inlay, kAmber, layout.Scaled(design.band), layout.Scaled(design.titleGap), {}, {}};
   if (!design.list.isNull()) look.wells.push_back(layout.Scaled(Widened(design.list, kListRim)));
   if (design.dayCell.isNull()) {
     for (const ViewText& text : design.texts) look.wells.push_back(layout.Scaled(Widened(text.box, kValueRim)));
@@ -452,7 +485,7 @@ void WriteView(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout
     ini.AddKey(text.key, TextLine(layout, text.box, kTextPoints, WellColour(), text.caption));
   if (!design.dayCell.isNull()) {
     ini.AddKey(Key(names::kCalendarDayCell),
-               ElementLine(layout.Scaled(design.dayCell),
+               ElementLine(DayCell(layout, design),
                            {kTextFont, QString::number(layout.Scaled(kTextPoints)), ColourText(kAmber),
                             ColourText(kConsoleBlack), ColourText(Scaled(kAmber, 0.6))}));
   }
@@ -463,12 +496,14 @@ void WriteView(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout
 
 }  // namespace
 
-void WriteOrganizerSections(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout,
+void WriteOrganizerSections(ThemeWriter& ini, const ThemeFolder& folder, const Layout& screen,
                             const ThemeSounds& sounds) {
-  WriteOrganizer(ini, folder, layout, sounds);
-  WriteOrganizerAgenda(ini, folder, layout, sounds);
+  const Layout panel = screen.Stretched(kPanelStretch);
+  const QSize inlay = panel.Scaled(kInlay).size();
+  WriteOrganizer(ini, folder, panel, sounds);
+  WriteOrganizerAgenda(ini, folder, screen.Stretched(kAgendaStretch), inlay, sounds);
   for (const ViewDesign& design : {AddressDesign(), CalendarDesign(), TodoDesign(), LogDesign(), NotesDesign()})
-    WriteView(ini, folder, layout, sounds, design);
+    WriteView(ini, folder, screen.Stretched(design.stretch), inlay, sounds, design);
 }
 
 }  // namespace orvax::theme

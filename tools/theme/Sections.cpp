@@ -12,8 +12,7 @@ QString PerScreenName(const QString& base, const Layout& layout, const QString& 
 QString LabelPart(const char* label) { return QString::fromLatin1(label).toLower().remove(QLatin1Char(' ')); }
 
 QRect Placed(const Layout& layout, const QRect& design) {
-  return {layout.Scaled(design.x()), layout.Scaled(design.y()), layout.Scaled(design.width()),
-          layout.Scaled(design.height())};
+  return {layout.Scaled(design).topLeft(), QSize(layout.Scaled(design.width()), layout.Scaled(design.height()))};
 }
 
 QString ColourText(const QColor& colour) {

@@ -28,8 +28,8 @@ QString PerScreenName(const QString& base, const Layout& layout, const QString& 
 // The part of a button's picture names that comes from its label: "LOG OFF" gives "logoff".
 QString LabelPart(const char* label);
 
-// Rectangles whose size must stay that of a picture or a movie: the size scales as a whole, so
-// that pictures drawn at one size fit every rectangle that shares it.
+// Rectangles whose size must stay that of a picture or a movie: the size scales as a whole and
+// never stretches, so that pictures drawn at one size fit every rectangle that shares it.
 QRect Placed(const Layout& layout, const QRect& design);
 
 // Colours in element lines: RRRGGGBBB.

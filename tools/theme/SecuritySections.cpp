@@ -36,6 +36,9 @@ const QSize kPanelButton(150, 30);
 constexpr int kFootRow = 586;
 const QRect kLockBay(200, 578, 48, 48);
 const QRect kSweepBay(264, 590, 340, 24);
+// On a wide screen the overview and the entry's text grow, and the values with their keys keep to
+// the right edge; along the foot the sweep grows and the close key keeps to the right edge.
+const Stretch kStretch{{0, {300}}, {kLockBay.top() - 8, {400}}};
 
 QRect ValueBox(int row) { return {QPoint(kValueLeft, kValueTop + row * kValuePitch), kValueSize}; }
 QPoint KeyAt(int row, int column) { return {kKeyColumns[column], kValueTop + row * kValuePitch}; }
@@ -111,8 +114,9 @@ void WriteTexts(ThemeWriter& ini, const Layout& layout) {
 
 }  // namespace
 
-void WriteSecuritySection(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout,
+void WriteSecuritySection(ThemeWriter& ini, const ThemeFolder& folder, const Layout& screen,
                           const ThemeSounds& sounds) {
+  const Layout layout = screen.Stretched(kStretch);
   const QString name = PerScreenName(QStringLiteral("security"), layout);
   ini.AddSection(QLatin1String(security_keys::kSection));
   ini.AddKey(QLatin1String(general_keys::kFocusColour), ColourText(Lit(kAccent)));  // the keys' outline

@@ -312,6 +312,26 @@ ThemeFolder FindThemeFolder(const QString& themes, const QString& name) {
   return {name, themes, 0};
 }
 
+// The findings of one layout file, in the order of its lines.
+void CheckLayoutFile(const QString& layout, const QSize& screen, ThemeMedia& media, InstalledFonts& fonts,
+                     std::vector<Finding>& findings) {
+  const FileContents contents = ReadRegularFile(layout, read_limits::kIniFile);
+  if (!contents.Read()) {
+    const QString fault = contents.fault == ReadFault::Missing
+                              ? QStringLiteral("no layout file for %1x%2 screens")
+                              : QStringLiteral("the layout file for %1x%2 screens cannot be read (%3)");
+    findings.push_back({layout, 0, Level::Error,
+                        fault.arg(screen.width()).arg(screen.height()).arg(ReadFaultText(contents)) +
+                            QStringLiteral(": the shell ends on them")});
+    return;
+  }
+  const IniDocument ini = ParseIni(contents);
+  std::vector<Finding> found = LayoutCheck(layout, ini, screen, media, fonts).Run();
+  std::ranges::move(CheckLayoutLines(layout, contents.bytes, ini, ShellSchema()), std::back_inserter(found));
+  std::ranges::stable_sort(found, {}, &Finding::line);
+  std::ranges::move(found, std::back_inserter(findings));
+}
+
 }  // namespace
 
 QString FormatFinding(const Finding& finding) {
@@ -342,23 +362,14 @@ std::vector<Finding> CheckTheme(const QString& themesFolder, const QString& name
   }
   ThemeMedia media(folderPath);
   InstalledFonts fonts;
-  for (const QSize& screen : kLayoutScreens) {
-    const QString layout = ResolvePath(themes + u'/' + name + QString::number(screen.width()) + QStringLiteral(".ini"));
-    const FileContents contents = ReadRegularFile(layout, read_limits::kIniFile);
-    if (!contents.Read()) {
-      const QString fault = contents.fault == ReadFault::Missing
-                                ? QStringLiteral("no layout file for %1x%2 screens")
-                                : QStringLiteral("the layout file for %1x%2 screens cannot be read (%3)");
-      findings.push_back({layout, 0, Level::Error,
-                          fault.arg(screen.width()).arg(screen.height()).arg(ReadFaultText(contents)) +
-                              QStringLiteral(": the shell ends on them")});
-      continue;
-    }
-    const IniDocument ini = ParseIni(contents);
-    std::vector<Finding> found = LayoutCheck(layout, ini, screen, media, fonts).Run();
-    std::ranges::move(CheckLayoutLines(layout, contents.bytes, ini, ShellSchema()), std::back_inserter(found));
-    std::ranges::stable_sort(found, {}, &Finding::line);
-    std::ranges::move(found, std::back_inserter(findings));
+  const auto layoutFile = [&](const QSize& screen) {
+    return ResolvePath(themes + u'/' + name + QString::number(screen.width()) + QStringLiteral(".ini"));
+  };
+  for (const QSize& screen : kLayoutScreens) CheckLayoutFile(layoutFile(screen), screen, media, fonts, findings);
+  // A wide layout is the theme's choice; one it carries is checked as the others are.
+  for (const QSize& screen : kWideLayoutScreens) {
+    if (const QString layout = layoutFile(screen); QFileInfo::exists(layout))
+      CheckLayoutFile(layout, screen, media, fonts, findings);
   }
   if (!media.DecodesSounds()) {
     findings.push_back({themes, 0, Level::Warning,

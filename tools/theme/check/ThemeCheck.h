@@ -28,7 +28,8 @@ QString ChosenTheme(const QString& themesFolder);
 
 // Checks the theme `name` of `themesFolder`: its index file NAME.ini, when there is one, for the
 // theme folder; then the layout file of every supported screen (NAME800.ini, NAME1024.ini,
-// NAME1152.ini), every section and key the shell reads of it: keys the shell ends without (errors)
+// NAME1152.ini) and of each wide screen the theme carries a layout for (NAME1280.ini,
+// NAME1366.ini, NAME1920.ini), every section and key the shell reads of it: keys the shell ends without (errors)
 // or goes on without (warnings), element lines, numbers, flags and colours the shell can read,
 // pictures, animations, movies and sounds that are there and decode, command words the shell
 // knows, and elements that lie inside their screen, panel, inlay or dialog. A missing layout file

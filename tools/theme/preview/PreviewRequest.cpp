@@ -48,10 +48,10 @@ QSize ReadScreen(CommandLine& line) {
     return {};
   }
   const std::optional<QSize> size = ParseSize(line.values[kScreen]);
-  if (!size || !IsSupportedWidth(size->width())) {
-    Fault(
-        line,
-        QStringLiteral("bad screen size %1: the layouts are 800, 1024 and 1152 pixels wide").arg(line.values[kScreen]));
+  if (!size || !IsSupportedScreen(*size)) {
+    Fault(line, QStringLiteral("bad screen size %1: the layouts are 800, 1024 and 1152 pixels wide, or wide ones "
+                               "1280x800, 1366x768 and 1920x1080")
+                    .arg(line.values[kScreen]));
     return {};
   }
   return *size;

@@ -30,7 +30,9 @@ namespace {
 constexpr char kUsage[] =
     "usage: orvax-theme preview THEMES_FOLDER --screen WIDTHxHEIGHT [--theme NAME] [--panel PANEL] -o OUT.png\n"
     "Lays the theme NAME (Default when not given) of THEMES_FOLDER out as the shell does on a screen of\n"
-    "that size (800, 1024 or 1152 pixels wide), with the panel or dialog PANEL shown over the desktop,\n"
+    "that size (800, 1024 or 1152 pixels wide, or 1280x800, 1366x768 or 1920x1080 for a wide layout), with the panel "
+    "or dialog "
+    "PANEL shown over the desktop,\n"
     "and writes the screen as OUT.png. Needs no display.\n"
     "PANEL is one of: %1.\n";
 
