@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -44,12 +45,16 @@ QPixmap CachedPicture(const QString& file) {
 }
 
 // A picture that takes the focus is a button to a screen reader too, and its press action clicks it.
+// The click comes after the reply: a press that opens a modal dialog would otherwise hold the screen
+// reader's call, and the reader with it, until the dialog closed.
 class PictureButtonAccess : public QAccessibleWidget {
  public:
   explicit PictureButtonAccess(PictureBox* box) : QAccessibleWidget(box, QAccessible::Button) {}
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& action) override {
-    if (action == pressAction()) emit Box()->clicked();
+    if (action != pressAction()) return;
+    PictureBox* box = Box();
+    QTimer::singleShot(0, box, [box] { emit box->clicked(); });
   }
   QStringList keyBindingsForAction(const QString& action) const override {
     const QKeySequence keys = Box()->Accelerator();

@@ -23,10 +23,14 @@ def walk(node, depth=0):
         yield from walk(node.getChildAtIndex(i), depth + 1)
 
 
+def one_line(text):
+    return text.replace("\n", " ").replace("\r", " ")
+
+
 def text_of(node):
     try:
         text = node.queryText()
-        return text.getText(0, text.characterCount).replace("\n", " ").replace("\r", " ")
+        return one_line(text.getText(0, text.characterCount))
     except Exception:
         return ""
 
@@ -48,7 +52,7 @@ def main():
     nodes = [n for n in walk(app) if showing(n)]
     if len(sys.argv) == 2:
         for node in nodes:
-            print("%s\t%s\t%s" % (node.getRoleName(), node.name, text_of(node)))
+            print("%s\t%s\t%s" % (node.getRoleName(), one_line(node.name), text_of(node)))
         return 0
     verb, name = sys.argv[2], sys.argv[3]
     for node in nodes:
