@@ -24,15 +24,6 @@ wait_node() {
   done
   return 1
 }
-# Waits until some showing node's name or text holds TEXT.
-wait_text() {
-  for _ in $(seq 40); do
-    tree >"$out/accessible-tree.txt" 2>/dev/null
-    grep -qF "$1" "$out/accessible-tree.txt" && return 0
-    sleep 0.25
-  done
-  return 1
-}
 
 fresh_program_dir ""
 start_display 1024x768

@@ -13,12 +13,7 @@ echo inner >"$work/alpha/inner.txt"
 echo notes >"$work/notes.txt"
 echo report >"$work/report.txt"
 printf '[GENERAL]\npassword=\n[EXPLORER]\nlastdir=%s\n' "$work" >"$dir/user.ini"
-printf '#!/bin/sh\necho "$1" >>"%s"\n' "$dir/opened.log" >"$dir/bin/viewer"
-chmod +x "$dir/bin/viewer"
-mkdir -p "$HOME/.local/share/applications" "$HOME/.config"
-printf '[Desktop Entry]\nType=Application\nName=Viewer\nExec=%s %%f\nMimeType=text/plain;\n' "$dir/bin/viewer" \
-  >"$HOME/.local/share/applications/e2e-viewer.desktop"
-printf '[Default Applications]\ntext/plain=e2e-viewer.desktop\n' >"$HOME/.config/mimeapps.list"
+stand_in_viewer
 
 row_height=22
 # The centre of row N (from 0) of a list whose element line is given.

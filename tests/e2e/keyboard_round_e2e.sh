@@ -17,12 +17,7 @@ mkdir -p "$work/alpha" "$dir/bin"
 echo inner >"$work/alpha/inner.txt"
 echo notes >"$work/notes.txt"
 printf '[GENERAL]\npassword=\n[EXPLORER]\nlastdir=%s\n' "$work" >"$dir/user.ini"
-printf '#!/bin/sh\necho "$1" >>"%s"\n' "$dir/opened.log" >"$dir/bin/viewer"
-chmod +x "$dir/bin/viewer"
-mkdir -p "$HOME/.local/share/applications" "$HOME/.config"
-printf '[Desktop Entry]\nType=Application\nName=Viewer\nExec=%s %%f\nMimeType=text/plain;\n' "$dir/bin/viewer" \
-  >"$HOME/.local/share/applications/e2e-viewer.desktop"
-printf '[Default Applications]\ntext/plain=e2e-viewer.desktop\n' >"$HOME/.config/mimeapps.list"
+stand_in_viewer
 colours() { convert "$1" -crop "$4x$5+$2+$3" +repage -format %k info: 2>/dev/null; }
 key() { xdotool key "$@"; sleep 0.6; }
 

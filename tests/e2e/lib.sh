@@ -185,3 +185,14 @@ LINES
   export ALSA_CONFIG_PATH="$mixer_dir/asound.conf" ORVAX_TEST_MIXER_STATE="$mixer_dir/state"
   export XDG_CONFIG_HOME="$mixer_dir/config"
 }
+
+# The user's program for plain text, under the test's HOME: a stand-in that appends each path it is
+# handed to $dir/opened.log.
+stand_in_viewer() {
+  mkdir -p "$dir/bin" "$HOME/.local/share/applications" "$HOME/.config"
+  printf '#!/bin/sh\necho "$1" >>"%s"\n' "$dir/opened.log" >"$dir/bin/viewer"
+  chmod +x "$dir/bin/viewer"
+  printf '[Desktop Entry]\nType=Application\nName=Viewer\nExec=%s %%f\nMimeType=text/plain;\n' "$dir/bin/viewer" \
+    >"$HOME/.local/share/applications/e2e-viewer.desktop"
+  printf '[Default Applications]\ntext/plain=e2e-viewer.desktop\n' >"$HOME/.config/mimeapps.list"
+}
