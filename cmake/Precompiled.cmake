@@ -1,0 +1,9 @@
+# The Qt and standard headers nearly every file of a target includes, parsed once per target rather
+# than once per file: about a third of a file's compile time was spent in them.
+set(ORVAX_PRECOMPILED_HEADERS
+  <QString> <QStringList> <QList> <QDir> <QFile> <QFileInfo> <QObject> <QWidget> <QImage> <QPainter>
+  <QTimer> <algorithm> <functional> <memory> <optional> <vector>)
+
+function(orvax_precompile target)
+  target_precompile_headers(${target} PRIVATE ${ORVAX_PRECOMPILED_HEADERS} ${ARGN})
+endfunction()
