@@ -7,3 +7,9 @@ set(ORVAX_PRECOMPILED_HEADERS
 function(orvax_precompile target)
   target_precompile_headers(${target} PRIVATE ${ORVAX_PRECOMPILED_HEADERS} ${ARGN})
 endfunction()
+
+# A target compiled with the shell library's options takes its precompiled headers as they are: each
+# is some 150 MB, and a second copy would be most of a fresh build folder.
+function(orvax_reuse_precompiled target)
+  target_precompile_headers(${target} REUSE_FROM orvax_core)
+endfunction()
