@@ -49,8 +49,8 @@ QPolygon ParseOutline(const QString& text) {
   return points.size() >= 3 ? points : QPolygon();
 }
 
-DialogFrame::DialogFrame(Shell& shell, Dispatcher& commands, QString section, int buttonSlots)
-    : QDialog(&commands.Area().Window(), Qt::FramelessWindowHint | Qt::Dialog),
+DialogFrame::DialogFrame(Shell& shell, Dispatcher& commands, QString section, int buttonSlots, QWidget* owner)
+    : QDialog(owner != nullptr ? owner : &commands.Area().Window(), Qt::FramelessWindowHint | Qt::Dialog),
       background(new PictureBox(this)),
       buttons(buttonSlots),
       buttonFamily(new ButtonFamily(shell, buttons, this, buttonSlots)),
@@ -85,7 +85,7 @@ bool DialogFrame::Load() {
     return false;
   }
   SizeToBackground();
-  CentreOnMain();
+  CentreOnOwner();
   setWindowTitle(shell_.AppTitle);
   LoadElements();
   ApplyOutline();
@@ -105,9 +105,9 @@ void DialogFrame::SizeToBackground() {
   setFixedSize(background->size());
 }
 
-void DialogFrame::CentreOnMain() {
-  const QRect main = commands_.Area().Window().geometry();
-  move(main.left() + (main.width() - width()) / 2, main.top() + (main.height() - height()) / 2);
+void DialogFrame::CentreOnOwner() {
+  const QRect owner = parentWidget()->geometry();
+  move(owner.left() + (owner.width() - width()) / 2, owner.top() + (owner.height() - height()) / 2);
 }
 
 std::optional<ElementRecord> DialogFrame::Element(const QString& key) { return ThemeElement(shell_, section_, key); }

@@ -30,7 +30,10 @@ inline constexpr char16_t kCloseWord[] = u"ACTIONCLOSE";
 class DialogFrame : public QDialog {
   Q_OBJECT
  public:
-  DialogFrame(Shell& shell, Dispatcher& commands, QString section, int buttonSlots);
+  // `owner` is the window the dialog stands over and is centred on: the main window when none. A
+  // window that covers the main window (the lock screen) owns the dialogs it asks with, or they
+  // would open beneath it.
+  DialogFrame(Shell& shell, Dispatcher& commands, QString section, int buttonSlots, QWidget* owner = nullptr);
 
   // Lays the dialog out anew and shows it modally; returns when it has closed. False when the
   // theme cannot dress it (the program is then ending).
@@ -81,7 +84,7 @@ class DialogFrame : public QDialog {
 
  private:
   bool Load();
-  void CentreOnMain();
+  void CentreOnOwner();
   void ApplyOutline();
 };
 

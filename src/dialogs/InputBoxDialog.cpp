@@ -23,8 +23,8 @@ class HashMaskStyle : public QProxyStyle {
 
 }  // namespace
 
-InputBoxDialog::InputBoxDialog(Shell& shell, Dispatcher& commands, Prompt asked)
-    : DialogFrame(shell, commands, QLatin1String(dialog_keys::kInputBoxSection), 2),
+InputBoxDialog::InputBoxDialog(Shell& shell, Dispatcher& commands, Prompt asked, QWidget* owner)
+    : DialogFrame(shell, commands, QLatin1String(dialog_keys::kInputBoxSection), 2, owner),
       prompt(new QLabel(this)),
       input(new QLineEdit(this)),
       asked_(std::move(asked)) {
@@ -84,8 +84,8 @@ bool InputBoxDialog::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-std::optional<QString> AskInput(Shell& shell, Dispatcher& commands, const Prompt& prompt) {
-  InputBoxDialog box(shell, commands, prompt);
+std::optional<QString> AskInput(Shell& shell, Dispatcher& commands, const Prompt& prompt, QWidget* owner) {
+  InputBoxDialog box(shell, commands, prompt, owner);
   box.ShowModal();
   return box.Typed();
 }

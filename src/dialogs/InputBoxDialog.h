@@ -22,7 +22,7 @@ struct Prompt {
 class InputBoxDialog : public DialogFrame {
   Q_OBJECT
  public:
-  InputBoxDialog(Shell& shell, Dispatcher& commands, Prompt asked);
+  InputBoxDialog(Shell& shell, Dispatcher& commands, Prompt asked, QWidget* owner = nullptr);
 
   QLabel* prompt;
   QLineEdit* input;
@@ -43,7 +43,8 @@ class InputBoxDialog : public DialogFrame {
   bool enterHeld_ = false;  // Enter went down in the field
 };
 
-// Asks with `prompt` in the input box; returns what was typed, or none when the box was closed.
-std::optional<QString> AskInput(Shell& shell, Dispatcher& commands, const Prompt& prompt);
+// Asks with `prompt` in the input box, over `owner` (the main window when none); returns what was
+// typed, or none when the box was closed.
+std::optional<QString> AskInput(Shell& shell, Dispatcher& commands, const Prompt& prompt, QWidget* owner = nullptr);
 
 }  // namespace orvax

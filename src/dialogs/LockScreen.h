@@ -26,6 +26,7 @@ class LockScreen : public ScreenLock {
   Shell& shell_;
   Dispatcher& commands_;
   QPointer<QWidget> cover_;
+  QPointer<QWidget> keyboardBefore_;  // the window that had the keyboard when the lock came
   bool asking_ = false;
 };
 

@@ -22,11 +22,11 @@ void PlayGateSound(Shell& shell, const QString& key) {
 
 }  // namespace
 
-bool CheckPassword(Shell& shell, Dispatcher& commands) {
+bool CheckPassword(Shell& shell, Dispatcher& commands, QWidget* owner) {
   PlayGateSound(shell, QLatin1String(dialog_keys::kGateStart));
   // A closed box is the empty entry, which opens the gate of an empty password.
   const bool right =
-      AskInput(shell, commands, {.text = QStringLiteral("ENTER Security Password"), .typing = Typing::Masked})
+      AskInput(shell, commands, {.text = QStringLiteral("ENTER Security Password"), .typing = Typing::Masked}, owner)
           .value_or(QString()) == shell.Password;
   PlayGateSound(shell, QLatin1String(right ? dialog_keys::kGateRight : dialog_keys::kGateWrong));
   return right;

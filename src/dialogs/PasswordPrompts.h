@@ -5,14 +5,17 @@
 
 #include "commands/PasswordGate.h"
 
+class QWidget;
+
 namespace orvax {
 
 class Shell;
 class Dispatcher;
 
-// Asks for the password in the input box, with the theme's gate sounds; true only for the
-// exact password. Says nothing else: the caller just does not act on false.
-bool CheckPassword(Shell& shell, Dispatcher& commands);
+// Asks for the password in the input box over `owner` (the main window when none), with the
+// theme's gate sounds; true only for the exact password. Says nothing else: the caller just does
+// not act on false.
+bool CheckPassword(Shell& shell, Dispatcher& commands, QWidget* owner = nullptr);
 
 // "SECURITYPASSWORD": the old password, then the new one twice; stored when both agree and
 // user.ini can hold every character, so that the next start reads back the same password.

@@ -8,7 +8,8 @@
 namespace orvax {
 
 // Runs `dialog` modally and returns its result (QDialog::exec's). Afterwards the window that had the
-// keyboard before it showed gets it back, when that window is still on screen.
+// keyboard before it showed gets it back, when that window is still on screen; otherwise the window
+// the dialog belongs to takes it.
 int ExecModal(QDialog& dialog);
 
 }  // namespace orvax

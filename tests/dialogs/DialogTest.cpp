@@ -262,7 +262,8 @@ TEST_F(DialogTest, PasswordGate) {
   EXPECT_TRUE(CheckPassword(shell, form->Commands()));
 }
 
-// The shell's own lock: the cover stays over a wrong password and a closed box, and goes at the right one.
+// The shell's own lock: the cover stays over a wrong password and a closed box, and goes at the right
+// one. The password box belongs to the cover: owned by the main window it would open beneath it.
 TEST_F(DialogTest, LockScreenGoesOnlyForThePassword) {
   shell.Password = "pw";
   LockScreen lock(shell, form->Commands());
@@ -274,8 +275,13 @@ TEST_F(DialogTest, LockScreenGoesOnlyForThePassword) {
   ASSERT_TRUE(lock.Locked());
   ASSERT_NE(cover, nullptr);
   EXPECT_TRUE(cover->isVisible());
-  driver.Then(Type("wrong", 0));
+  const QWidget* owner = nullptr;
+  driver.Then([&](DialogFrame& box) {
+    owner = box.parentWidget();
+    Type("wrong", 0)(box);
+  });
   QTest::keyClick(cover, Qt::Key_Space);
+  EXPECT_EQ(owner, cover);
   EXPECT_TRUE(lock.Locked());
   driver.Then(Type("pw", 1));  // closed: the empty entry
   QTest::mouseClick(cover, Qt::LeftButton);

@@ -12,16 +12,13 @@ source "$(dirname "$0")/lib.sh"
 # pixels a layout pixel takes.
 check_screen() {
   local screen="$1" width="$2" factor="$3" name="fit-$1"
-  local height=$(( ${screen#*x} / factor ))
   fresh_program_dir "112119"
   layout="$dir/Themes/Default$width.ini"
   start_display "$screen"
   "$shell_bin" --fit "$dir" >"$out/shell-$name.log" 2>&1 &
   pid=$!
-  # The top band's end lamp: in the 1024x768 design at 996,30, 28 pixels from the right edge; its
-  # colour as the layout's desktop picture has it.
-  local x=$(( width - 28 * height / 768 )) y=$(( 30 * height / 768 ))
-  local lamp; lamp=$(pixel "$dir/Themes/Default/$(value GENERAL background).png" "$x" "$y")
+  local x y lamp
+  read -r x y lamp <<<"$(end_lamp)"
   [ "$lamp" != "srgb(0,0,0)" ] || fail "$screen: the layout's picture has no lamp at $x,$y"
   if wait_window "ORVAX Terminal" >/dev/null && wait_pixel "$out/$name-desktop.png" $((x * factor)) $((y * factor)) "$lamp"; then
     sleep 1  # the buttons settle

@@ -98,6 +98,17 @@ same_region() {
   return "$result"
 }
 
+# The top band's end lamp of the Default theme's layout $layout: in the 1024x768 design at 996,30,
+# 28 pixels from the right edge, where a 4:3 layout on a wide screen would leave a black bar.
+# Prints its place in the layout and its colour as the layout's desktop picture has it: "X Y COLOUR".
+end_lamp() {
+  local picture width height
+  picture="$(dirname "$layout")/Default/$(value GENERAL background).png"
+  read -r width height <<<"$(identify -format '%w %h' "$picture")"
+  local x=$((width - 28 * height / 768)) y=$((30 * height / 768))
+  echo "$x $y $(pixel "$picture" "$x" "$y")"
+}
+
 # Screenshots of the shell beside pictures of it made another way (the preview, another build): the
 # movies, whose frame depends on the moment, are masked in both. `movies` lists their rectangles on
 # the screen as "left,top,width,height"; default_movies sets them for the Default theme's layout

@@ -3,7 +3,9 @@
 # keyboard. The first-run password box takes what is typed without being given the focus; the
 # power dialog, opened from the keyboard, comes up above the main window and takes its keys (Escape
 # closes it); once it has closed the keyboard is the desktop's again, even with the pointer off the
-# window (the theme's window here leaves a strip of bare screen below it); and EXIT ends the
+# window (the theme's window here leaves a strip of bare screen below it). LOCK TERMINAL, with no
+# screen saver to take it, covers the screen; a key on the cover brings the password box up above
+# it, which takes the password typed, and the cover goes, back to the power dialog. EXIT ends the
 # program with exit code 0, as a session ends.
 # Usage: session_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR ORVAX_INI
 set -uo pipefail
@@ -50,6 +52,27 @@ wait_windows 2 || fail "the keyboard did not come back to the desktop when the p
 xdotool key Escape
 wait_windows 1 || fail "Escape did not reach the power dialog the second time"
 
+# LOCK TERMINAL in the power dialog: the cover hides the dialog's picture.
+xdotool key Return
+wait_windows 2 || fail "the power dialog did not open for LOCK TERMINAL"
+click $(centre SHUTDOWN "$(button_of SHUTDOWN LOCKTERMINAL)" $(((1024 - dw) / 2)) $(((height - dh) / 2)))
+wait_windows 3 || fail "LOCK TERMINAL showed no lock screen"
+wait_pixel "$out/session-locked.png" $(((1024 - dw) / 2 + 160)) $(((height - dh) / 2 + 250)) "srgb(0,0,0)" ||
+  fail "the lock screen does not cover the power dialog"
+# A key asks for the password: the box, centred on the screen, shows above the cover.
+xdotool key space
+wait_windows 4 || fail "a key on the lock screen did not ask for the password"
+box_picture="$dir/Themes/Default/$(value INPUTBOX background).png"
+read -r bw bh <<<"$(identify -format '%w %h' "$box_picture")"
+wait_pixel "$out/session-unlock.png" $(((1024 - bw) / 2 + 100)) $(((768 - bh) / 2 + 20)) \
+  "$(pixel "$box_picture" 100 20)" || fail "the password box is not above the lock screen"
+sleep 0.5 # its field takes the focus once laid out
+xdotool type --delay 40 "keys1"
+xdotool key Return
+wait_windows 2 || fail "the password typed did not take the lock screen away"
+xdotool key Escape
+wait_windows 1 || fail "after the lock the keyboard did not come back to the power dialog"
+
 # EXIT ends the program as a session ends: exit code 0.
 xdotool mousemove $(centre DESKTOP button9 0 0) click 1
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -61,4 +84,4 @@ wait "$pid"
 code=$?
 [ "$code" -eq 0 ] || fail "the shell ended with exit code $code"
 stop_display
-report 7
+report 12

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The shell as a Wayland client under headless compositors, used as a person would. Under sway at
-# 1024x768 it shows its desktop, a click on ORGANIZER opens the organizer, and EXIT (asking first, as
-# in a session) ends it. Under sway on an ultra-wide 2560x1080 screen, fitted, the layout sits in the
+# 1024x768 it shows its desktop, a click on ORGANIZER opens the organizer; LOCK TERMINAL in the
+# power dialog covers the screen (no screen saver answers), a click on the cover brings the password
+# box up above it, and the password typed takes the cover away; EXIT (asking first, as in a
+# session) ends it. Under sway on an ultra-wide 2560x1080 screen, fitted, the layout sits in the
 # middle between black bars and a click at the scaled EXIT still reaches its button. Under cage, as
 # the login session script starts it, the desktop comes on screen. Compositors refuse to run
 # as root: as root, they and the shell run as nobody. Skipped (exit code 77) only where sway cannot
@@ -164,8 +166,9 @@ exit_through_question() {
   expect_end "$3: yes to EXIT's question"
 }
 
+# The password is "pw".
 fresh_session_dir() {
-  fresh_program_dir ""
+  fresh_program_dir "112119"
   own "$dir"
 }
 
@@ -205,6 +208,35 @@ for _ in $(seq 40); do
   [ $? -eq 1 ] && opened=yes && break
 done
 [ -n "$opened" ] || fail "1024x768: a click on ORGANIZER did not open the organizer"
+
+# LOCK TERMINAL in the power dialog, which comes up in the middle of the screen.
+read -r dw dh <<<"$(identify -format '%w %h' "$dir/Themes/Default/$(value SHUTDOWN background).png")"
+press $(centre DESKTOP "$(button_of DESKTOP SHUTDOWNSHOW)" 0 0)
+wait_views 2 || fail "1024x768: SHUT DOWN opened no power dialog"
+press $(centre SHUTDOWN "$(button_of SHUTDOWN LOCKTERMINAL)" $(((1024 - dw) / 2)) $(((768 - dh) / 2)))
+wait_views 3 || fail "1024x768: LOCK TERMINAL showed no lock screen"
+sleep 0.5
+shoot "$out/wayland-locked-1024x768.png"
+[ "$(pixel "$out/wayland-locked-1024x768.png" $((px + 10)) $((py + 10)))" = "srgb(0,0,0)" ] ||
+  fail "1024x768: the lock screen does not cover the desktop"
+# A click asks for the password: the box shows above the cover and takes the keys.
+press 512 100
+wait_views 4 || fail "1024x768: a click on the lock screen did not ask for the password"
+box_picture="$dir/Themes/Default/$(value INPUTBOX background).png"
+read -r iw ih <<<"$(identify -format '%w %h' "$box_picture")"
+unlock="$out/wayland-unlock-1024x768.png"
+above=""
+for _ in $(seq 20); do
+  sleep 0.25
+  shoot "$unlock"
+  [ "$(pixel "$unlock" $(((1024 - iw) / 2 + 100)) $(((768 - ih) / 2 + 20)))" = "$(pixel "$box_picture" 100 20)" ] &&
+    above=yes && break
+done
+[ -n "$above" ] || fail "1024x768: the password box is not above the lock screen"
+client wtype -s 300 pw -k Return
+wait_views 2 || fail "1024x768: the password typed did not take the lock screen away"
+press $(centre SHUTDOWN "$(button_of SHUTDOWN ACTIONCLOSE)" $(((1024 - dw) / 2)) $(((768 - dh) / 2)))
+wait_views 1 || fail "1024x768: the power dialog did not close after the lock"
 
 exit_through_question $(centre DESKTOP "$(button_of DESKTOP ACTIONEXIT)" 0 0) 1024x768
 stop_pointer
@@ -269,4 +301,4 @@ done
 stop_compositor
 rm -rf "$prefix"
 
-report 10
+report 15

@@ -2,8 +2,10 @@
 # The Debian package on this machine, as a user meets it: made by cpack, installed with apt-get,
 # the installed shell started under Xvfb with a fresh HOME asks the first-run password, makes the
 # per-user folder (the user's alone) with its links and a private user.ini, and paints the desktop as
-# the build folder's shell does (the movies masked, as in the preview test); `orvax-theme check`
-# passes the installed theme; apt-get remove and a purge leave nothing of it in /usr, only the
+# the build folder's shell does (the movies masked, as in the preview test). The login session a
+# new user picks, the session script on a bare display of 1920x1080 or 1366x768 with no window
+# manager running before it, starts the shell in the wide layout of the screen's shape, and on
+# 3840x2160 in the 1920 one at twice the size. `orvax-theme check` passes the installed theme; apt-get remove and a purge leave nothing of it in /usr, only the
 # user's links dangling. Installed again (as an upgrade that dropped a sample would be), the next
 # start prunes the links into the package's folder that lead nowhere and keeps the user's own
 # files and links. The package is removed on every way out. Needs root (exit 77, a skip,
@@ -24,9 +26,11 @@ fi
 
 installed=no
 shell_pid=""
+session_pid=""
 xvfb_pid=""
 cleanup() {
   [ -n "$shell_pid" ] && kill "$shell_pid" 2>/dev/null
+  [ -n "$session_pid" ] && end_session
   stop_display 2>/dev/null
   [ "$installed" = yes ] && apt-get remove -y orvax-terminal >>"$out/deb-apt.log" 2>&1
   # Nothing of the package is left behind, not even its record.
@@ -85,6 +89,44 @@ kill "$shell_pid"; wait "$shell_pid" 2>/dev/null
 shell_pid=""
 stop_display
 
+# The session as the display manager starts it, for a user of its own; ended by ending its shell,
+# after which the script ends the window manager it started.
+session_home=$(mktemp -d)
+end_session() {
+  pkill -P "$session_pid" -x orvax-terminal
+  wait "$session_pid" 2>/dev/null
+  session_pid=""
+}
+# SCREEN LAYOUT_WIDTH FACTOR: the screen, the width of the layout it must show and how many screen
+# pixels a layout pixel takes. The top band's end lamp shows at the screen's right edge, where a
+# 4:3 layout would leave a black bar.
+session_on() {
+  local screen="$1" factor="$3" name="deb-session-$1" x y lamp
+  layout="/usr/share/orvax-terminal/Themes/Default$2.ini"
+  read -r x y lamp <<<"$(end_lamp)"
+  start_display "$screen"
+  (cd "$session_home" && exec env -u XDG_DATA_HOME HOME="$session_home" /usr/bin/orvax-terminal-session \
+    >"$out/$name.log" 2>&1) &
+  session_pid=$!
+  # The user's first start asks for the password of the secured sections: the offered one is taken.
+  if [ ! -e "$session_home/.local/share/orvax-terminal/user.ini" ]; then
+    if box=$(wait_window "ORVAX Terminal"); then
+      sleep 0.5
+      xdotool windowfocus "$box" key Return 2>/dev/null
+    else
+      fail "$screen: the session asked no first-run password: $(cat "$out/$name.log")"
+    fi
+  fi
+  wait_pixel "$out/$name.png" $((x * factor)) $((y * factor)) "$lamp" ||
+    fail "$screen: the session's shell shows no wide layout's end lamp at $((x * factor)),$((y * factor)): $(cat "$out/$name.log")"
+  end_session
+  stop_display
+}
+session_on 1920x1080 1920 1
+session_on 1366x768 1366 1
+session_on 3840x2160 1920 2
+rm -rf "$session_home"
+
 /usr/bin/orvax-theme check /usr/share/orvax-terminal/Themes >"$out/deb-check.log" 2>&1 ||
   fail "orvax-theme check of the installed theme: $(head -n 5 "$out/deb-check.log")"
 
@@ -113,7 +155,7 @@ echo "links left dangling by the removal: $dangling"
 ln -s /usr/share/orvax-terminal/Database/Retired "$user/Database/Retired"
 installed=yes
 DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb" >>"$out/deb-apt.log" 2>&1 ||
-  { fail "apt-get install again: $(tail -n 5 "$out/deb-apt.log")"; report 9; exit 1; }
+  { fail "apt-get install again: $(tail -n 5 "$out/deb-apt.log")"; report 12; exit 1; }
 start_display 1024x768
 (cd "$home" && exec env -u XDG_DATA_HOME HOME="$home" /usr/bin/orvax-terminal >"$out/deb-shell-again.log" 2>&1) &
 shell_pid=$!
@@ -127,4 +169,4 @@ stop_display
 [ -d "$user/Themes/Mine" ] && [ -f "$user/Themes/Mine.ini" ] || fail "the user's own theme is gone"
 rm -rf "$home"
 echo "installed-package test: $(echo "$(date +%s.%N) - $started" | bc) s"
-report 9
+report 12
