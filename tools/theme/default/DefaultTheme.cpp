@@ -87,7 +87,8 @@ void WriteLayoutFile(const QString& themesDir, const ThemeFolder& folder, Screen
   ThemeWriter ini;
   ini.AddComment(
       QStringLiteral("ORVAX Terminal, Default theme for %1x%2 screens.").arg(screen.width).arg(screen.height));
-  ini.AddComment(QStringLiteral("Drawn by orvax-theme at build time: change tools/theme, not this file."));
+  ini.AddComment(
+      QStringLiteral("Drawn by orvax-theme-draw at build time: change tools/theme/default/design, not this file."));
   const DesignFile desktop = DesignFile::Load(kDesktop);
   WriteGeneral(ini, folder, layout, sounds, desktop.Group(QStringLiteral("general")));
   WriteDesktop(ini, folder, layout, sounds, desktop);

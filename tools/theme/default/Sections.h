@@ -1,6 +1,7 @@
 #pragma once
 // What the writers of the layout file's sections share: how buttons are drawn, named and written,
-// how texts are dressed, and the writers of the dialog and organizer sections.
+// how texts are dressed, how a design group's sets of keys and texts and a panel's look are read,
+// and the writers of the dialog and organizer sections.
 
 #include <QColor>
 #include <QImage>
