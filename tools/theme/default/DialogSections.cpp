@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "DialogPictures.h"
-#include "Palette.h"
 #include "Sections.h"
 #include "dialogs/DialogKeys.h"
 #include "panels/browser/BrowserKeys.h"
@@ -86,19 +85,18 @@ void WriteRequester(ThemeWriter& ini, const ThemeFolder& folder, const Layout& l
   const QRect light = design.dialog.Rect(QStringLiteral("light"));
   WriteDialogFrame(ini, folder, layout, sounds, design, texts, {light});
 
-  const struct {
-    const char* key;
-    const char* movie;
-    QColor colour;
-    QString alarm;
-  } lights[] = {{dialog_keys::kSignalGreen, "signalgreen", kSignalGreen, sounds.alarmGreen},
-                {dialog_keys::kSignalYellow, "signalyellow", kSignalYellow, sounds.alarmYellow},
-                {dialog_keys::kSignalRed, "signalred", kSignalRed, sounds.alarmRed}};
+  // Each light sounds its own alarm.
+  const std::pair<const char*, QString> alarms[] = {{dialog_keys::kSignalGreen, sounds.alarmGreen},
+                                                    {dialog_keys::kSignalYellow, sounds.alarmYellow},
+                                                    {dialog_keys::kSignalRed, sounds.alarmRed}};
+  const DesignGroup lights = file.Group(design.section + QStringLiteral(" lights"));
   const QRect lightRect = Placed(layout, light);
-  for (const auto& l : lights) {
-    const QString movie = folder.SaveAviMovie(PerScreenName(QString::fromLatin1(l.movie), layout),
-                                              SignalLightMovie(lightRect.width(), l.colour));
-    ini.AddKey(QString::fromLatin1(l.key), ElementLine(lightRect, {movie, l.alarm}));
+  for (const auto& [key, alarm] : alarms) {
+    const QStringList fields = lights.Fields(QLatin1String(key));
+    if (fields.size() != 2) lights.Fail(QLatin1String(key), QStringLiteral("needs the movie's name and colour"));
+    const QString movie = folder.SaveAviMovie(PerScreenName(fields[0], layout),
+                                              SignalLightMovie(lightRect.width(), ColourField(lights, key, fields[1])));
+    ini.AddKey(QLatin1String(key), ElementLine(lightRect, {movie, alarm}));
   }
   WriteTexts(ini, layout, texts);
 }

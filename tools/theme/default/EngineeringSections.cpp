@@ -62,12 +62,13 @@ void WriteMeterSet(ThemeWriter& ini, const ThemeFolder& folder, const Layout& la
 
 void WriteMeters(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const DesignFile& design,
                  const QString& name, const QColor& accent) {
+  const QColor muted = design.Group(QStringLiteral("panel")).Colour(QStringLiteral("muted"));
   WriteMeterSet(ini, folder, layout, design.Group(QStringLiteral("level meters")), name + QStringLiteral("_level"),
                 [&](QSize size) { return SegmentMeterMovie(size, kLevelFrames, true, accent); });
   WriteMeterSet(ini, folder, layout, design.Group(QStringLiteral("tone meters")), name + QStringLiteral("_tone"),
                 [&](QSize size) { return SegmentMeterMovie(size, kToneFrames, false, accent); });
   WriteMeterSet(ini, folder, layout, design.Group(QStringLiteral("mute keys")), name + QStringLiteral("_mute"),
-                [&](QSize size) { return MuteMovie(size, accent, kCoral); });
+                [&](QSize size) { return MuteMovie(size, accent, muted); });
 }
 
 void WriteDisplays(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const DesignGroup& panel,
