@@ -8,6 +8,7 @@
 
 #include "ini/IniStore.h"
 #include "platform/PathResolver.h"
+#include "shell/StartupKeys.h"
 #include "skin/Theme.h"
 
 namespace orvax {
@@ -51,8 +52,9 @@ QString StartupValue(const QString& programDir, const QString& key) {
   IniStore store;
   QString value;
   const QString startup = ResolvePath(QDir(programDir).filePath(QStringLiteral("startup.ini")));
-  return store.Read(startup, QStringLiteral("GENERAL"), key, value) == IniStore::Status::Ok ? value.trimmed()
-                                                                                            : QString();
+  return store.Read(startup, QLatin1String(startup_keys::kSection), key, value) == IniStore::Status::Ok
+             ? value.trimmed()
+             : QString();
 }
 
 }  // namespace
@@ -70,8 +72,8 @@ ScreenFit FitScreen(const QSize& pixels, const std::vector<QSize>& layouts) {
 
 std::vector<QSize> ThemeLayoutScreens(const QString& programDir) {
   std::vector<QSize> layouts(kLayoutScreens.begin(), kLayoutScreens.end());
-  const QString named = StartupValue(programDir, QStringLiteral("theme"));
-  const QString theme = named.isEmpty() ? QStringLiteral("Default") : ThemeNamed(named);
+  const QString named = StartupValue(programDir, QLatin1String(startup_keys::kTheme));
+  const QString theme = named.isEmpty() ? QLatin1String(startup_keys::kDefaultTheme) : ThemeNamed(named);
   for (const QSize& wide : kWideLayoutScreens) {
     const QString file = QStringLiteral("Themes/%1%2.ini").arg(theme).arg(wide.width());
     if (QFileInfo(ResolvePath(QDir(programDir).filePath(file))).isFile()) layouts.push_back(wide);
@@ -81,7 +83,7 @@ std::vector<QSize> ThemeLayoutScreens(const QString& programDir) {
 
 bool FitRequested(bool fitOption, const QString& programDir, bool perUserFolder) {
   if (fitOption) return true;
-  const QString screen = StartupValue(programDir, QStringLiteral("screen"));
+  const QString screen = StartupValue(programDir, QLatin1String(startup_keys::kScreen));
   if (screen.isEmpty()) return perUserFolder;
   return screen.compare(QStringLiteral("fit"), Qt::CaseInsensitive) == 0;
 }

@@ -16,6 +16,7 @@
 #include "platform/SoundPlugin.h"
 #include "shell/IniAccess.h"
 #include "shell/Shell.h"
+#include "shell/StartupKeys.h"
 #include "skin/GeneralKeys.h"
 #include "skin/Sounds.h"
 #include "skin/Theme.h"
@@ -45,7 +46,8 @@ Screen FindScreen(Shell& shell) {
   ScreenService* screen = shell.services.screen;
   const bool sizeGiven = screen && screen->SizeGiven();
   if (!sizeGiven) {
-    const std::optional<QString> stored = ReadIni(shell, kGeneral, QStringLiteral("screen"), shell.StartupFile());
+    const std::optional<QString> stored =
+        ReadIni(shell, kGeneral, QLatin1String(startup_keys::kScreen), shell.StartupFile());
     if (const std::optional<QSize> size = stored ? ParseSize(*stored) : std::nullopt)
       return {*size, QRect(QPoint(0, 0), *size), QPoint(), *size};
   }
@@ -56,36 +58,40 @@ Screen FindScreen(Shell& shell) {
 // A missing theme is written by the theme's choice, so a theme the user named survives here.
 void ChooseProgramDir(Shell& shell) {
   if (const std::optional<QString> stored =
-          ReadIni(shell, kGeneral, QStringLiteral("programdir"), shell.StartupFile())) {
+          ReadIni(shell, kGeneral, QLatin1String(startup_keys::kProgramDir), shell.StartupFile())) {
     shell.ProgramDir = WithTrailingSlash(*stored);
     return;
   }
-  WriteIni(shell, kGeneral, QStringLiteral("programdir"), shell.ProgramDir, shell.StartupFile());
+  WriteIni(shell, kGeneral, QLatin1String(startup_keys::kProgramDir), shell.ProgramDir, shell.StartupFile());
 }
 
 void ChooseTheme(Shell& shell, int width) {
   const QString widthText = QString::number(width);
-  const std::optional<QString> stored = ReadIni(shell, kGeneral, QStringLiteral("theme"), shell.StartupFile());
+  const std::optional<QString> stored =
+      ReadIni(shell, kGeneral, QLatin1String(startup_keys::kTheme), shell.StartupFile());
   if (!stored) {
-    shell.ThemeIni = QStringLiteral("Themes/Default") + widthText;
-    shell.ThemeDir = QStringLiteral("Themes/Default");
-    WriteIni(shell, kGeneral, QStringLiteral("theme"), QStringLiteral("Default"), shell.StartupFile());
+    const QString theme = QStringLiteral("Themes/") + QLatin1String(startup_keys::kDefaultTheme);
+    shell.ThemeIni = theme + widthText;
+    shell.ThemeDir = theme;
+    WriteIni(shell, kGeneral, QLatin1String(startup_keys::kTheme), QLatin1String(startup_keys::kDefaultTheme),
+             shell.StartupFile());
     return;
   }
   const QString theme = ThemeNamed(*stored);
-  if (theme != *stored) WriteIni(shell, kGeneral, QStringLiteral("theme"), theme, shell.StartupFile());
+  if (theme != *stored) WriteIni(shell, kGeneral, QLatin1String(startup_keys::kTheme), theme, shell.StartupFile());
   const QString index = shell.ProgramDir + QStringLiteral("Themes/") + theme + QStringLiteral(".ini");
-  shell.ThemeDir = QStringLiteral("Themes/") + ReadIni(shell, kGeneral, QStringLiteral("dir"), index).value_or(theme);
+  shell.ThemeDir = QStringLiteral("Themes/") +
+                   ReadIni(shell, kGeneral, QLatin1String(startup_keys::kThemeFolder), index).value_or(theme);
   shell.ThemeIni = QStringLiteral("Themes/") + theme + widthText;
 }
 
 void SettlePassword(Shell& shell) {
-  if (std::optional<QString> stored = UserValue(shell, kGeneral, QStringLiteral("password"))) {
+  if (std::optional<QString> stored = UserValue(shell, kGeneral, QLatin1String(startup_keys::kPassword))) {
     shell.Password = DecodeDigits(*stored);
     return;
   }
   shell.Password = AskFirstPassword(shell);
-  WriteIni(shell, kGeneral, QStringLiteral("password"), EncodeDigits(shell.Password), shell.UserFile());
+  WriteIni(shell, kGeneral, QLatin1String(startup_keys::kPassword), EncodeDigits(shell.Password), shell.UserFile());
   // A first password that guarded nothing would let anyone at the console change what it guards.
   SecureSecurityKeys(shell);
 }

@@ -79,8 +79,8 @@ std::optional<orvax::ScreenFit> PrepareFit(int argc, char** argv, const orvax::S
 QString RegisteredLibrary(const QString& progId) {
   orvax::IniStore registry;
   QString path;
-  const auto status =
-      registry.Read(QString::fromStdString(bexo::ComponentRegistryFile()), progId, QStringLiteral("path"), path);
+  const auto status = registry.Read(QString::fromStdString(bexo::ComponentRegistryFile()), progId,
+                                    QLatin1String(bexo::kRegistryPathKey), path);
   return status == orvax::IniStore::Status::Ok ? path : QString();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Sound.h"
 #include "shell/IniAccess.h"
 #include "shell/Shell.h"
+#include "shell/StartupKeys.h"
 #include "skin/Sounds.h"
 #include "skin/Theme.h"
 #include "widgets/StockDialogs.h"
@@ -51,8 +52,8 @@ void ChangePassword(Shell& shell, Dispatcher& commands) {
     return;
   }
   // The password in use and the stored one change together or not at all.
-  if (!WriteIni(shell, QStringLiteral("GENERAL"), QStringLiteral("password"), EncodeDigits(first), shell.UserFile(),
-                WriteFailure::ToldByCaller)) {
+  if (!WriteIni(shell, QLatin1String(startup_keys::kSection), QLatin1String(startup_keys::kPassword),
+                EncodeDigits(first), shell.UserFile(), WriteFailure::ToldByCaller)) {
     Ask(shell, commands, Notice{.text = QStringLiteral("Password NOT Saved"), .severity = Severity::Warning});
     return;
   }

@@ -5,6 +5,7 @@
 #include "dialogs/DialogText.h"
 #include "platform/Sound.h"
 #include "shell/Shell.h"
+#include "skin/GeneralKeys.h"
 #include "skin/Sounds.h"
 #include "skin/Theme.h"
 
@@ -83,13 +84,15 @@ void RequesterDialog::StartAlarm() {
 
 // Notices have one button, "button3", whose security flag is the user's "secbutton0".
 void RequesterDialog::LoadSingleButton() {
-  std::optional<ElementRecord> record = Element(QStringLiteral("button3"));
+  const QString button = QLatin1String(general_keys::kButton);
+  std::optional<ElementRecord> record = Element(button + u'3');
   if (!record) return;
-  if (std::optional<QString> sounds = UserValue(shell_, section_, QStringLiteral("soundbutton3"))) {
+  if (std::optional<QString> sounds =
+          UserValue(shell_, section_, QLatin1String(general_keys::kUserSounds) + button + u'3')) {
     ApplySoundOverride(*record, *sounds);
   }
-  buttonFamily->LoadSingle(section_, *record,
-                           UserValue(shell_, section_, QStringLiteral("secbutton0")).value_or(QStringLiteral("0")));
+  const QString securityKey = QLatin1String(general_keys::kUserSecurity) + button + u'0';
+  buttonFamily->LoadSingle(section_, *record, UserValue(shell_, section_, securityKey).value_or(QStringLiteral("0")));
 }
 
 void RequesterDialog::OnCommand(const QString& word) {

@@ -83,6 +83,7 @@ inline constexpr const char* kProgId = "prjBexo.Bexo";
 
 // The registry of components: an INI file "orvax/components.ini" in the user's configuration folder
 // ($XDG_CONFIG_HOME, else $HOME/.config), one section per programmatic id with the key "path".
+inline constexpr const char* kRegistryPathKey = "path";
 inline std::string ComponentRegistryFile() {
   const char* config = std::getenv("XDG_CONFIG_HOME");
   if (config && *config) return std::string(config) + "/orvax/components.ini";

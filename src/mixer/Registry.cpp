@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "BexoControl.h"
+
 namespace bexo {
 
 namespace {
@@ -67,7 +69,7 @@ bool Replace(const std::string& file, const std::vector<std::string>& lines) {
 bool RegisterComponent(const std::string& file, const std::string& id, const std::string& path) {
   std::vector<std::string> lines = LinesWithout(file, id);
   lines.push_back("[" + id + "]");
-  lines.push_back("path=" + path);
+  lines.push_back(std::string(kRegistryPathKey) + "=" + path);
   return Replace(file, lines);
 }
 

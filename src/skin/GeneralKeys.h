@@ -8,6 +8,7 @@ namespace orvax::general_keys {
 inline constexpr char kSection[] = "GENERAL";
 inline constexpr char kTitle[] = "title";
 inline constexpr char kPlaySounds[] = "playSounds";
+inline constexpr char kUserPlaySounds[] = "playsounds";  // user.ini's spelling of the same key
 inline constexpr char kPlayBackSound[] = "playbacksound";
 inline constexpr char kBackSound[] = "backsound";
 inline constexpr char kStartupSound[] = "startup";
@@ -28,5 +29,11 @@ inline constexpr int kDesktopButtonCount = 9;
 inline constexpr char kBackground[] = "background";
 inline constexpr char kButton[] = "button";    // button1, button2, ...
 inline constexpr char kCaption[] = "caption";  // caption1 names button1, "&" before its Alt letter
+
+// The user's own keys beside a button's in user.ini, in the button's section: "sound"button1 holds
+// the sounds that replace the theme's ("hover,click,mode"), "sec"button1 is "1" when the button
+// asks for the password.
+inline constexpr char kUserSounds[] = "sound";
+inline constexpr char kUserSecurity[] = "sec";
 
 }  // namespace orvax::general_keys

@@ -6,6 +6,7 @@
 #include "platform/PathResolver.h"
 #include "shell/IniAccess.h"
 #include "shell/Shell.h"
+#include "shell/StartupKeys.h"
 #include "skin/GeneralKeys.h"
 #include "widgets/MultiLineList.h"
 #include "widgets/StockDialogs.h"
@@ -28,9 +29,9 @@ void ApplySoundOverride(ElementRecord& record, const QString& soundButton) {
 }
 
 QString ThemeNamed(const QString& setting) {
-  const QString upper = setting.toUpper();
+  const QString defaultTheme = QLatin1String(startup_keys::kDefaultTheme);
   for (const QSize& screen : kLayoutScreens) {
-    if (upper == QStringLiteral("DEFAULT") + QString::number(screen.width())) return QStringLiteral("Default");
+    if (setting.compare(defaultTheme + QString::number(screen.width()), Qt::CaseInsensitive) == 0) return defaultTheme;
   }
   return setting;
 }
@@ -124,14 +125,15 @@ void LoadButtons(Shell& shell, const QString& section, const QString& kind, int 
     std::optional<ElementRecord> record = ThemeElement(shell, section, kind + QString::number(n));
     if (!record) continue;
     if (std::optional<QString> sounds =
-            UserValue(shell, section, QStringLiteral("sound") + kind + QString::number(n))) {
+            UserValue(shell, section, QLatin1String(general_keys::kUserSounds) + kind + QString::number(n))) {
       ApplySoundOverride(*record, *sounds);
     }
     const int i = table.count++;
     table.Descriptor[static_cast<size_t>(i)] = JoinElement(*record);
     place(i, n, *record);
     table.SecFlag[static_cast<size_t>(i)] =
-        UserValue(shell, section, QStringLiteral("sec") + kind + QString::number(n)).value_or(QStringLiteral("0"));
+        UserValue(shell, section, QLatin1String(general_keys::kUserSecurity) + kind + QString::number(n))
+            .value_or(QStringLiteral("0"));
   }
 }
 

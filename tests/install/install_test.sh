@@ -52,6 +52,12 @@ done
 "$prefix/bin/orvax-terminal" --help | grep -q 'XDG_DATA_HOME/orvax-terminal/' ||
   fail "orvax-terminal --help does not name the per-user folder"
 
+# The Default theme is drawn at build time: the installed tool checks, previews and copies, and
+# carries neither the drawing tool nor the libraries it writes animations and sounds with.
+[ -e "$prefix/bin/orvax-theme-draw" ] && fail "the build's drawing tool is installed"
+"$prefix/bin/orvax-theme" --help | grep -q -- "--icon\|FOLDER |" && fail "orvax-theme --help offers to draw"
+readelf -d "$prefix/bin/orvax-theme" | grep -q 'libgif\|libsndfile' && fail "orvax-theme links the drawing's libraries"
+
 # The installed checker finds nothing to tell of the installed Default theme.
 report=$("$prefix/bin/orvax-theme" check "$prefix/share/orvax-terminal/Themes")
 status=$?

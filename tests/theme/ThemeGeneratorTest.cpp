@@ -31,6 +31,7 @@
 #include "panels/explorer/ExplorerKeys.h"
 #include "panels/organizer/OrganizerKeys.h"
 #include "panels/security/SecurityKeys.h"
+#include "shell/StartupKeys.h"
 #include "skin/ElementRecord.h"
 #include "skin/GeneralKeys.h"
 #include "widgets/AviMovie.h"
@@ -40,7 +41,6 @@ namespace {
 
 const QString kThemesDir = QStringLiteral(ORVAX_THEME_DIR "/Themes/");
 const QString kThemeFolder = kThemesDir + QStringLiteral("Default/");
-constexpr int kDesktopButtons = 9;
 
 struct Screen {
   int width;
@@ -237,8 +237,9 @@ class DefaultThemeLayout : public LayoutFileTest, public ::testing::WithParamInt
 
   std::vector<Element> DesktopButtons() {
     std::vector<Element> buttons;
-    for (int n = 1; n <= kDesktopButtons; ++n)
-      buttons.push_back(ElementOf("DESKTOP", QStringLiteral("button%1").arg(n)));
+    for (int n = 1; n <= general_keys::kDesktopButtonCount; ++n)
+      buttons.push_back(
+          ElementOf(general_keys::kDesktopSection, QLatin1String(general_keys::kButton) + QString::number(n)));
     return buttons;
   }
 };
@@ -256,31 +257,32 @@ TEST(ContrastRatio, MatchesTheGuidelinesFigures) {
 TEST(DefaultThemeIndex, NamesItsPictureFolder) {
   IniStore ini;
   QString dir;
-  ASSERT_EQ(ini.Read(kThemesDir + "Default.ini", "GENERAL", "dir", dir), IniStore::Status::Ok);
+  ASSERT_EQ(ini.Read(kThemesDir + "Default.ini", startup_keys::kSection, startup_keys::kThemeFolder, dir),
+            IniStore::Status::Ok);
   EXPECT_EQ(dir, "Default");
   EXPECT_TRUE(QFile::exists(kThemesDir + dir));
 }
 
 TEST_P(DefaultThemeLayout, GeneralSettings) {
-  EXPECT_EQ(Value("GENERAL", "title"), "ORVAX Terminal");
-  EXPECT_FALSE(Value("GENERAL", "size")) << "the window should take the work area";
-  EXPECT_EQ(Value("GENERAL", "playSounds").value_or("").toLower(), "true");
-  EXPECT_EQ(Value("GENERAL", "playbacksound").value_or("").toUpper(), "TRUE");
-  EXPECT_EQ(Value("GENERAL", "playAnimations").value_or("").toLower(), "true");
+  EXPECT_EQ(Value(general_keys::kSection, general_keys::kTitle), "ORVAX Terminal");
+  EXPECT_FALSE(Value(general_keys::kSection, general_keys::kSize)) << "the window should take the work area";
+  EXPECT_EQ(Value(general_keys::kSection, general_keys::kPlaySounds).value_or("").toLower(), "true");
+  EXPECT_EQ(Value(general_keys::kSection, general_keys::kPlayBackSound).value_or("").toUpper(), "TRUE");
+  EXPECT_EQ(Value(general_keys::kSection, general_keys::kPlayAnimations).value_or("").toLower(), "true");
   bool isNumber = false;
-  EXPECT_GT(Value("GENERAL", "timeAnimations").value_or("").toInt(&isNumber), 0);
+  EXPECT_GT(Value(general_keys::kSection, general_keys::kTimeAnimations).value_or("").toInt(&isNumber), 0);
   EXPECT_TRUE(isNumber);
 }
 
 TEST_P(DefaultThemeLayout, BackgroundFillsTheScreen) {
-  const QImage background = Picture(Value("GENERAL", "background").value_or(""));
+  const QImage background = Picture(Value(general_keys::kSection, general_keys::kBackground).value_or(""));
   ASSERT_FALSE(background.isNull());
   EXPECT_EQ(background.size(), ScreenRect().size());
 }
 
 TEST_P(DefaultThemeLayout, EverySoundIsAPcmWave) {
-  ExpectPlayableSound(Value("GENERAL", "backsound").value_or(""));
-  ExpectPlayableSound(Value("GENERAL", "startup").value_or(""));
+  ExpectPlayableSound(Value(general_keys::kSection, general_keys::kBackSound).value_or(""));
+  ExpectPlayableSound(Value(general_keys::kSection, general_keys::kStartupSound).value_or(""));
   for (const Element& button : DesktopButtons()) {
     ASSERT_GE(button.fields.size(), 4);
     ExpectPlayableSound(button.fields[2]);
@@ -289,7 +291,7 @@ TEST_P(DefaultThemeLayout, EverySoundIsAPcmWave) {
 }
 
 TEST_P(DefaultThemeLayout, DesktopMovieIsALoopingAnimationOfItsRectangle) {
-  const Element movie = ElementOf("DESKTOP", "desktopmovie1");
+  const Element movie = ElementOf(general_keys::kDesktopSection, general_keys::kDesktopMovie);
   ASSERT_FALSE(movie.fields.isEmpty());
   QImageReader reader(kThemeFolder + movie.fields[0] + ".gif", "gif");
   ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
@@ -310,8 +312,8 @@ TEST_P(DefaultThemeLayout, ButtonsShowTheirPicturesAndLightUp) {
 
 TEST_P(DefaultThemeLayout, EverythingIsOnScreenAndNothingCoversAButton) {
   const std::vector<Element> buttons = DesktopButtons();
-  const QRect program = ElementOf("GENERAL", "program").rect;
-  const QRect movie = ElementOf("DESKTOP", "desktopmovie1").rect;
+  const QRect program = ElementOf(general_keys::kSection, general_keys::kProgram).rect;
+  const QRect movie = ElementOf(general_keys::kDesktopSection, general_keys::kDesktopMovie).rect;
   EXPECT_TRUE(ScreenRect().contains(program)) << "program area";
   EXPECT_TRUE(ScreenRect().contains(movie)) << "desktop movie";
   EXPECT_FALSE(program.intersects(movie)) << "panels would hide the desktop movie";
@@ -343,7 +345,7 @@ TEST_P(DefaultThemeLayout, EveryTextStandsOutFromItsBackground) {
   for (const auto& [name, element] : EveryElement()) {
     const QStringList& f = element.fields;
     // The security overview keeps its background in Field5; Field4 is its selection's background.
-    const int back = name == "SECURITY/overview" ? 4 : 3;
+    const int back = name == std::string(security_keys::kSection) + "/" + security_keys::kOverview ? 4 : 3;
     if (f.size() <= back || !IsColourText(f[2]) || !IsColourText(f[back])) continue;
     ++texts;
     EXPECT_GE(ContrastRatio(ParseColour(f[2]), ParseColour(f[back])), kReadableContrast)
@@ -427,9 +429,9 @@ TEST_F(DefaultThemeWideLayout, ListsAndTextsTakeTheExtraWidthAndKeysKeepTheirSiz
       {browser_keys::kSection, browser_keys::kView, kExtra},
       {browser_keys::kSection, browser_keys::kSmallView, kExtra},
       {security_keys::kSection, security_keys::kOverview, kExtra},
-      {organizer::kPanelSection, QStringLiteral("button7"), 0},
-      {database_keys::kSection, QStringLiteral("button9"), 0},
-      {dialog_keys::kShutDownSection, QStringLiteral("button1"), 0},
+      {organizer::kPanelSection, QLatin1String(organizer::kButton) + u'7', 0},
+      {database_keys::kSection, QLatin1String(database_keys::kButton) + u'9', 0},
+      {dialog_keys::kShutDownSection, QLatin1String(general_keys::kButton) + u'1', 0},
   };
   for (const auto& c : cases) {
     const int fourThree = At(kFourThree, c.section, c.key).rect.width();
@@ -440,7 +442,7 @@ TEST_F(DefaultThemeWideLayout, ListsAndTextsTakeTheExtraWidthAndKeysKeepTheirSiz
 
 // The keys that end a row in the 4:3 design end it in a wide one too: at the right edge.
 TEST_F(DefaultThemeWideLayout, RowsEndAtTheRightEdge) {
-  const QString close = QStringLiteral("button7");
+  const QString close = QLatin1String(organizer_keys::kButton) + u'7';
   const auto fromRight = [&](Screen screen, const char* section, const QString& key) {
     const QRect program = At(screen, general_keys::kSection, general_keys::kProgram).rect;
     return (program.width() - At(screen, section, key).rect.right()) * 768 / screen.height;
@@ -512,7 +514,7 @@ class DefaultThemeDialog : public LayoutFileTest, public ::testing::WithParamInt
   // The dialog is as large as its background picture.
   QRect DialogRect() {
     if (Expected().pictureInProgram) return {0, 0, 420, 280};
-    return {QPoint(0, 0), Picture(Value(Section(), "background").value_or("")).size()};
+    return {QPoint(0, 0), Picture(Value(Section(), general_keys::kBackground).value_or("")).size()};
   }
 
   QStringList Texts() const { return SchemaKeys(Expected().section, {&theme_schema::TextElement()}); }
@@ -536,7 +538,7 @@ class DefaultThemeDialog : public LayoutFileTest, public ::testing::WithParamInt
   // The window's outline: x,y:x,y:...
   QPolygon Outline() {
     QPolygon outline;
-    for (const QString& point : Value(Section(), "layout").value_or("").split(QLatin1Char(':'))) {
+    for (const QString& point : Value(Section(), dialog_keys::kLayout).value_or("").split(QLatin1Char(':'))) {
       const QStringList xy = point.split(QLatin1Char(','));
       if (xy.size() == 2) outline << QPoint(xy[0].toInt(), xy[1].toInt());
     }
@@ -553,7 +555,7 @@ TEST_P(DefaultThemeDialog, ButtonsCarryTheirCommandsAndLightUp) {
 }
 
 TEST_P(DefaultThemeDialog, BackgroundAndMoviesLoad) {
-  const std::optional<QString> background = Value(Section(), "background");
+  const std::optional<QString> background = Value(Section(), general_keys::kBackground);
   if (Expected().pictureInProgram) {
     EXPECT_FALSE(background) << "the program draws this dialog's picture";
   } else {
@@ -639,7 +641,7 @@ class DefaultThemeOrganizer : public LayoutFileTest, public ::testing::WithParam
     return elements;
   }
 
-  QRect ProgramArea() { return ElementOf("GENERAL", "program").rect; }
+  QRect ProgramArea() { return ElementOf(general_keys::kSection, general_keys::kProgram).rect; }
   QRect Inlay() { return ElementOf(organizer_keys::kPanelSection, organizer_keys::kInlay).rect; }
   QRect DateTray() { return ElementOf(organizer_keys::kAgendaSection, organizer_keys::kAgendaDateTray).rect; }
   QSize PictureSize(const QString& section, const QString& key) {
@@ -648,17 +650,19 @@ class DefaultThemeOrganizer : public LayoutFileTest, public ::testing::WithParam
 };
 
 TEST_P(DefaultThemeOrganizer, PicturesFillTheirAreas) {
-  const std::optional<QString> panel = Value("PADD", "background");
-  const std::optional<QString> agenda = Value("PADDAGENDA", "background");
+  const std::optional<QString> panel = Value(organizer_keys::kPanelSection, organizer_keys::kBackground);
+  const std::optional<QString> agenda = Value(organizer_keys::kAgendaSection, organizer_keys::kBackground);
   ASSERT_TRUE(panel && agenda);
   EXPECT_EQ(Picture(*panel).size(), ProgramArea().size()) << "the panel's picture stands in for the program area";
   EXPECT_EQ(Picture(*agenda).size(), Inlay().size()) << "the agenda's picture fills the sub-view area";
-  EXPECT_EQ(PictureSize("PADDAGENDA", "modeback"), DateTray().size()) << "the date keys' tray";
+  EXPECT_EQ(PictureSize(organizer_keys::kAgendaSection, organizer_keys::kAgendaDateTray), DateTray().size())
+      << "the date keys' tray";
 }
 
 TEST_P(DefaultThemeOrganizer, ButtonsShowTheirPicturesLightUpAndSound) {
-  for (const auto& [key, button] : Read("PADD", kPanelButtons)) ExpectWorkingButton(key, button);
-  for (const auto& [key, button] : Read("PADDAGENDA", kAgendaButtons + kDateKeys)) ExpectWorkingButton(key, button);
+  for (const auto& [key, button] : Read(organizer_keys::kPanelSection, kPanelButtons)) ExpectWorkingButton(key, button);
+  for (const auto& [key, button] : Read(organizer_keys::kAgendaSection, kAgendaButtons + kDateKeys))
+    ExpectWorkingButton(key, button);
 }
 
 TEST_P(DefaultThemeOrganizer, ButtonsCarryEveryCommandOnce) {
@@ -667,16 +671,16 @@ TEST_P(DefaultThemeOrganizer, ButtonsCarryEveryCommandOnce) {
     QStringList keys;
     QSet<QString> commands;
   } sets[] = {
-      {"PADD",
+      {organizer_keys::kPanelSection,
        kPanelButtons,
        {"PADDSHOWAGENDA", "PADDSHOWADDRESS", "PADDSHOWCALENDER", "PADDSHOWTODO", "PADDSHOWLOGBOOK", "PADDSHOWNOTES",
         "EXPLORERHIDE"}},
-      {"PADDAGENDA",
+      {organizer_keys::kAgendaSection,
        kAgendaButtons,
        {"PADDAGENDANEW", "PADDAGENDASAVE", "PADDAGENDADEL", "PADDAGENDACANCEL", "PADDAGENDAPAST", "PADDAGENDAPRESENT",
         "PADDAGENDABEGINHOURUP", "PADDAGENDABEGINHOURDOWN", "PADDAGENDABEGINMINUP", "PADDAGENDABEGINMINDOWN",
         "PADDAGENDAENDHOURUP", "PADDAGENDAENDHOURDOWN", "PADDAGENDAENDMINUP", "PADDAGENDAENDMINDOWN"}},
-      {"PADDAGENDA",
+      {organizer_keys::kAgendaSection,
        kDateKeys,
        {"PADDAGENDADAYUP", "PADDAGENDADAYDOWN", "PADDAGENDAMONTHUP", "PADDAGENDAMONTHDOWN", "PADDAGENDAYEARUP",
         "PADDAGENDAYEARDOWN"}},
@@ -706,30 +710,36 @@ void ExpectInsideAndApart(const QSize& container, const NamedElements& elements)
 TEST_P(DefaultThemeOrganizer, PanelElementsLieInsideTheProgramAreaApart) {
   const QRect program = ProgramArea();
   EXPECT_TRUE(ScreenRect().contains(program));
-  ExpectInsideAndApart(program.size(), Read("PADD", kPanelTexts + kPanelButtons + QStringList{organizer_keys::kInlay}));
+  ExpectInsideAndApart(program.size(), Read(organizer_keys::kPanelSection,
+                                            kPanelTexts + kPanelButtons + QStringList{organizer_keys::kInlay}));
 }
 
 TEST_P(DefaultThemeOrganizer, AgendaElementsLieInsideTheSubviewAreaApart) {
-  ExpectInsideAndApart(
-      Inlay().size(), Read("PADDAGENDA", kAgendaTexts + kAgendaButtons + QStringList{organizer_keys::kAgendaDateTray}));
+  ExpectInsideAndApart(Inlay().size(),
+                       Read(organizer_keys::kAgendaSection,
+                            kAgendaTexts + kAgendaButtons + QStringList{organizer_keys::kAgendaDateTray}));
 }
 
 TEST_P(DefaultThemeOrganizer, DateKeysLieOnTheirTrayApart) {
-  ExpectInsideAndApart(DateTray().size(), Read("PADDAGENDA", kDateKeys));
+  ExpectInsideAndApart(DateTray().size(), Read(organizer_keys::kAgendaSection, kDateKeys));
 }
 
 TEST_P(DefaultThemeOrganizer, TextsAreLightOnDarkWithTheirCaptions) {
-  for (const auto& [key, text] : Read("PADD", kPanelTexts)) ExpectLightTextOnDark(key, text);
-  for (const auto& [key, text] : Read("PADDAGENDA", kAgendaTexts)) ExpectLightTextOnDark(key, text);
+  for (const auto& [key, text] : Read(organizer_keys::kPanelSection, kPanelTexts)) ExpectLightTextOnDark(key, text);
+  for (const auto& [key, text] : Read(organizer_keys::kAgendaSection, kAgendaTexts)) ExpectLightTextOnDark(key, text);
 
-  std::vector<std::tuple<QString, QString, QString>> captions{{"PADD", "label1", "ORGANIZER"},
-                                                              {"PADDAGENDA", "title", "AGENDA"},
-                                                              {"PADDAGENDA", "mode0", "DATED"},
-                                                              {"PADDAGENDA", "mode1", "WEEKLY"}};
+  std::vector<std::tuple<QString, QString, QString>> captions{
+      {organizer_keys::kPanelSection, organizer_keys::kPanelTitle, "ORGANIZER"},
+      {organizer_keys::kAgendaSection, organizer_keys::kSubviewTitle, "AGENDA"},
+      {organizer_keys::kAgendaSection, QLatin1String(organizer_keys::kAgendaKind) + u'0', "DATED"},
+      {organizer_keys::kAgendaSection, QLatin1String(organizer_keys::kAgendaKind) + u'1', "WEEKLY"}};
   const QStringList weekdays{"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
   for (int i = 0; i < 7; ++i) {
-    captions.emplace_back("PADDAGENDA", QStringLiteral("priority%1").arg(i + 1), QString::number(i + 1));
-    captions.emplace_back("PADDAGENDA", QStringLiteral("day%1").arg(i), weekdays[i]);
+    captions.emplace_back(organizer_keys::kAgendaSection,
+                          QLatin1String(organizer_keys::kAgendaPriority) + QString::number(i + 1),
+                          QString::number(i + 1));
+    captions.emplace_back(organizer_keys::kAgendaSection,
+                          QLatin1String(organizer_keys::kAgendaWeekday) + QString::number(i), weekdays[i]);
   }
   for (const auto& [section, key, caption] : captions)
     EXPECT_EQ(ElementOf(section, key).fields.value(4), caption) << section.toStdString() << "/" << key.toStdString();
@@ -745,36 +755,36 @@ TEST_P(DefaultThemeOrganizer, TextsFitTheirBoxes) {
     int lines;
     bool indicator;
   } fits[] = {
-      {"PADD", "label1", "ORGANIZER", 1, false},
-      {"PADD", "bigview", "    00:00-00:00 7   Text", 20, false},
-      {"PADDAGENDA", "title", "AGENDA", 1, false},
-      {"PADDAGENDA", "label1", "00", 1, false},
-      {"PADDAGENDA", "label2", "00", 1, false},
-      {"PADDAGENDA", "label3", "00", 1, false},
-      {"PADDAGENDA", "label4", "00", 1, false},
-      {"PADDAGENDA", "label5", "30", 1, false},
-      {"PADDAGENDA", "label6", "SEPTEMBER", 1, false},
-      {"PADDAGENDA", "label7", "2025", 1, false},
-      {"PADDAGENDA", "mode0", "DATED", 1, true},
-      {"PADDAGENDA", "mode1", "WEEKLY", 1, true},
-      {"PADDAGENDA", "priority7", "7", 1, true},
-      {"PADDAGENDA", "day2", "WE", 1, true},
-      {"PADDAGENDA", "overview", "00:00-00:00 7   Text", 6, false},
-      {"PADDAGENDA", "input1", "Text", 1, false},
-      {"PADDAGENDA", "input2", "Text", 3, false},
-      {"PADDADDRESS", "title", "ADDRESSES", 1, false},
-      {"PADDCAL", "title", "CALENDAR SEPTEMBER", 1, false},
-      {"PADDTODO", "title", "TO-DO", 1, false},
-      {"PADDLOG", "title", "LOG BOOK", 1, false},
-      {"PADDNOT", "title", "NOTES", 1, false},
-      {"PADDADDRESS", "input1", "Text", 1, false},
-      {"PADDADDRESS", "input17", "Text", 3, false},
-      {"PADDCAL", "input31", "Text", 1, false},
-      {"PADDTODO", "input1", "Text", 3, false},
-      {"PADDLOG", "label1", "200105.03 14:05:09", 1, false},
-      {"PADDLOG", "overview", "200105.03 14:05:09", 6, false},
-      {"PADDNOT", "input1", "Text", 1, false},
-      {"PADDNOT", "input2", "Text", 3, false},
+      {organizer_keys::kPanelSection, "label1", "ORGANIZER", 1, false},
+      {organizer_keys::kPanelSection, "bigview", "    00:00-00:00 7   Text", 20, false},
+      {organizer_keys::kAgendaSection, "title", "AGENDA", 1, false},
+      {organizer_keys::kAgendaSection, "label1", "00", 1, false},
+      {organizer_keys::kAgendaSection, "label2", "00", 1, false},
+      {organizer_keys::kAgendaSection, "label3", "00", 1, false},
+      {organizer_keys::kAgendaSection, "label4", "00", 1, false},
+      {organizer_keys::kAgendaSection, "label5", "30", 1, false},
+      {organizer_keys::kAgendaSection, "label6", "SEPTEMBER", 1, false},
+      {organizer_keys::kAgendaSection, "label7", "2025", 1, false},
+      {organizer_keys::kAgendaSection, "mode0", "DATED", 1, true},
+      {organizer_keys::kAgendaSection, "mode1", "WEEKLY", 1, true},
+      {organizer_keys::kAgendaSection, "priority7", "7", 1, true},
+      {organizer_keys::kAgendaSection, "day2", "WE", 1, true},
+      {organizer_keys::kAgendaSection, "overview", "00:00-00:00 7   Text", 6, false},
+      {organizer_keys::kAgendaSection, "input1", "Text", 1, false},
+      {organizer_keys::kAgendaSection, "input2", "Text", 3, false},
+      {organizer_keys::kAddressSection, "title", "ADDRESSES", 1, false},
+      {organizer_keys::kCalendarSection, "title", "CALENDAR SEPTEMBER", 1, false},
+      {organizer_keys::kTodoSection, "title", "TO-DO", 1, false},
+      {organizer_keys::kLogSection, "title", "LOG BOOK", 1, false},
+      {organizer_keys::kNotesSection, "title", "NOTES", 1, false},
+      {organizer_keys::kAddressSection, "input1", "Text", 1, false},
+      {organizer_keys::kAddressSection, "input17", "Text", 3, false},
+      {organizer_keys::kCalendarSection, "input31", "Text", 1, false},
+      {organizer_keys::kTodoSection, "input1", "Text", 3, false},
+      {organizer_keys::kLogSection, "label1", "200105.03 14:05:09", 1, false},
+      {organizer_keys::kLogSection, "overview", "200105.03 14:05:09", 6, false},
+      {organizer_keys::kNotesSection, "input1", "Text", 1, false},
+      {organizer_keys::kNotesSection, "input2", "Text", 3, false},
   };
   for (const auto& fit : fits) {
     const Element text = ElementOf(fit.section, fit.key);
@@ -811,17 +821,18 @@ const struct {
       "PADDCALSEP", "PADDCALOCT", "PADDCALNOV", "PADDCALDEC"}},
     {organizer_keys::kTodoSection,
      "TO-DO",
-     {organizer_keys::kSubviewTitle, organizer_keys::kSubviewList, "input1"},
+     QStringList{organizer_keys::kSubviewTitle, organizer_keys::kSubviewList} + Numbered(organizer_keys::kInput, 1, 1),
      Numbered(organizer_keys::kButton, 1, 5),
      {"PADDTODODONE", "PADDTODONEW", "PADDTODOSAVE", "PADDTODODEL", "PADDTODOCANCEL"}},
     {organizer_keys::kLogSection,
      "LOG BOOK",
-     {organizer_keys::kSubviewTitle, organizer_keys::kSubviewList, organizer_keys::kLogStamp, "input1"},
+     QStringList{organizer_keys::kSubviewTitle, organizer_keys::kSubviewList, organizer_keys::kLogStamp} +
+         Numbered(organizer_keys::kInput, 1, 1),
      Numbered(organizer_keys::kButton, 1, 4),
      {"PADDLOGNEW", "PADDLOGSAVE", "PADDLOGDEL", "PADDLOGCANCEL"}},
     {organizer_keys::kNotesSection,
      "NOTES",
-     {organizer_keys::kSubviewTitle, organizer_keys::kSubviewList, "input1", "input2"},
+     QStringList{organizer_keys::kSubviewTitle, organizer_keys::kSubviewList} + Numbered(organizer_keys::kInput, 1, 2),
      Numbered(organizer_keys::kButton, 1, 4),
      {"PADDNOTNEW", "PADDNOTSAVE", "PADDNOTDEL", "PADDNOTCANCEL"}},
 };
@@ -839,7 +850,8 @@ TEST_P(DefaultThemeOrganizer, RecordViewsFillTheSubviewAreaWithTheirElements) {
     EXPECT_EQ(ElementOf(view.section, organizer_keys::kSubviewTitle).fields.value(4), view.title);
   }
   // The done key is the view's first button, which the view shows only for open items.
-  EXPECT_EQ(ElementOf(organizer_keys::kTodoSection, "button1").fields.value(5), "PADDTODODONE");
+  EXPECT_EQ(ElementOf(organizer_keys::kTodoSection, QLatin1String(organizer_keys::kButton) + u'1').fields.value(5),
+            "PADDTODODONE");
 }
 
 // A month shows only its own days: the calendar's background leaves every day's cell empty, and
@@ -889,17 +901,18 @@ INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeOrganizer, ::testing::ValuesIn(kAl
 
 // The security panel lies on the program area like the organizer, whose readers it shares. Each
 // kind of entry shows its own special keys, which may share places with the other kind's.
-const QStringList kSecurityTexts = QStringList{"overview"} + Numbered("label", 1, 6);
-const QStringList kSecurityButtons = Numbered("button", 1, 6);
-const QStringList kSecurityMovies{"movie1", "movie2"};
+const QStringList kSecurityTexts = QStringList{security_keys::kOverview} + Numbered(security_keys::kLabel, 1, 6);
+const QStringList kSecurityButtons = Numbered(general_keys::kButton, 1, 6);
+const QStringList kSecurityMovies = Numbered(security_keys::kMovie, 1, security_keys::kMovieCount);
 const QStringList kButtonEntryKeys{"special1", "special2", "special5", "special6"};
 const QStringList kGeneralEntryKeys{"special3", "special4", "special7", "special8", "special9"};
 
 class DefaultThemeSecurity : public DefaultThemeOrganizer {};
 
 TEST_P(DefaultThemeSecurity, PictureAndLoopingMoviesFitTheirPlaces) {
-  EXPECT_EQ(Picture(Value("SECURITY", "background").value_or("")).size(), ProgramArea().size());
-  for (const auto& [key, movie] : Read("SECURITY", kSecurityMovies)) {
+  EXPECT_EQ(Picture(Value(security_keys::kSection, general_keys::kBackground).value_or("")).size(),
+            ProgramArea().size());
+  for (const auto& [key, movie] : Read(security_keys::kSection, kSecurityMovies)) {
     QImageReader reader(kThemeFolder + movie.fields.value(0) + ".gif", "gif");
     ASSERT_TRUE(reader.canRead()) << key << ": " << reader.errorString().toStdString();
     EXPECT_GT(reader.imageCount(), 1) << key;
@@ -911,7 +924,8 @@ TEST_P(DefaultThemeSecurity, PictureAndLoopingMoviesFitTheirPlaces) {
 // With either kind of entry loaded, the panel buttons and that kind's keys reach every word the
 // editor needs for it.
 TEST_P(DefaultThemeSecurity, EachKindOfEntryReachesItsWords) {
-  for (const auto& [key, button] : Read("SECURITY", kSecurityButtons + kButtonEntryKeys + kGeneralEntryKeys))
+  for (const auto& [key, button] :
+       Read(security_keys::kSection, kSecurityButtons + kButtonEntryKeys + kGeneralEntryKeys))
     ExpectWorkingButton(key, button);
   const QStringList common{"SECURITYPASSWORD", "EXPLORERHIDE", "SECURITYLOADA",  "SECURITYLOADB",   "SECURITYCLEARA",
                            "SECURITYCLEARB",   "SECURITYSAVE", "SECURITYCANCEL", "SECURITYCHANGEA", "SECURITYCHANGEB"};
@@ -923,7 +937,8 @@ TEST_P(DefaultThemeSecurity, EachKindOfEntryReachesItsWords) {
                {"general entry", kGeneralEntryKeys, common + QStringList{"SECURITYCHANGEC"}}};
   for (const auto& kind : kinds) {
     QSet<QString> reached;
-    for (const auto& [key, button] : Read("SECURITY", kSecurityButtons + kind.keys)) reached << button.fields.value(5);
+    for (const auto& [key, button] : Read(security_keys::kSection, kSecurityButtons + kind.keys))
+      reached << button.fields.value(5);
     EXPECT_EQ(reached, QSet<QString>(kind.words.begin(), kind.words.end())) << kind.kind;
   }
 }
@@ -931,14 +946,15 @@ TEST_P(DefaultThemeSecurity, EachKindOfEntryReachesItsWords) {
 TEST_P(DefaultThemeSecurity, ElementsLieInsideTheProgramAreaApart) {
   for (const QStringList& keys : {kButtonEntryKeys, kGeneralEntryKeys})
     ExpectInsideAndApart(ProgramArea().size(),
-                         Read("SECURITY", kSecurityTexts + kSecurityButtons + kSecurityMovies + keys));
+                         Read(security_keys::kSection, kSecurityTexts + kSecurityButtons + kSecurityMovies + keys));
 }
 
 // The overview: text on its background, the selected entry's text on the selection, and the
 // entries' first lines on the background, each plainly readable.
 TEST_P(DefaultThemeSecurity, TextsAreReadable) {
-  for (const auto& [key, text] : Read("SECURITY", Numbered("label", 1, 6))) ExpectLightTextOnDark(key, text);
-  const QStringList overview = ElementOf("SECURITY", "overview").fields;
+  for (const auto& [key, text] : Read(security_keys::kSection, Numbered(security_keys::kLabel, 1, 6)))
+    ExpectLightTextOnDark(key, text);
+  const QStringList overview = ElementOf(security_keys::kSection, security_keys::kOverview).fields;
   ASSERT_EQ(overview.size(), 7);
   const auto gray = [&](int field) { return qGray(ParseColour(overview[field - 1]).rgb()); };
   EXPECT_GT(gray(3), gray(5) + 128) << "text on the background";
@@ -958,7 +974,7 @@ TEST_P(DefaultThemeSecurity, TextsFitTheirBoxes) {
               {"label4", "YES", 1},
               {"label6", "YES", 1}};
   for (const auto& fit : fits) {
-    const Element text = ElementOf("SECURITY", fit.key);
+    const Element text = ElementOf(security_keys::kSection, fit.key);
     QFont font(text.fields.value(0));
     font.setPointSizeF(text.fields.value(1).toDouble());
     const QFontMetrics metrics(font);
@@ -979,13 +995,14 @@ class DefaultThemeDatabase : public LayoutFileTest, public ::testing::WithParamI
   Screen CurrentScreen() const override { return GetParam(); }
   NamedElements Read(const QStringList& keys) {
     NamedElements elements;
-    for (const QString& key : keys) elements.emplace_back("DATABASE/" + key.toStdString(), ElementOf("DATABASE", key));
+    for (const QString& key : keys)
+      elements.emplace_back("DATABASE/" + key.toStdString(), ElementOf(database_keys::kSection, key));
     return elements;
   }
 };
 
-const QStringList kDatabaseButtons = Numbered("button", 1, 11);
-const QStringList kDatabaseTexts{"text1", "listbox1", "input1"};
+const QStringList kDatabaseButtons = Numbered(database_keys::kButton, 1, database_keys::kButtonCount);
+const QStringList kDatabaseTexts{database_keys::kText, database_keys::kList, database_keys::kInput};
 
 TEST_P(DefaultThemeDatabase, ButtonsCarryEveryWordOnceLabelledByCategory) {
   QSet<QString> words;
@@ -999,37 +1016,41 @@ TEST_P(DefaultThemeDatabase, ButtonsCarryEveryWordOnceLabelledByCategory) {
   const char* const names[] = {"federation", "galaxy",     "missions", "personal",
                                "ships",      "technology", "uniforms", "xenology"};
   for (int i = 0; i < 8; ++i)
-    EXPECT_TRUE(ElementOf("DATABASE", QStringLiteral("button%1").arg(i + 1)).fields.value(0).endsWith(names[i]))
+    EXPECT_TRUE(
+        ElementOf(database_keys::kSection, QStringLiteral("button%1").arg(i + 1)).fields.value(0).endsWith(names[i]))
         << names[i];
 }
 
 TEST_P(DefaultThemeDatabase, ElementsLieInsideTheProgramAreaApart) {
-  const QRect program = ElementOf("GENERAL", "program").rect;
-  EXPECT_EQ(Picture(Value("DATABASE", "background").value_or("")).size(), program.size());
-  ExpectInsideAndApart(program.size(),
-                       Read(kDatabaseButtons + kDatabaseTexts + QStringList{"image1", "movie2", "meter1"}));
-  EXPECT_EQ(ElementOf("DATABASE", "movie1").rect, ElementOf("DATABASE", "image1").rect)
+  const QRect program = ElementOf(general_keys::kSection, general_keys::kProgram).rect;
+  EXPECT_EQ(Picture(Value(database_keys::kSection, database_keys::kBackground).value_or("")).size(), program.size());
+  ExpectInsideAndApart(program.size(), Read(kDatabaseButtons + kDatabaseTexts +
+                                            QStringList{database_keys::kStartPicture, database_keys::kDecorMovie,
+                                                        database_keys::kMeter}));
+  EXPECT_EQ(ElementOf(database_keys::kSection, database_keys::kEntryMovie).rect,
+            ElementOf(database_keys::kSection, database_keys::kStartPicture).rect)
       << "an entry's animation and its still picture share one place";
 }
 
 TEST_P(DefaultThemeDatabase, TextsListAndSearchField) {
   for (const auto& [key, text] : Read(kDatabaseTexts)) ExpectLightTextOnDark(key, text);
-  EXPECT_EQ(ElementOf("DATABASE", "listbox1").fields.value(4), "DATABASELOADITEM");
-  EXPECT_EQ(ElementOf("DATABASE", "input1").fields.value(6), "DATABASESEARCH");
-  EXPECT_EQ(ElementOf("DATABASE", "meter1").fields.value(0).size(), 9) << "the meter's colour";
+  EXPECT_EQ(ElementOf(database_keys::kSection, database_keys::kList).fields.value(4), "DATABASELOADITEM");
+  EXPECT_EQ(ElementOf(database_keys::kSection, database_keys::kInput).fields.value(6), "DATABASESEARCH");
+  EXPECT_EQ(ElementOf(database_keys::kSection, database_keys::kMeter).fields.value(0).size(), 9)
+      << "the meter's colour";
 }
 
 TEST_P(DefaultThemeDatabase, PicturesMovieAndSoundsLoad) {
-  const Element start = ElementOf("DATABASE", "image1");
+  const Element start = ElementOf(database_keys::kSection, database_keys::kStartPicture);
   EXPECT_EQ(Picture(start.fields.value(0)).size(), start.rect.size());
-  const Element spindle = ElementOf("DATABASE", "movie2");
+  const Element spindle = ElementOf(database_keys::kSection, database_keys::kDecorMovie);
   QImageReader reader(kThemeFolder + spindle.fields.value(0) + ".gif", "gif");
   ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
   EXPECT_GT(reader.imageCount(), 1);
   EXPECT_EQ(reader.loopCount(), -1);
   EXPECT_EQ(reader.size(), spindle.rect.size());
-  const QString found = Value("DATABASE", "soundsearchfound").value_or("");
-  const QString none = Value("DATABASE", "soundsearchnone").value_or("");
+  const QString found = Value(database_keys::kSection, database_keys::kSoundFound).value_or("");
+  const QString none = Value(database_keys::kSection, database_keys::kSoundNone).value_or("");
   ExpectPlayableSound(found);
   ExpectPlayableSound(none);
   EXPECT_NE(found, none);
@@ -1058,8 +1079,8 @@ class DefaultThemeExplorer : public LayoutFileTest, public ::testing::WithParamI
   }
 };
 
-const QStringList kExplorerButtons = Numbered("button", 1, 8);
-const QStringList kExplorerPlaces{"label1", "listview1", "listview2"};
+const QStringList kExplorerButtons = Numbered(explorer_keys::kButton, 1, 8);
+const QStringList kExplorerPlaces{explorer_keys::kPathLabel, explorer_keys::kFileList, explorer_keys::kCargoList};
 
 TEST_P(DefaultThemeExplorer, ButtonsCarryEveryWordOnceAndEveryDriveHasItsKey) {
   QSet<QString> words;
@@ -1076,12 +1097,13 @@ TEST_P(DefaultThemeExplorer, ButtonsCarryEveryWordOnceAndEveryDriveHasItsKey) {
 }
 
 TEST_P(DefaultThemeExplorer, AllDrivesInARowAndEverythingInsideTheProgramAreaApart) {
-  const QRect program = ElementOf("GENERAL", "program").rect;
-  EXPECT_EQ(Picture(Value("EXPLORER", "background").value_or("")).size(), program.size());
-  EXPECT_EQ(Value("EXPLORER", "drivedir"), "RIGHT");
+  const QRect program = ElementOf(general_keys::kSection, general_keys::kProgram).rect;
+  EXPECT_EQ(Picture(Value(explorer_keys::kSection, explorer_keys::kBackground).value_or("")).size(), program.size());
+  EXPECT_EQ(Value(explorer_keys::kSection, explorer_keys::kDriveDirection), "RIGHT");
   // The panel chains the keys from driveX, driveY, each beside the one before.
   NamedElements elements = Read(kExplorerButtons + kExplorerPlaces);
-  QPoint at(Value("EXPLORER", "driveX").value_or("").toInt(), Value("EXPLORER", "driveY").value_or("").toInt());
+  QPoint at(Value(explorer_keys::kSection, explorer_keys::kDriveX).value_or("").toInt(),
+            Value(explorer_keys::kSection, explorer_keys::kDriveY).value_or("").toInt());
   for (auto [key, drive] : Read(DriveKeys())) {
     drive.rect.moveTopLeft(at);
     at.rx() += drive.rect.width();
@@ -1092,14 +1114,14 @@ TEST_P(DefaultThemeExplorer, AllDrivesInARowAndEverythingInsideTheProgramAreaApa
 
 TEST_P(DefaultThemeExplorer, PathAndListsAreReadableAndTheRunSoundPlays) {
   constexpr double kReadableContrast = 4.5;
-  ExpectLightTextOnDark("label1", ElementOf("EXPLORER", "label1"));
-  for (const char* key : {"listview1", "listview2"}) {
-    const QStringList colours = ElementOf("EXPLORER", key).fields;  // background, text
+  ExpectLightTextOnDark(explorer_keys::kPathLabel, ElementOf(explorer_keys::kSection, explorer_keys::kPathLabel));
+  for (const char* key : {explorer_keys::kFileList, explorer_keys::kCargoList}) {
+    const QStringList colours = ElementOf(explorer_keys::kSection, key).fields;  // background, text
     ASSERT_EQ(colours.size(), 2) << key;
     EXPECT_GE(ContrastRatio(ParseColour(colours[1]), ParseColour(colours[0])), kReadableContrast) << key;
     EXPECT_LT(ParseColour(colours[0]).lightness(), 64) << key << ": lists lie on dark glass";
   }
-  ExpectPlayableSound(Value("EXPLORER", "runprog").value_or(""));
+  ExpectPlayableSound(Value(explorer_keys::kSection, explorer_keys::kRunSound).value_or(""));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeExplorer, ::testing::ValuesIn(kAllScreens),
@@ -1135,10 +1157,11 @@ class DefaultThemeBrowser : public LayoutFileTest, public ::testing::WithParamIn
   }
 };
 
-const QStringList kEngineeringButtons = Numbered("button", 1, engineering_keys::kButtonCount);
-const QStringList kLevelMeters = Numbered("audiolevel", 1, 6);
-const QStringList kToneMeters = Numbered("audiolevel", 7, 8);
-const QStringList kMuteButtons = Numbered("audiomute", 1, engineering_keys::kMuteCount);
+const QStringList kEngineeringButtons = Numbered(engineering_keys::kButton, 1, engineering_keys::kButtonCount);
+const QStringList kLevelMeters = Numbered(engineering_keys::kMeter, 1, engineering_keys::kMuteCount);
+const QStringList kToneMeters =
+    Numbered(engineering_keys::kMeter, engineering_keys::kMuteCount + 1, engineering_keys::kMeterCount);
+const QStringList kMuteButtons = Numbered(engineering_keys::kMute, 1, engineering_keys::kMuteCount);
 
 TEST_P(DefaultThemeEngineering, ButtonsCarryEverySettingsWordWithAToolAndTheClose) {
   QSet<QString> words;
@@ -1154,14 +1177,16 @@ TEST_P(DefaultThemeEngineering, ButtonsCarryEverySettingsWordWithAToolAndTheClos
 }
 
 TEST_P(DefaultThemeEngineering, ElementsLieInsideTheProgramAreaApart) {
-  const QRect program = ElementOf("GENERAL", "program").rect;
-  EXPECT_EQ(Picture(Value("ENGINEERING", "background").value_or("")).size(), program.size());
-  ExpectInsideAndApart(program.size(), Read(kEngineeringButtons + kLevelMeters + kToneMeters + kMuteButtons +
-                                            QStringList{"text1", "movie1", "movie2"}));
+  const QRect program = ElementOf(general_keys::kSection, general_keys::kProgram).rect;
+  EXPECT_EQ(Picture(Value(engineering_keys::kSection, engineering_keys::kBackground).value_or("")).size(),
+            program.size());
+  ExpectInsideAndApart(
+      program.size(), Read(kEngineeringButtons + kLevelMeters + kToneMeters + kMuteButtons +
+                           QStringList{engineering_keys::kText, engineering_keys::kMovie1, engineering_keys::kMovie2}));
 }
 
 TEST_P(DefaultThemeEngineering, ReportIsMonospaceLightOnDark) {
-  const Element text = ElementOf("ENGINEERING", "text1");
+  const Element text = ElementOf(engineering_keys::kSection, engineering_keys::kText);
   ASSERT_GE(text.fields.size(), 4);
   QFont font(text.fields[0]);
   EXPECT_TRUE(QFontInfo(font).fixedPitch()) << text.fields[0].toStdString() << ": the columns need a monospace font";
@@ -1195,13 +1220,13 @@ TEST_P(DefaultThemeEngineering, MetersRiseFrameByFrameAndMutesShowTwoStates) {
 // Each level meter's caption lies between the meter and its mute key; no row of it may carry a
 // line of the accent, as the meters' corner brackets would.
 TEST_P(DefaultThemeEngineering, MeterCaptionsStandClearOfTheBrackets) {
-  const QImage background = Picture(Value("ENGINEERING", "background").value_or(""));
+  const QImage background = Picture(Value(engineering_keys::kSection, engineering_keys::kBackground).value_or(""));
   ASSERT_FALSE(background.isNull());
   const auto caption = [](QRgb p) { return std::min({qRed(p), qGreen(p), qBlue(p)}) > 150; };
   const auto accent = [](QRgb p) { return qRed(p) > 100 && qGreen(p) * 5 < qRed(p) * 3; };
   for (int m = 1; m <= 6; ++m) {
-    const QRect meter = ElementOf("ENGINEERING", QStringLiteral("audiolevel%1").arg(m)).rect;
-    const QRect mute = ElementOf("ENGINEERING", QStringLiteral("audiomute%1").arg(m)).rect;
+    const QRect meter = ElementOf(engineering_keys::kSection, QStringLiteral("audiolevel%1").arg(m)).rect;
+    const QRect mute = ElementOf(engineering_keys::kSection, QStringLiteral("audiomute%1").arg(m)).rect;
     int struck = 0, captionRows = 0;
     for (int y = meter.bottom() + 1; y < mute.top(); ++y) {
       bool hasCaption = false, hasAccent = false;
@@ -1218,7 +1243,7 @@ TEST_P(DefaultThemeEngineering, MeterCaptionsStandClearOfTheBrackets) {
 }
 
 TEST_P(DefaultThemeEngineering, DisplaysAreLoopingAnimationsOfTheirPlaces) {
-  for (const auto& [key, display] : Read({"movie1", "movie2"})) {
+  for (const auto& [key, display] : Read({engineering_keys::kMovie1, engineering_keys::kMovie2})) {
     QImageReader reader(kThemeFolder + display.fields.value(0) + ".gif", "gif");
     ASSERT_TRUE(reader.canRead()) << key << ": " << reader.errorString().toStdString();
     EXPECT_GT(reader.imageCount(), 1) << key;
@@ -1232,7 +1257,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeEngineering, ::testing::ValuesIn(k
                            return "Width" + std::to_string(info.param.width);
                          });
 
-const QStringList kBrowserButtons = Numbered("button", 1, 14);
+const QStringList kBrowserButtons = Numbered(browser_keys::kButton, 1, 14);
 
 TEST_P(DefaultThemeBrowser, ButtonsCarryEveryWordOnce) {
   QSet<QString> words;
@@ -1243,21 +1268,23 @@ TEST_P(DefaultThemeBrowser, ButtonsCarryEveryWordOnce) {
   EXPECT_EQ(words, (QSet<QString>{"BROWSERPREV", "BROWSERNEXT", "BROWSERRELOAD", "BROWSERSTOP", "BROWSERPRINT",
                                   "BROWSERHOME", "BROWSERSEARCH", "BROWSERLINKS", "BROWSERADD", "BROWSERHISTORY",
                                   "BROWSERSUPPORT", "BROWSERSCREEN", "BROWSERNAVIGATE", "BROWSEREXIT"}));
-  EXPECT_EQ(Of("input1").fields.value(6), "BROWSERNAVIGATE");
+  EXPECT_EQ(Of(browser_keys::kAddress).fields.value(6), "BROWSERNAVIGATE");
 }
 
 TEST_P(DefaultThemeBrowser, ElementsLieInsideTheProgramAreaApart) {
-  const QRect program = ElementOf("GENERAL", "program").rect;
-  EXPECT_EQ(Picture(Value("BROWSER", "background").value_or("")).size(), program.size());
-  const QStringList common = kBrowserButtons + QStringList{"input1", "label1", "movie1"};
-  ExpectInsideAndApart(program.size(), Read(common + QStringList{"webbrowser"}));
-  for (const char* back : {"historyback", "linksback"})
-    ExpectInsideAndApart(program.size(), Read(common + QStringList{"webbrowsersmall", back}));
-  const QRect wide = Of("webbrowser").rect;
-  const QRect narrow = Of("webbrowsersmall").rect;
+  const QRect program = ElementOf(general_keys::kSection, general_keys::kProgram).rect;
+  EXPECT_EQ(Picture(Value(browser_keys::kSection, browser_keys::kBackground).value_or("")).size(), program.size());
+  const QStringList common =
+      kBrowserButtons + QStringList{browser_keys::kAddress, browser_keys::kStatus, browser_keys::kBusyMovie};
+  ExpectInsideAndApart(program.size(), Read(common + QStringList{browser_keys::kView}));
+  for (const char* back : {browser_keys::kHistoryBack, browser_keys::kLinksBack})
+    ExpectInsideAndApart(program.size(), Read(common + QStringList{browser_keys::kSmallView, back}));
+  const QRect wide = Of(browser_keys::kView).rect;
+  const QRect narrow = Of(browser_keys::kSmallView).rect;
   EXPECT_EQ(narrow.topLeft(), wide.topLeft());
   EXPECT_LT(narrow.width(), wide.width());
-  for (const auto& [back, box] : {std::pair{"historyback", "historybox"}, std::pair{"linksback", "linksbox"}}) {
+  for (const auto& [back, box] : {std::pair{browser_keys::kHistoryBack, browser_keys::kHistoryBox},
+                                  std::pair{browser_keys::kLinksBack, browser_keys::kLinksBox}}) {
     const Element picture = Of(back);
     EXPECT_TRUE(picture.rect.contains(Of(box).rect)) << box << " lies on " << back;
     EXPECT_EQ(Picture(picture.fields.value(0)).size(), picture.rect.size()) << back;
@@ -1266,8 +1293,8 @@ TEST_P(DefaultThemeBrowser, ElementsLieInsideTheProgramAreaApart) {
 
 TEST_P(DefaultThemeBrowser, TextsAndSideListsAreReadable) {
   constexpr double kReadableContrast = 4.5;
-  for (const char* key : {"input1", "label1"}) ExpectLightTextOnDark(key, Of(key));
-  for (const char* key : {"historybox", "linksbox"}) {
+  for (const char* key : {browser_keys::kAddress, browser_keys::kStatus}) ExpectLightTextOnDark(key, Of(key));
+  for (const char* key : {browser_keys::kHistoryBox, browser_keys::kLinksBox}) {
     // Font, size, the selected line's back and text, then the lines' text and back.
     const QStringList fields = Of(key).fields;
     ASSERT_EQ(fields.size(), 6) << key;
@@ -1278,13 +1305,13 @@ TEST_P(DefaultThemeBrowser, TextsAndSideListsAreReadable) {
 }
 
 TEST_P(DefaultThemeBrowser, BusyMovieLoopsInItsPlaceAndTheNavigateSoundPlays) {
-  const Element busy = Of("movie1");
+  const Element busy = Of(browser_keys::kBusyMovie);
   QImageReader reader(kThemeFolder + busy.fields.value(0) + ".gif", "gif");
   ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
   EXPECT_GT(reader.imageCount(), 1);
   EXPECT_EQ(reader.loopCount(), -1);
   EXPECT_EQ(reader.size(), busy.rect.size());
-  ExpectPlayableSound(Value("BROWSER", "navigate").value_or(""));
+  ExpectPlayableSound(Value(browser_keys::kSection, browser_keys::kNavigateSound).value_or(""));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DefaultThemeBrowser, ::testing::ValuesIn(kAllScreens),
@@ -1336,7 +1363,8 @@ TEST(DefaultThemeSampleDatabase, EveryCategoryHasEntriesWithPicturesAndSounds) {
 TEST(DefaultThemeSounds, BackgroundLoopRepeatsWithoutAClick) {
   IniStore ini;
   QString name;
-  ASSERT_EQ(ini.Read(kThemesDir + "Default1024.ini", "GENERAL", "backsound", name), IniStore::Status::Ok);
+  ASSERT_EQ(ini.Read(kThemesDir + "Default1024.ini", general_keys::kSection, general_keys::kBackSound, name),
+            IniStore::Status::Ok);
   const std::optional<Wave> wave = ReadWave(kThemeFolder + name + ".wav");
   ASSERT_TRUE(wave && wave->channels == 1 && wave->samples.size() > 2);
   const std::vector<qint16>& s = wave->samples;

@@ -63,5 +63,22 @@ TEST(OrvaxThemeCheckTool, ExitCodeTellsErrorsFromWarningsAndBadCommandLines) {
     EXPECT_EQ(OrvaxThemeCheck(wrong).exitCode, 2) << wrong.join(u' ').toStdString();
 }
 
+// The installed tool checks, previews and copies; drawing the Default theme is the build's own
+// tool's work. A folder alone, as the drawing was asked for, is a wrong command line that writes
+// nothing.
+TEST(OrvaxThemeCheckTool, DrawsNothing) {
+  testing::TempDir dir;
+  const QString folder = dir.Path(QStringLiteral("program"));
+  QDir().mkpath(folder);
+  for (const QStringList& drawing :
+       {QStringList{folder}, QStringList{QStringLiteral("--icon"), folder + QStringLiteral("/icon.png")}}) {
+    QProcess p;
+    p.start(ORVAX_THEME_TOOL, drawing);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 2) << drawing.join(u' ').toStdString();
+  }
+  EXPECT_TRUE(QDir(folder).isEmpty());
+}
+
 }  // namespace
 }  // namespace orvax

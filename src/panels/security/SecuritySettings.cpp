@@ -60,19 +60,20 @@ GeneralSettings ReadGeneralSettings(const QString& appTitle, const KeyLookup& us
     return UserFirst(user, theme, QLatin1String(key)).value_or(QStringLiteral("none"));
   };
   return {appTitle,
-          IsTrue(UserFirst(user, theme, QStringLiteral("playsounds"))),
-          IsTrue(UserFirst(user, theme, QStringLiteral("playbacksound"))),
-          sound("startup"),
-          sound("backsound"),
-          IsTrue(UserFirst(user, theme, QStringLiteral("taskbarvisible"))),
-          theme(QStringLiteral("taskbarheight")).value_or(QStringLiteral("28"))};
+          IsTrue(UserFirst(user, theme, QLatin1String(general_keys::kUserPlaySounds))),
+          IsTrue(UserFirst(user, theme, QLatin1String(general_keys::kPlayBackSound))),
+          sound(general_keys::kStartupSound),
+          sound(general_keys::kBackSound),
+          IsTrue(UserFirst(user, theme, QLatin1String(general_keys::kTaskbarVisible))),
+          theme(QLatin1String(general_keys::kTaskbarHeight)).value_or(QStringLiteral("28"))};
 }
 
 QStringList OverviewEntries(const std::vector<ThemeButtonLine>& buttons, const GeneralSettings& general,
                             const SectionKeyLookup& user) {
   QStringList entries;
   for (const ThemeButtonLine& button : buttons) {
-    const QString flag = user(button.section, QStringLiteral("sec") + button.key).value_or(QStringLiteral("0"));
+    const QString flag =
+        user(button.section, QLatin1String(general_keys::kUserSecurity) + button.key).value_or(QStringLiteral("0"));
     entries << Joined(button.section, kButtonKind, flag, button.line);
   }
   std::stable_sort(entries.begin(), entries.end(),
@@ -86,7 +87,7 @@ std::vector<IniEdit> SecurityKeyEdits(const std::vector<ThemeButtonLine>& button
   for (const ThemeButtonLine& button : buttons) {
     const std::optional<ElementRecord> record = ParseElement(button.line.section(u'=', 1));
     if (!record || (*record)[ButtonField::Command].toUpper() != QLatin1String(kShowWord)) continue;
-    const QString key = QStringLiteral("sec") + button.key;
+    const QString key = QLatin1String(general_keys::kUserSecurity) + button.key;
     if (!user(button.section, key)) edits.push_back({button.section, key, QStringLiteral("1")});
   }
   return edits;
@@ -101,7 +102,7 @@ std::optional<OverviewEntry> ParseEntry(const QString& entry, const SectionKeyLo
   OverviewEntry parsed{fields[0], fields[1], fields[2], line.section(u'=', 0, 0).trimmed(), {}, {}, {}};
   if (parsed.IsButton()) {
     ElementRecord button = *record;
-    if (std::optional<QString> sounds = user(parsed.section, QStringLiteral("sound") + parsed.key)) {
+    if (std::optional<QString> sounds = user(parsed.section, QLatin1String(general_keys::kUserSounds) + parsed.key)) {
       ApplySoundOverride(button, *sounds);
     }
     parsed.command = button[ButtonField::Command];
@@ -176,15 +177,16 @@ SaveResult SaveEdits(const OverviewEntry& entry, const std::array<QString, 5>& l
   const QString first = SoundName(labels[0]);
   const QString second = SoundName(labels[1]);
   if (entry.IsButton()) {
-    return {{{entry.section, QStringLiteral("sec") + entry.key, labels[3]},
-             {entry.section, QStringLiteral("sound") + entry.key, first + u',' + second + u',' + labels[2]}},
+    return {{{entry.section, QLatin1String(general_keys::kUserSecurity) + entry.key, labels[3]},
+             {entry.section, QLatin1String(general_keys::kUserSounds) + entry.key,
+              first + u',' + second + u',' + labels[2]}},
             std::nullopt};
   }
-  return {{{kGeneralSection, QStringLiteral("startup"), first},
-           {kGeneralSection, QStringLiteral("backsound"), second},
-           {kGeneralSection, QStringLiteral("playsounds"), TrueFalse(labels[2])},
-           {kGeneralSection, QStringLiteral("playbacksound"), TrueFalse(labels[3])},
-           {kGeneralSection, QStringLiteral("taskbarvisible"), TrueFalse(labels[4])}},
+  return {{{kGeneralSection, QLatin1String(general_keys::kStartupSound), first},
+           {kGeneralSection, QLatin1String(general_keys::kBackSound), second},
+           {kGeneralSection, QLatin1String(general_keys::kUserPlaySounds), TrueFalse(labels[2])},
+           {kGeneralSection, QLatin1String(general_keys::kPlayBackSound), TrueFalse(labels[3])},
+           {kGeneralSection, QLatin1String(general_keys::kTaskbarVisible), TrueFalse(labels[4])}},
           std::nullopt};
 }
 

@@ -16,6 +16,7 @@
 #include "ini/TextRules.h"
 #include "platform/PathResolver.h"
 #include "platform/RegularFile.h"
+#include "shell/StartupKeys.h"
 #include "skin/ElementRecord.h"
 #include "skin/GeneralKeys.h"
 #include "skin/Theme.h"
@@ -305,8 +306,8 @@ struct ThemeFolder {
 ThemeFolder FindThemeFolder(const QString& themes, const QString& name) {
   const QString index = ResolvePath(themes + u'/' + name + QStringLiteral(".ini"));
   if (const std::optional<IniDocument> ini = ReadIniFile(index)) {
-    if (const std::optional<QString> dir = ini->Value(kGeneral, QStringLiteral("dir"))) {
-      return {*dir, index, ini->KeyLine(kGeneral, QStringLiteral("dir")).value_or(0)};
+    if (const std::optional<QString> dir = ini->Value(kGeneral, QLatin1String(startup_keys::kThemeFolder))) {
+      return {*dir, index, ini->KeyLine(kGeneral, QLatin1String(startup_keys::kThemeFolder)).value_or(0)};
     }
   }
   return {name, themes, 0};
@@ -343,7 +344,8 @@ QString FormatFinding(const Finding& finding) {
 QString ChosenTheme(const QString& themesFolder) {
   const QString programDir = QFileInfo(QDir::cleanPath(themesFolder)).path();
   const std::optional<IniDocument> startup = ReadIniFile(ResolvePath(programDir + QStringLiteral("/startup.ini")));
-  const std::optional<QString> theme = startup ? startup->Value(kGeneral, QStringLiteral("theme")) : std::nullopt;
+  const std::optional<QString> theme =
+      startup ? startup->Value(kGeneral, QLatin1String(startup_keys::kTheme)) : std::nullopt;
   return theme ? ThemeNamed(*theme) : QStringLiteral("Default");
 }
 

@@ -11,6 +11,7 @@
 #include "platform/CommandLine.h"
 #include "platform/PathResolver.h"
 #include "platform/UserProgramDir.h"
+#include "shell/StartupKeys.h"
 #include "skin/Theme.h"
 
 namespace orvax::theme {
@@ -33,7 +34,9 @@ QString FolderOf(const QString& themes, const QString& theme) {
   QString dir;
   IniStore ini;
   const QString index = ResolvePath(QDir(themes).filePath(theme + QStringLiteral(".ini")));
-  if (ini.Read(index, QStringLiteral("GENERAL"), QStringLiteral("dir"), dir) == IniStore::Status::Ok) return dir;
+  if (ini.Read(index, QLatin1String(startup_keys::kSection), QLatin1String(startup_keys::kThemeFolder), dir) ==
+      IniStore::Status::Ok)
+    return dir;
   return theme;
 }
 

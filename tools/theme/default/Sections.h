@@ -1,6 +1,7 @@
 #pragma once
 // What the writers of the layout file's sections share: how buttons are drawn, named and written,
-// how texts are dressed, and the writers of the dialog and organizer sections.
+// how texts are dressed, how a design group's sets of keys and texts and a panel's look are read,
+// and the writers of the dialog and organizer sections.
 
 #include <QColor>
 #include <QImage>
@@ -8,6 +9,8 @@
 #include <QString>
 #include <vector>
 
+#include "DesignFile.h"
+#include "DialogPictures.h"
 #include "Layout.h"
 #include "Pictures.h"
 #include "ThemeFolder.h"
@@ -17,8 +20,8 @@
 namespace orvax::theme {
 
 struct ButtonLook {
-  const char* label;
-  const char* command;
+  QString label;
+  QString command;
   QColor colour;
 };
 
@@ -26,7 +29,7 @@ struct ButtonLook {
 QString PerScreenName(const QString& base, const Layout& layout, const QString& part = {});
 
 // The part of a button's picture names that comes from its label: "LOG OFF" gives "logoff".
-QString LabelPart(const char* label);
+QString LabelPart(const QString& label);
 
 // Rectangles whose size must stay that of a picture or a movie: the size scales as a whole and
 // never stretches, so that pictures drawn at one size fit every rectangle that shares it.
@@ -71,10 +74,51 @@ struct PlacedButton {
   QPoint at;
 };
 
-// Writes buttons that share one design size, and so one label font, their pictures named
-// `pictureName`_label.
+// A panel's design group's "accent", and its "chamfer" on this screen.
+QColor AccentOf(const DesignGroup& panel);
+int ChamferOf(const Layout& layout, const DesignGroup& panel);
+
+// The design rectangle `rect` widened by the group's "well rim".
+QRect Rimmed(const DesignGroup& panel, const QRect& rect);
+
+// The look of a panel from its design group: the program area's size, its chamfer, accent and
+// "title", and a well around each of its rectangles named in `wells`.
+DialogLook PanelLook(const Layout& layout, const DesignGroup& panel, const QStringList& wells);
+
+// Buttons that share one design size, and so one label font.
+struct ButtonSet {
+  QSize size;
+  std::vector<PlacedButton> buttons;
+};
+
+// The buttons of a design group: "size" is their width,height; every other key is a button of
+// that key, "left, top, LABEL, COMMAND" and its colour's name when it is not `accent`.
+ButtonSet ButtonSetOf(const DesignGroup& group, const QColor& accent);
+
+// Writes the set's buttons, their pictures named `pictureName`_label.
 void WriteButtonSet(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds,
-                    const QSize& designSize, const std::vector<PlacedButton>& buttons, const QString& pictureName);
+                    const ButtonSet& set, const QString& pictureName);
+
+// The texts of a design group: "points" is their size, and "rim", when the group has one, that of
+// the well around each text on the well background; every other key is a text of that key,
+// "left, top, width, height, background" and its caption when it has one.
+struct PlacedText {
+  QString key;
+  QRect box;
+  QColor background;
+  QString caption;
+};
+struct TextSet {
+  int points;
+  int rim;  // none without wells
+  std::vector<PlacedText> texts;
+};
+TextSet TextSetOf(const DesignGroup& group);
+
+// Adds the wells of the set's texts, on this screen.
+void AddWells(std::vector<QRect>& wells, const Layout& layout, const TextSet& set);
+
+void WriteTexts(ThemeWriter& ini, const Layout& layout, const TextSet& set);
 
 // The sections of the requester, input box, wave box, shutdown, explorer drag, browser favorite
 // and about dialogs.

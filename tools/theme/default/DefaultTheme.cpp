@@ -19,58 +19,67 @@ namespace orvax::theme {
 namespace {
 
 const QString kThemeName = QStringLiteral("Default");
-constexpr int kSlidePauseMilliseconds = 15;
-
-const ButtonLook kDesktopButtons[kDesktopButtonCount] = {
-    {"ORGANIZER", "PADDSHOW", kSky},          {"EXPLORER", "EXPLORERSHOW", kSky},
-    {"BROWSER", "BROWSERSHOW", kSky},         {"DATABASE", "DATABASESHOW", kSky},
-    {"ENGINEERING", "ENGINEERINGSHOW", kSky}, {"SECURITY", "SECURITYSHOW", kSky},
-    {"SHUT DOWN", "SHUTDOWNSHOW", kSky},      {"ABOUT", "ABOUTSHOW", kSky},
-    {"EXIT", "ACTIONEXIT", kCoral},
-};
-
 const QString kDesktop = QStringLiteral("desktop");
 
-void WriteGeneral(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
+// The value of `key`, read from the design under the name the shell reads it by.
+void CopyKey(ThemeWriter& ini, const DesignGroup& design, const char* key) {
+  ini.AddKey(QLatin1String(key), design.Text(QLatin1String(key)));
+}
+
+void WriteGeneral(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds,
+                  const DesignGroup& design) {
   ini.AddSection(QLatin1String(general_keys::kSection));
-  ini.AddKey(QLatin1String(general_keys::kTitle), QStringLiteral("ORVAX Terminal"));
+  CopyKey(ini, design, general_keys::kTitle);
   ini.AddKey(QLatin1String(general_keys::kBackground),
              folder.SavePicture(PerScreenName(kDesktop, layout), DesktopBackground(layout)));
-  ini.AddKey(QLatin1String(general_keys::kPlaySounds), QStringLiteral("true"));
-  ini.AddKey(QLatin1String(general_keys::kPlayBackSound), QStringLiteral("TRUE"));
+  CopyKey(ini, design, general_keys::kPlaySounds);
+  CopyKey(ini, design, general_keys::kPlayBackSound);
   ini.AddKey(QLatin1String(general_keys::kBackSound), sounds.background);
   ini.AddKey(QLatin1String(general_keys::kStartupSound), sounds.startup);
-  ini.AddKey(QLatin1String(general_keys::kPlayAnimations), QStringLiteral("true"));
-  ini.AddKey(QLatin1String(general_keys::kTimeAnimations), QString::number(kSlidePauseMilliseconds));
+  CopyKey(ini, design, general_keys::kPlayAnimations);
+  CopyKey(ini, design, general_keys::kTimeAnimations);
   ini.AddKey(QLatin1String(general_keys::kProgram), ElementLine(layout.ProgramArea()));
-  // The keyboard's focus outline glows in the desktop's accent.
-  ini.AddKey(QLatin1String(general_keys::kFocusColour), ColourText(Lit(kSky)));
+  ini.AddKey(QLatin1String(general_keys::kFocusColour), ColourText(Lit(design.Colour(QStringLiteral("accent")))));
 }
 
-ButtonStyle DesktopButtonStyle(const Layout& layout) {
-  QStringList labels;
-  for (const ButtonLook& look : kDesktopButtons) labels << QString::fromLatin1(look.label);
-  return ButtonStyleFor(layout.DesktopButton(0).size(), labels);
+// The column of buttons: "LABEL, COMMAND" and a colour when it is not the accent, in the places
+// the layout gives them.
+std::vector<ButtonLook> DesktopButtons(const DesignGroup& design, const QColor& accent) {
+  std::vector<ButtonLook> looks;
+  for (const DesignEntry& entry : design.Entries()) {
+    const QStringList fields = design.Fields(entry.key);
+    if (fields.size() < 2 || fields.size() > 3) design.Fail(entry.key, QStringLiteral("needs label and command"));
+    looks.push_back({fields[0], fields[1], fields.size() == 3 ? ColourField(design, entry.key, fields[2]) : accent});
+  }
+  if (looks.size() != kDesktopButtonCount)
+    design.Fail(QStringLiteral("*"), QStringLiteral("needs %1 buttons").arg(kDesktopButtonCount));
+  return looks;
 }
 
-QString DesktopButtonLine(const ThemeFolder& folder, const Layout& layout, const ButtonStyle& style, int index,
-                          const ThemeSounds& sounds) {
-  const ButtonLook& look = kDesktopButtons[index];
-  return ButtonLine(folder, PerScreenName(kDesktop, layout, LabelPart(look.label)), layout.DesktopButton(index), look,
-                    style, sounds);
-}
-
-void WriteDesktop(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds) {
+void WriteDesktop(ThemeWriter& ini, const ThemeFolder& folder, const Layout& layout, const ThemeSounds& sounds,
+                  const DesignFile& design) {
   ini.AddSection(QLatin1String(general_keys::kDesktopSection));
   const QRect movie = layout.DesktopMovie();
   const QString scanner = PerScreenName(QStringLiteral("scanner"), layout);
   ini.AddKey(QLatin1String(general_keys::kDesktopMovie),
              ElementLine(movie, {folder.SaveMovie(scanner, ScannerMovie(movie.size()))}));
+  const DesignGroup readout = design.Group(QStringLiteral("readout"));
   ini.AddKey(QLatin1String(general_keys::kScreenSize),
-             TextLine(layout.Desktop(), kScreenReadoutDesign, 11, kConsoleBlack));
-  const ButtonStyle style = DesktopButtonStyle(layout);
-  for (int i = 0; i < kDesktopButtonCount; ++i)
-    ini.AddKey(QStringLiteral("button%1").arg(i + 1), DesktopButtonLine(folder, layout, style, i, sounds));
+             TextLine(layout.Desktop(), kScreenReadoutDesign, readout.Number(QStringLiteral("points")),
+                      readout.Colour(QStringLiteral("background"))));
+  const std::vector<ButtonLook> looks =
+      DesktopButtons(design.Group(QStringLiteral("buttons")),
+                     design.Group(QStringLiteral("general")).Colour(QStringLiteral("accent")));
+  QStringList labels;
+  for (const ButtonLook& look : looks) labels << look.label;
+  // All buttons share one size, and so one label font.
+  const ButtonStyle style = ButtonStyleFor(layout.DesktopButton(0).size(), labels);
+  for (int i = 0; i < kDesktopButtonCount; ++i) {
+    const ButtonLook& look = looks[size_t(i)];
+    ini.AddKey(QLatin1String(general_keys::kButton) + QString::number(i + 1),
+               ButtonLine(folder, PerScreenName(kDesktop, layout, LabelPart(look.label)), layout.DesktopButton(i), look,
+                          style, sounds));
+  }
 }
 
 void WriteLayoutFile(const QString& themesDir, const ThemeFolder& folder, Screen screen, const ThemeSounds& sounds) {
@@ -78,9 +87,11 @@ void WriteLayoutFile(const QString& themesDir, const ThemeFolder& folder, Screen
   ThemeWriter ini;
   ini.AddComment(
       QStringLiteral("ORVAX Terminal, Default theme for %1x%2 screens.").arg(screen.width).arg(screen.height));
-  ini.AddComment(QStringLiteral("Drawn by orvax-theme at build time: change tools/theme, not this file."));
-  WriteGeneral(ini, folder, layout, sounds);
-  WriteDesktop(ini, folder, layout, sounds);
+  ini.AddComment(
+      QStringLiteral("Drawn by orvax-theme-draw at build time: change tools/theme/default/design, not this file."));
+  const DesignFile desktop = DesignFile::Load(kDesktop);
+  WriteGeneral(ini, folder, layout, sounds, desktop.Group(QStringLiteral("general")));
+  WriteDesktop(ini, folder, layout, sounds, desktop);
   WriteOrganizerSections(ini, folder, layout, sounds);
   WriteDatabaseSection(ini, folder, layout, sounds);
   WriteExplorerSection(ini, folder, layout, sounds);
