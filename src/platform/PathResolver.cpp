@@ -1,5 +1,6 @@
 #include "platform/PathResolver.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -7,7 +8,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <algorithm>
 #include <ctime>
+#include <string_view>
 
 namespace orvax {
 namespace {
@@ -23,6 +26,21 @@ struct Listing {
 
 bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
+// Every entry of a folder but "." and "..", in name order. Names only: no entry is looked at, as
+// a listing through QDir would.
+QStringList NamesIn(const QByteArray& dir) {
+  QStringList names;
+  DIR* folder = ::opendir(dir.constData());
+  if (folder == nullptr) return names;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string_view name(entry->d_name);
+    if (name != "." && name != "..") names << QFile::decodeName(entry->d_name);
+  }
+  ::closedir(folder);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // A theme's folder holds a thousand files, and every picture asked for as .bmp where the theme
 // has .png is searched for in it: the listing is kept while the folder is unchanged. An entry
 // made or removed changes the folder's modification time; a folder changed within the last
@@ -31,7 +49,7 @@ bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_se
 QStringList Entries(const QString& dir) {
   static QMutex guard;
   static QHash<QString, Listing> listings;
-  constexpr time_t kSettledSeconds = 2;
+  constexpr time_t kSettledSeconds = 3;
   constexpr qsizetype kFoldersKept = 16;  // a theme's few; a walk through many folders keeps no more
   struct stat status = {};
   const QByteArray native = QFile::encodeName(dir);
@@ -43,8 +61,7 @@ QStringList Entries(const QString& dir) {
         SameTime(found->modified, status.st_mtim) && SameTime(found->changed, status.st_ctim))
       return found->entries;
   }
-  QStringList entries =
-      QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  QStringList entries = NamesIn(native);
   if (known && status.st_mtim.tv_sec + kSettledSeconds < std::time(nullptr)) {
     if (listings.size() >= kFoldersKept) listings.clear();
     listings.insert(dir, Listing{status.st_dev, status.st_ino, status.st_mtim, status.st_ctim, entries});
