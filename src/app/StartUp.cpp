@@ -20,6 +20,7 @@
 #include "skin/GeneralKeys.h"
 #include "skin/Sounds.h"
 #include "skin/Theme.h"
+#include "widgets/PictureCache.h"
 #include "widgets/StockDialogs.h"
 
 namespace orvax {
@@ -232,13 +233,16 @@ bool StartUp(Shell& shell, MainWindow& form, const QString& commandLine) {
         MessageIcon::Critical);
     return false;  // before the event loop runs, ending is returning
   }
-  form.background->setGeometry(0, 0, form.width(), form.height());
-  form.background->LoadPicture(ThemePicture(shell, *background));
+  // The background is decoded on a worker while the desktop's keys are decoded beside it.
+  const QString backgroundFile = ThemePicture(shell, *background);
+  const PicturesAhead backgroundAhead({backgroundFile});
 
   const std::optional<QString> playSounds = UserOrThemeValue(shell, QLatin1String(general_keys::kPlaySounds));
   shell.PlaySounds = playSounds ? TextToBoolean(*playSounds).value_or(true) : true;
   ReadAnimationSettings(shell);
   ShowDesktop(shell, form, screen.pixels);
+  form.background->setGeometry(0, 0, form.width(), form.height());
+  form.background->LoadPicture(backgroundFile);
   const std::optional<ElementRecord> program = ThemeElement(shell, kGeneral, QLatin1String(general_keys::kProgram));
   form.Area().Park(program ? program->Rect() : QRect());
   CreateDataFolders(shell);

@@ -1,16 +1,79 @@
 #include "platform/PathResolver.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <algorithm>
+#include <ctime>
+#include <string_view>
 
 namespace orvax {
 namespace {
 
+// A folder's entries in name order, as listed when the folder had this identity and these times.
+struct Listing {
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified = {};
+  timespec changed = {};
+  QStringList entries;
+};
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// Every entry of a folder but "." and "..", in name order. Names only: no entry is looked at, as
+// a listing through QDir would.
+QStringList NamesIn(const QByteArray& dir) {
+  QStringList names;
+  DIR* folder = ::opendir(dir.constData());
+  if (folder == nullptr) return names;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string_view name(entry->d_name);
+    if (name != "." && name != "..") names << QFile::decodeName(entry->d_name);
+  }
+  ::closedir(folder);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A theme's folder holds a thousand files, and every picture asked for as .bmp where the theme
+// has .png is searched for in it: the listing is kept while the folder is unchanged. An entry
+// made or removed changes the folder's modification time; a folder changed within the last
+// seconds is listed afresh each time, as a file system with coarse times might not tell two
+// changes in one tick apart.
+QStringList Entries(const QString& dir) {
+  static QMutex guard;
+  static QHash<QString, Listing> listings;
+  constexpr time_t kSettledSeconds = 3;
+  constexpr qsizetype kFoldersKept = 16;  // a theme's few; a walk through many folders keeps no more
+  struct stat status = {};
+  const QByteArray native = QFile::encodeName(dir);
+  const bool known = ::stat(native.constData(), &status) == 0;
+  const QMutexLocker lock(&guard);
+  if (known) {
+    const auto found = listings.constFind(dir);
+    if (found != listings.cend() && found->device == status.st_dev && found->inode == status.st_ino &&
+        SameTime(found->modified, status.st_mtim) && SameTime(found->changed, status.st_ctim))
+      return found->entries;
+  }
+  QStringList entries = NamesIn(native);
+  if (known && status.st_mtim.tv_sec + kSettledSeconds < std::time(nullptr)) {
+    if (listings.size() >= kFoldersKept) listings.clear();
+    listings.insert(dir, Listing{status.st_dev, status.st_ino, status.st_mtim, status.st_ctim, entries});
+  } else {
+    listings.remove(dir);
+  }
+  return entries;
+}
+
 // The entry of `dir` that matches `name` without regard to case, or an empty text.
 QString FindEntry(const QString& dir, const QString& name) {
-  const QStringList entries =
-      QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-  for (const QString& entry : entries) {
+  for (const QString& entry : Entries(dir)) {
     if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
   }
   return {};

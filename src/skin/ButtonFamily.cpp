@@ -5,6 +5,7 @@
 #include "skin/Hover.h"
 #include "skin/Sounds.h"
 #include "skin/Theme.h"
+#include "widgets/PictureCache.h"
 
 namespace orvax {
 namespace {
@@ -43,11 +44,23 @@ void ButtonFamily::HideFreeSlots() {
   for (size_t slot = records_.size(); slot < controls_.size(); ++slot) controls_[slot]->hide();
 }
 
+QStringList ButtonFamily::NormalPictures(const std::vector<ElementRecord>& records) const {
+  QStringList files;
+  for (size_t slot = 0; slot < records.size() && slot < controls_.size(); ++slot)
+    files << ThemePicture(shell_, records[slot][ButtonField::NormalPicture]);
+  return files;
+}
+
 void ButtonFamily::Load(const QString& section, const QString& kind, int maxNumber) {
   Clear(section);
+  std::vector<ElementRecord> records;
+  std::vector<std::optional<QString>> captions;
   LoadButtons(shell_, section, kind, maxNumber, table_, [&](int, int number, const ElementRecord& record) {
-    Place(record, ButtonCaption(shell_, section, kind, number));
+    records.push_back(record);
+    captions.push_back(ButtonCaption(shell_, section, kind, number));
   });
+  const PicturesAhead ahead(NormalPictures(records));
+  for (size_t i = 0; i < records.size(); ++i) Place(records[i], captions[i]);
   HideFreeSlots();
   GiveAccelerators();
   emit loaded();
@@ -75,13 +88,16 @@ void ButtonFamily::LoadSingle(const QString& section, const ElementRecord& recor
 void ButtonFamily::LoadEntries(const QString& section, const std::vector<std::pair<ElementRecord, QString>>& entries) {
   Clear(section);
   table_.count = 0;
+  std::vector<ElementRecord> records;
   for (const auto& [record, secFlag] : entries) {
     if (table_.count >= table_.Capacity()) break;
     table_.Descriptor[static_cast<size_t>(table_.count)] = JoinElement(record);
     table_.SecFlag[static_cast<size_t>(table_.count)] = secFlag;
     ++table_.count;
-    Place(record, std::nullopt);
+    records.push_back(record);
   }
+  const PicturesAhead ahead(NormalPictures(records));
+  for (const ElementRecord& record : records) Place(record, std::nullopt);
   HideFreeSlots();
   for (PictureBox* button : controls_) button->SetAccelerator(QKeySequence());
   emit loaded();

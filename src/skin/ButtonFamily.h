@@ -82,6 +82,8 @@ class ButtonFamily : public QObject {
   // Shows the next free slot at the record's rectangle with its normal picture, called by its
   // caption when the theme gives one.
   void Place(const ElementRecord& record, const std::optional<QString>& caption);
+  // The normal pictures of those of `records` that will have a slot, to be decoded together.
+  QStringList NormalPictures(const std::vector<ElementRecord>& records) const;
   void GiveAccelerators();
   void HideFreeSlots();
   template <typename Visit>

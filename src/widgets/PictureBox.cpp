@@ -4,15 +4,12 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QBuffer>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
@@ -21,6 +18,7 @@
 #include <utility>
 
 #include "platform/RegularFile.h"
+#include "widgets/PictureCache.h"
 
 namespace orvax {
 
@@ -28,21 +26,6 @@ namespace {
 
 // A control fresh from the form is neither lit (white) nor normal (black).
 const QColor kDesignedColour(0xC0, 0xC0, 0xC0);
-
-// The same picture is shown again and again (every hover swaps two): decode it once for as long
-// as the file is unchanged.
-QPixmap CachedPicture(const QString& file) {
-  const QFileInfo info(file);
-  if (!info.isFile()) return QPixmap();
-  const QString key =
-      file + u'|' + QString::number(info.size()) + u'|' + QString::number(info.lastModified().toMSecsSinceEpoch());
-  QPixmap picture;
-  if (!QPixmapCache::find(key, &picture)) {
-    picture = ReadPicture(file);
-    if (!picture.isNull()) QPixmapCache::insert(key, picture);
-  }
-  return picture;
-}
 
 // A picture that takes the focus is a button to a screen reader too, and its press action clicks it.
 // The click comes after the reply: a press that opens a modal dialog would otherwise hold the screen
@@ -83,13 +66,6 @@ QAccessibleInterface* PictureButtonAccessFor(const QString& className, QObject* 
 }
 
 }  // namespace
-
-QPixmap ReadPicture(const QString& file) {
-  const FileContents contents = ReadRegularFile(file, read_limits::kPicture);
-  QPixmap picture;
-  if (contents.Read()) picture.loadFromData(contents.bytes);
-  return picture;
-}
 
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent), backColor_(kDesignedColour) {
   static const bool accessible = (QAccessible::installFactory(&PictureButtonAccessFor), true);

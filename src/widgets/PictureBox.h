@@ -13,9 +13,6 @@ class QShortcut;
 
 namespace orvax {
 
-// The picture in a regular file within the picture read limit; a null pixmap otherwise.
-QPixmap ReadPicture(const QString& file);
-
 // Shows a picture at its own size from the top-left corner, on its background colour. Buttons
 // keep their lit or normal state in that colour. A box that takes the focus is a button: it shows
 // the focus as an outline, and Enter or Space clicks it as the mouse does.

@@ -1,6 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
+#include <ctime>
+#include <functional>
 
 #include "platform/PathResolver.h"
 #include "support/TempDir.h"
@@ -33,6 +38,35 @@ TEST_F(PathResolverTest, ExactMatchWinsThenFirstInNameOrder) {
   EXPECT_EQ(ResolvePath(dir.Path("Themes/Default/back.bmp")), dir.Path("Themes/Default/back.bmp"));
   // "BACK.bmp" < "Back.BMP" < "back.bmp" in name order.
   EXPECT_EQ(ResolvePath(dir.Path("Themes/Default/bAcK.bmp")), dir.Path("Themes/Default/BACK.bmp"));
+}
+
+// A folder untouched for an hour, as a theme's is: its listing may be kept between calls.
+void AgeFolder(const QString& path) {
+  const timespec anHourAgo = {std::time(nullptr) - 3600, 0};
+  const timespec times[2] = {anHourAgo, anHourAgo};
+  ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+// What a kept listing found must never hide a later change of the folder's names.
+TEST_F(PathResolverTest, ASettledFolderSeenOnceStillShowsItsLaterChanges) {
+  const QString folder = dir.Path("Themes/Default");
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"a file added", [&] { dir.Write("Themes/Default/Glow.bmp", "x"); }, "Glow.bmp"},
+      {"a file renamed", [&] { QFile::rename(folder + "/Glow.bmp", folder + "/GLOW.bmp"); }, "GLOW.bmp"},
+      {"a file removed", [&] { QFile::remove(folder + "/GLOW.bmp"); }, "glow.bmp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    AgeFolder(folder);
+    ResolvePath(folder + "/glow.bmp");  // lists the folder as it was
+    c.make();
+    EXPECT_EQ(ResolvePath(folder + "/glow.bmp"), folder + "/" + c.found);
+  }
 }
 
 TEST_F(PathResolverTest, CreatingAFolderThatExistsInAnotherCaseDoesNothing) {

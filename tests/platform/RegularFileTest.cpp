@@ -24,6 +24,7 @@
 #include "support/TempDir.h"
 #include "widgets/AviMovie.h"
 #include "widgets/PictureBox.h"
+#include "widgets/PictureCache.h"
 
 namespace orvax {
 namespace {

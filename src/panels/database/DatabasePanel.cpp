@@ -11,6 +11,7 @@
 #include "skin/Sounds.h"
 #include "skin/Theme.h"
 #include "widgets/PictureBox.h"
+#include "widgets/PictureCache.h"
 
 namespace orvax {
 namespace {

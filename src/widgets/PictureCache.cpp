@@ -1,0 +1,103 @@
+#include "widgets/PictureCache.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QPixmapCache>
+#include <QThreadPool>
+#include <atomic>
+#include <future>
+#include <optional>
+
+#include "platform/RegularFile.h"
+
+namespace orvax {
+
+// One picture's decode: whoever takes it first, a worker or the thread that needs the picture,
+// makes it; the other finds it done (or, for a worker, nothing to do).
+struct PicturesAhead::Decode {
+  explicit Decode(QString path) : file(std::move(path)) {}
+
+  // True for the one caller that is to decode the picture.
+  bool Take() { return !taken.test_and_set(); }
+
+  const QString file;
+  std::atomic_flag taken;
+  std::promise<QImage> promise;
+  std::shared_future<QImage> image = promise.get_future().share();
+};
+
+namespace {
+
+// Decoding touches only the file and the image made, so it runs on any thread.
+QImage DecodePicture(const QString& file) {
+  const FileContents contents = ReadRegularFile(file, read_limits::kPicture);
+  QImage image;
+  if (contents.Read()) image.loadFromData(contents.bytes);
+  return image;
+}
+
+// A picture is known by its file and that file's size and modification time: a file written
+// anew is decoded anew. None for what is not a file.
+std::optional<QString> PictureKey(const QString& file) {
+  const QFileInfo info(file);
+  if (!info.isFile()) return std::nullopt;
+  return file + u'|' + QString::number(info.size()) + u'|' + QString::number(info.lastModified().toMSecsSinceEpoch());
+}
+
+// The decodes of the living PicturesAhead by picture key. Pixmaps are made on the GUI thread
+// only, so this is only ever reached from there.
+QHash<QString, std::shared_ptr<PicturesAhead::Decode>>& DecodesAhead() {
+  static QHash<QString, std::shared_ptr<PicturesAhead::Decode>> decodes;
+  return decodes;
+}
+
+// The picture of a decode that was asked for ahead: made here unless a worker has begun it.
+QImage TakeImage(PicturesAhead::Decode& decode) {
+  if (decode.Take()) return DecodePicture(decode.file);
+  return decode.image.get();
+}
+
+}  // namespace
+
+QPixmap ReadPicture(const QString& file) { return QPixmap::fromImage(DecodePicture(file)); }
+
+// The same picture is shown again and again (every hover swaps two): decode it once for as long
+// as the file is unchanged.
+QPixmap CachedPicture(const QString& file) {
+  const std::optional<QString> key = PictureKey(file);
+  if (!key) return QPixmap();
+  QPixmap picture;
+  if (QPixmapCache::find(*key, &picture)) return picture;
+  if (const std::shared_ptr<PicturesAhead::Decode> ahead = DecodesAhead().take(*key)) {
+    picture = QPixmap::fromImage(TakeImage(*ahead));
+  } else {
+    picture = ReadPicture(file);
+  }
+  if (!picture.isNull()) QPixmapCache::insert(*key, picture);
+  return picture;
+}
+
+PicturesAhead::PicturesAhead(const QStringList& files) {
+  for (const QString& file : files) {
+    const std::optional<QString> key = PictureKey(file);
+    QPixmap decoded;
+    if (!key || DecodesAhead().contains(*key) || QPixmapCache::find(*key, &decoded)) continue;
+    auto decode = std::make_shared<Decode>(file);
+    DecodesAhead().insert(*key, decode);
+    decodes_.emplace_back(*key, decode);
+    QThreadPool::globalInstance()->start([decode] {
+      if (decode->Take()) decode->promise.set_value(DecodePicture(decode->file));
+    });
+  }
+}
+
+PicturesAhead::~PicturesAhead() {
+  for (const auto& [key, decode] : decodes_) {
+    decode->Take();  // a worker that has not begun it now leaves it alone
+    if (DecodesAhead().value(key) == decode) DecodesAhead().remove(key);
+  }
+}
+
+}  // namespace orvax

@@ -1,0 +1,41 @@
+#pragma once
+// Reading the pictures of a theme once: decoded pictures are kept while their file stays the same,
+// and a set of pictures about to be shown together can be decoded side by side on worker threads.
+
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace orvax {
+
+// The picture in a regular file within the picture read limit; a null pixmap otherwise.
+QPixmap ReadPicture(const QString& file);
+
+// ReadPicture, decoded once for as long as the file keeps its size and modification time. A
+// picture that a live PicturesAhead is decoding is taken from it (waited for, or decoded here
+// when no worker has started on it yet), so what comes out never depends on the workers' timing.
+QPixmap CachedPicture(const QString& file);
+
+// Decodes pictures on the application's thread pool from its construction, for the
+// CachedPicture calls made while it lives: a screen's pictures are then decoded in parallel
+// instead of one after another. Only the decoding is moved (a pixmap is still made on the
+// calling thread); files that cannot be read give what ReadPicture gives. A file changed after
+// its decode started is read afresh. What was not asked for by the destruction is dropped,
+// and a decode no worker has started by then is not made.
+class PicturesAhead {
+ public:
+  explicit PicturesAhead(const QStringList& files);
+  ~PicturesAhead();
+  PicturesAhead(const PicturesAhead&) = delete;
+  PicturesAhead& operator=(const PicturesAhead&) = delete;
+
+  struct Decode;
+
+ private:
+  std::vector<std::pair<QString, std::shared_ptr<Decode>>> decodes_;  // by picture key
+};
+
+}  // namespace orvax
