@@ -140,14 +140,21 @@ differing() {
     count=$(compare -metric AE -fuzz 2% "$a" "$b" null: 2>&1 >/dev/null | cut -d' ' -f1)
   fi
   rm -f "$a" "$b"
-  echo "${count:-$(identify -format '%[fx:w*h]' "$1" 2>/dev/null || echo 1000000)}"
+  # ImageMagick writes a million or more as 1.04909e+06, which the shell's arithmetic cannot read.
+  if [[ "$count" =~ ^[0-9.e+]+$ ]]; then printf '%.0f\n' "$count"; else pixels_of "$1"; fi
+}
+# How many pixels a picture has; a million when it cannot be read.
+pixels_of() {
+  local w h
+  read -r w h < <(identify -format '%w %h' "$1" 2>/dev/null)
+  echo $(( ${w:-1000} * ${h:-1000} ))
 }
 # At most one pixel in two thousand may differ (the edges of the fonts, should two ways of drawing
 # round apart). $3 names the picture for the log and the failure.
 expect_same() {
   local count; count=$(differing "$1" "$2")
   echo "$3: $count pixels differ"
-  [ "${count%.*}" -le "$(($(identify -format '%[fx:w*h]' "$1") / 2000))" ] 2>/dev/null ||
+  [ "$count" -le "$(( $(pixels_of "$1") / 2000 ))" ] ||
     fail "$3: $count pixels differ"
 }
 
