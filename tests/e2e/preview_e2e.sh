@@ -53,13 +53,15 @@ IFS=, read -r px py pw ph _ <<<"$(value GENERAL program)"
 same_region "$out/preview-organizer.png" "$out/preview-1024x768.png" "${pw}x${ph}+${px}+${py}" &&
   fail "the organizer preview shows the bare desktop in the program area"
 
-# Another theme of the folder, by its name: the Default theme's files renamed draw the same picture.
+# Another theme of the folder, by its name: the Default theme's files renamed draw the same picture,
+# its movies masked as above: the scanner's frame depends on how long the drawing took.
 night=$(mktemp -d)
 cp -r "$theme_root/Themes/Default" "$night/"
 for width in "" 800 1024 1152; do cp "$theme_root/Themes/Default$width.ini" "$night/Night$width.ini"; done
+default_movies 1024 768
 "$theme_tool" preview "$night" --theme night --screen 1024x768 -o "$out/preview-night.png" \
   2>>"$out/preview.log" &&
-  compare -metric AE "$out/preview-night.png" "$out/preview-1024x768.png" null: 2>/dev/null ||
+  [ "$(differing "$out/preview-night.png" "$out/preview-1024x768.png")" -eq 0 ] ||
   fail "--theme night did not draw the renamed theme"
 rm -rf "$night"
 
