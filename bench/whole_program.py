@@ -5,7 +5,9 @@ Qt's GUI module alone (no widgets, no fonts); orvax-bare-desktop, the same pictu
 reported beside it. Start-up is exec to the first painted frame (the programs print it when
 ORVAX_REPORT_FIRST_FRAME is set); idle is CPU time and wake-ups over a quiet interval with the
 pointer still, the bare programs playing the scanner animation the desktop plays; the browser's
-rows are the idle shell while it shows a still page and after it was shown and closed. Shell and
+rows are the idle shell while it shows a still page and after it was shown and closed, and the time
+from the click that shows the browser to its blank page on screen (the engine started for the first
+time in that shell, its libraries in the page cache from the runs before). Shell and
 yardsticks alternate, and the medians are compared. Resident memory is read at the end of each
 idle interval.
 
@@ -13,6 +15,7 @@ Usage: whole_program.py BUILD_DIR [--pairs N] [--idle-seconds S]
 """
 import argparse
 import os
+import re
 import shutil
 import signal
 import statistics
@@ -100,6 +103,22 @@ class Program:
             self.process.wait()
 
 
+def screen_pixel(env, x, y):
+    grab = subprocess.run(["import", "-window", "root", "-crop", "1x1+%d+%d" % (x, y), "-depth", "8", "txt:-"],
+                          env=env, capture_output=True, text=True, check=False)
+    match = re.search(r"#[0-9A-Fa-f]{6}", grab.stdout)
+    return match.group(0).upper() if match else None
+
+
+def seconds_until_pixel(env, x, y, colour, limit):
+    """Seconds until the screen's pixel at (x, y) shows colour, polled as fast as a grab allows."""
+    started = time.monotonic()
+    while time.monotonic() - started < limit:
+        if screen_pixel(env, x, y) == colour:
+            return time.monotonic() - started
+    raise RuntimeError("the pixel at %d,%d did not turn %s in %d s" % (x, y, colour, limit))
+
+
 def xdotool(env, *arguments):
     subprocess.run(["xdotool", *arguments], env=env, check=False)
 
@@ -129,6 +148,10 @@ class Layout:
                 left, top, width, height = self.rect(section, key)
                 return str(origin[0] + left + width // 2), str(origin[1] + top + height // 2)
         raise KeyError(word)
+
+    def centre(self, section, key, origin=(0, 0)):
+        left, top, width, height = self.rect(section, key)
+        return origin[0] + left + width // 2, origin[1] + top + height // 2
 
     def program_origin(self):
         left, top = (int(field) for field in self.sections["GENERAL"]["program"].split(",")[:2])
@@ -183,16 +206,19 @@ def main():
             return figures
 
         def browser_idles():
-            """Idle while the browser shows a blank page, then after it was closed."""
+            """Seconds to the first show of the browser's blank page; idle while it shows, then after
+            it was closed."""
             program = Program([shell, desktop], env)
+            page = layout.centre("BROWSER", "webbrowser", layout.program_origin())
             click(layout.button_centre("DESKTOP", "BROWSERSHOW"))
-            time.sleep(6)  # the engine's first start
+            first_show = seconds_until_pixel(env, *page, "#FFFFFF", 30)
+            time.sleep(3)
             shown = program.idle(args.idle_seconds)
             click(layout.button_centre("BROWSER", "BROWSEREXIT", layout.program_origin()))
             time.sleep(3)
             closed = program.idle(args.idle_seconds)
             program.end()
-            return shown, closed
+            return first_show, shown, closed
 
         for folder in (desktop, quiet, agenda):
             startup([shell, folder])  # the first run writes startup.ini; measure the later ones
@@ -205,6 +231,7 @@ def main():
             runs["quiet"].append(startup([shell, quiet]))
             runs["agenda"].append(startup([shell, agenda]))
         idles = {key: [] for key in IDLE_ROWS}
+        browser_shows = []
         for _ in range(max(1, args.pairs // 3)):
             idles["window"].append(idle(window_still + animation))
             idles["bare"].append(idle(bare_still + animation))
@@ -212,7 +239,8 @@ def main():
             idles["quiet"].append(idle([shell, quiet]))
             idles["organizer"].append(idle([shell, desktop], organizer=True))
             idles["agenda"].append(idle([shell, agenda]))
-            shown, closed = browser_idles()
+            first_show, shown, closed = browser_idles()
+            browser_shows.append(first_show)
             idles["browser"].append(shown)
             idles["browsed"].append(closed)
     finally:
@@ -233,6 +261,8 @@ def main():
     for key, label in IDLE_ROWS.items():
         cpu, wakeups, resident = (statistics.median(figure[i] for figure in idles[key]) for i in range(3))
         print("  %-44s %6.2f %%  %6.0f/s  %6.1f MB" % (label, cpu, wakeups, resident))
+    print("first show of the browser, click to its blank page on screen: median %.2f s, slowest %.2f s of %d" %
+          (statistics.median(browser_shows), max(browser_shows), len(browser_shows)))
     return 0
 
 
