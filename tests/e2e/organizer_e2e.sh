@@ -15,9 +15,9 @@ layout="$dir/Themes/Default1024.ini"
 start_display 1024x768
 
 # The shell's wall clock runs in a time zone of its own, whole seconds ahead of UTC, chosen so that
-# the shell starts at second 36 of its minute: the appointment is then made late in a minute and its
+# the shell starts at second 40 of its minute: the appointment is then made late in a minute and its
 # alarm follows within seconds, instead of up to a minute later.
-ahead=$(((36 - 10#$(date -u +%S) + 60) % 60))
+ahead=$(((40 - 10#$(date -u +%S) + 60) % 60))
 zone="ORV-0:00:$ahead"
 shell_clock() { TZ="$zone" date +"$1"; }
 TZ="$zone" "$shell_bin" "$dir" >"$out/organizer-shell.log" 2>&1 &
@@ -35,7 +35,8 @@ import -window root "$out/organizer-agenda.png"
 
 # The appointment is made and saved within one minute of the shell's clock, with time to spare for a
 # slow build: NEW takes the present minute, one step up makes it the next.
-until [ $((10#$(shell_clock %S))) -le 45 ]; do sleep 0.5; done
+until [ $((10#$(shell_clock %S))) -le 50 ]; do sleep 0.5; done
+echo "the appointment is made at second $(shell_clock %S) of the shell's minute"
 click $(centre PADDAGENDA "$(button_of PADDAGENDA PADDAGENDANEW)" "$ax" "$ay")
 click $(centre PADDAGENDA "$(button_of PADDAGENDA PADDAGENDABEGINMINUP)" "$ax" "$ay")
 click $(centre PADDAGENDA priority3 "$ax" "$ay")
@@ -45,6 +46,7 @@ click $(centre PADDAGENDA "$(button_of PADDAGENDA PADDAGENDASAVE)" "$ax" "$ay")
 saved() { grep -q '^1=' "$dir/padd.ini" 2>/dev/null; }
 wait_until 30 saved || fail "padd.ini holds no appointment"
 saved_at=$(shell_clock %Y%m%d%H%M)
+echo "and saved by second $(shell_clock %S)"
 import -window root "$out/organizer-saved.png"
 begins=$("$ini_tool" decode "$("$ini_tool" get "$dir/padd.ini" AGENDA 1)" | head -c 12)
 [[ "$begins" > "$saved_at" ]] || fail "the appointment of minute $begins was saved at $saved_at, not before it"
