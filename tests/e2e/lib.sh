@@ -195,6 +195,17 @@ expect_same() {
     fail "$3: $count pixels differ"
 }
 
+# Whether a fresh screenshot SHOT is the same as PICTURE by expect_same's measure.
+looks_same() {
+  import -window root "$1" 2>/dev/null && [ "$(differing "$1" "$2")" -le "$(($(pixels_of "$2") / 2000))" ]
+}
+# Takes screenshots into SHOT until one is the same as PICTURE, for at most half a minute, then tells
+# the difference of the last as expect_same does; $3 names the picture.
+expect_screen() {
+  wait_until 30 looks_same "$1" "$2"
+  expect_same "$1" "$2" "$3"
+}
+
 # A fresh program directory with the theme in $dir; $1 is user.ini's stored password ("" for none).
 fresh_program_dir() {
   dir=$(mktemp -d)
