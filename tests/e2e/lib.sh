@@ -37,6 +37,35 @@ wait_pixel() {
   return 1
 }
 
+# Runs COMMAND until it succeeds, for at most SECONDS; the deadline is meant to hold on the sanitized
+# build, several times slower than the normal one.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# Waits until the screen shows the region CROP (WxH+X+Y) of PICTURE placed with its top-left corner at
+# LEFT TOP: a panel that slides in, or the desktop under one that slides out, has come to rest.
+wait_picture() {
+  local shot="$1" picture="$2" left="$3" top="$4" crop="$5" want w h x y found
+  want=$(mktemp --suffix=.png)
+  convert "$picture" -crop "$crop" +repage "$want"
+  IFS='x+' read -r w h x y <<<"$crop"
+  wait_until 30 shows_region "$shot" "$want" "${w}x${h}+$((left + x))+$((top + y))"
+  found=$?
+  rm -f "$want"
+  return "$found"
+}
+# Whether a fresh screenshot SHOT shows the picture WANT in its region WxH+X+Y.
+shows_region() {
+  import -window root "$1" 2>/dev/null &&
+    convert "$1" -crop "$3" +repage png:- | compare -metric AE png:- "$2" null: >/dev/null 2>&1
+}
+
 # Waits for a window of the program other than the main window MAIN (a dialog), prints its id. The
 # last one listed is the dialog: with the browser shown, the first may be another window of ours.
 wait_dialog() {
@@ -109,6 +138,14 @@ end_lamp() {
   echo "$x $y $(pixel "$picture" "$x" "$y")"
 }
 
+# Waits until the desktop of $layout is painted on a full screen: its end lamp shows. SHOT is the
+# screenshot's file.
+wait_desktop() {
+  local x y colour
+  read -r x y colour <<<"$(end_lamp)"
+  wait_pixel "$1" "$x" "$y" "$colour"
+}
+
 # Screenshots of the shell beside pictures of it made another way (the preview, another build): the
 # movies, whose frame depends on the moment, are masked in both. `movies` lists their rectangles on
 # the screen as "left,top,width,height"; default_movies sets them for the Default theme's layout
@@ -158,6 +195,17 @@ expect_same() {
     fail "$3: $count pixels differ"
 }
 
+# Whether a fresh screenshot SHOT is the same as PICTURE by expect_same's measure.
+looks_same() {
+  import -window root "$1" 2>/dev/null && [ "$(differing "$1" "$2")" -le "$(($(pixels_of "$2") / 2000))" ]
+}
+# Takes screenshots into SHOT until one is the same as PICTURE, for at most half a minute, then tells
+# the difference of the last as expect_same does; $3 names the picture.
+expect_screen() {
+  wait_until 30 looks_same "$1" "$2"
+  expect_same "$1" "$2" "$3"
+}
+
 # A fresh program directory with the theme in $dir; $1 is user.ini's stored password ("" for none).
 fresh_program_dir() {
   dir=$(mktemp -d)
@@ -181,6 +229,20 @@ organizer_origins() {
   IFS=, read -r px py _ <<<"$(value GENERAL program)"
   IFS=, read -r ix iy _ <<<"$(value PADD inlay)"
   ax=$((px + ix)); ay=$((py + iy))
+}
+
+# Waits until the organizer has slid in ("in": the left bar of its picture at rest on the program
+# area) or out ("out": the desktop seen again at the program area's right end, the last place the
+# panel leaves). Needs organizer_origins; SHOT is the screenshot's file.
+organizer_at_rest() {
+  local pictures pw band
+  pictures="$(dirname "$layout")/Default"
+  IFS=, read -r _ _ pw _ <<<"$(value GENERAL program)"
+  if [ "$2" = in ]; then
+    wait_picture "$1" "$pictures/$(value PADD background).png" "$px" "$py" 30x460+0+95
+  else
+    wait_picture "$1" "$pictures/$(value GENERAL background).png" 0 0 "30x460+$((px + pw - 30))+$((py + 95))"
+  fi
 }
 
 # The test ALSA mixer of tests/mixer for the program and for amixer: every line the mixer control

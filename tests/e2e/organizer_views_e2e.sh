@@ -16,35 +16,36 @@ printf '[LOG]\nID=1\n1=%s\n' "$("$ini_tool" encode "$(printf '20010101120000\rfr
 
 # The decoded record of SECTION KEY.
 record() { "$ini_tool" decode "$("$ini_tool" get "$padd" "$1" "$2")"; }
+# Whether SECTION holds a record KEY.
+has_record() { grep -q "^$2=" <(awk -v s="[$1]" '$0==s{f=1;next} /^\[/{f=0} f' "$padd" 2>/dev/null); }
 SOH=$'\001'
 
 start_display 1024x768
 "$shell_bin" "$dir" >"$out/organizer-views-shell.log" 2>&1 &
 pid=$!
 wait_window "ORVAX Terminal" >/dev/null || fail "the shell did not start"
-sleep 1
+wait_desktop "$out/organizer-views-start.png" || fail "the shell did not paint its desktop"
 
 organizer_origins
 
 click $(centre DESKTOP "$(button_of DESKTOP PADDSHOW)" 0 0)
-sleep 1.5
+organizer_at_rest "$out/organizer-views-shown.png" in || fail "the organizer did not slide in"
 
+# A view opens within the click that asks for it, before the clicks that follow are read.
 click $(centre PADD "$(button_of PADD PADDSHOWADDRESS)" "$px" "$py")
-sleep 1.5
 click $(centre PADDADDRESS input1 "$ax" "$ay")
 xdotool type "Mira Okafor"
 click $(centre PADDADDRESS input4 "$ax" "$ay")
 xdotool type "7 Harbour Row"
 click $(centre PADDADDRESS "$(button_of PADDADDRESS PADDADDRESSSAVE)" "$ax" "$ay")
-sleep 1
+wait_until 30 has_record BOOK 1 || fail "no address card in padd.ini"
 import -window root "$out/organizer-address.png"
 
 click $(centre PADD "$(button_of PADD PADDSHOWTODO)" "$px" "$py")
-sleep 1.5
 click $(centre PADDTODO input1 "$ax" "$ay")
 xdotool type "Calibrate sensors"
 click $(centre PADDTODO "$(button_of PADDTODO PADDTODOSAVE)" "$ax" "$ay")
-sleep 1
+wait_until 30 has_record TODO 1 || fail "no to-do item in padd.ini"
 import -window root "$out/organizer-todo.png"
 
 [ "$(record BOOK 1 | cut -d "$SOH" -f 3)" = "Mira Okafor" ] || fail "BOOK 1 does not carry the name in field 3"
@@ -52,12 +53,11 @@ import -window root "$out/organizer-todo.png"
 [ "$(record TODO 1)" = "0${SOH}Calibrate sensors" ] || fail "TODO 1 is not the open item"
 
 click $(centre PADD "$(button_of PADD PADDSHOWLOGBOOK)" "$px" "$py")
-sleep 1.5
 before=$(date +%Y%m%d%H%M%S)
 click $(centre PADDLOG input1 "$ax" "$ay")
 xdotool type "Docked at"
 click $(centre PADDLOG "$(button_of PADDLOG PADDLOGSAVE)" "$ax" "$ay")
-sleep 1
+wait_until 30 has_record LOG 2 || fail "no new log entry in padd.ini"
 after=$(date +%Y%m%d%H%M%S)
 stamp=$(record LOG 2 | head -c 14)
 { [ "$stamp" -ge "$before" ] && [ "$stamp" -le "$after" ]; } ||
@@ -70,7 +70,8 @@ click $(centre PADDLOG input1 "$ax" "$ay")
 xdotool key ctrl+End
 xdotool type " Ceres"
 click $(centre PADDLOG "$(button_of PADDLOG PADDLOGSAVE)" "$ax" "$ay")
-sleep 1
+edited() { [ "$(record LOG 2)" = "${stamp}"$'\r'"Docked at Ceres" ]; }
+wait_until 30 edited
 import -window root "$out/organizer-logbook.png"
 [ "$("$ini_tool" get "$padd" LOG ID)" = 2 ] || fail "the edit added an entry"
 [ "$(record LOG 2)" = "${stamp}"$'\r'"Docked at Ceres" ] || fail "the edited entry lost its stamp or its text"
@@ -79,4 +80,4 @@ import -window root "$out/organizer-logbook.png"
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 stop_display
 rm -rf "$dir"
-report 5
+report 13

@@ -31,15 +31,11 @@ for size in 800x600 1024x768 1152x864 1366x768 1920x1080; do
   pid=$!
   wait_windows 1 || fail "$size: the shell did not start"
   xdotool mousemove $((width - 1)) $((height - 1))
-  sleep 1.5
-  import -window root "$out/preview-shell-$size.png"
-  expect_same "$out/preview-shell-$size.png" "$out/preview-$size.png" "$size: the desktop"
+  expect_screen "$out/preview-shell-$size.png" "$out/preview-$size.png" "$size: the desktop"
   if [ "$size" = 1024x768 ]; then
     xdotool mousemove $(centre DESKTOP button7 0 0) click 1 mousemove 1023 767
     wait_windows 2 || fail "the power dialog did not open"
-    sleep 1
-    import -window root "$out/preview-shell-shutdown.png"
-    expect_same "$out/preview-shell-shutdown.png" "$out/preview-shutdown.png" "the power dialog"
+    expect_screen "$out/preview-shell-shutdown.png" "$out/preview-shutdown.png" "the power dialog"
   fi
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
   stop_display

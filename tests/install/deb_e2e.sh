@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package on this machine, as a user meets it: made by cpack, installed with apt-get,
+# The Debian package on this machine, as a user meets it: the one the package test made and checked,
+# installed with apt-get,
 # the installed shell started under Xvfb with a fresh HOME asks the first-run password, makes the
 # per-user folder (the user's alone) with its links and a private user.ini, and paints the desktop as
 # the build folder's shell does (the movies masked, as in the preview test). The login session a
@@ -10,11 +11,11 @@
 # start prunes the links into the package's folder that lead nowhere and keeps the user's own
 # files and links. The package is removed on every way out. Needs root (exit 77, a skip,
 # otherwise) and takes the machine's package lock.
-# Usage: deb_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR BUILD_DIR
+# Usage: deb_e2e.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR PACKAGE
 set -uo pipefail
 [ "$(id -u)" -eq 0 ] || { echo "skipped: installing a package needs root"; exit 77; }
 source "$(dirname "$0")/../e2e/lib.sh"
-build="$5"
+deb="$5"
 started=$(date +%s.%N)
 # One installer at a time on the machine, whichever checkout runs this.
 exec 9>/var/lock/orvax-deb-e2e.lock
@@ -39,11 +40,7 @@ cleanup() {
 trap cleanup EXIT
 trap "exit 1" INT TERM HUP
 
-debs="$out/deb"
-rm -rf "$debs"
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$debs" >"$out/deb-cpack.log" 2>&1 ||
-  { fail "cpack: $(tail -n 5 "$out/deb-cpack.log")"; report 1; exit 1; }
-deb=$(ls "$debs"/orvax-terminal_*_amd64.deb)
+[ -f "$deb" ] || { fail "no package $deb"; report 1; exit 1; }
 installed=yes
 DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb" >"$out/deb-apt.log" 2>&1 ||
   { fail "apt-get install: $(tail -n 5 "$out/deb-apt.log")"; report 1; exit 1; }
@@ -82,9 +79,7 @@ for name in Themes/Default Themes/Default1024.ini Database/Galaxy; do
     fail "the per-user folder has no link $name: $(ls -l "$(dirname "$user/$name")" 2>&1)"
 done
 xdotool mousemove 1023 767
-sleep 1.5
-import -window root "$out/deb-desktop.png"
-expect_same "$out/deb-desktop.png" "$out/deb-build-desktop.png" "the installed shell's desktop"
+expect_screen "$out/deb-desktop.png" "$out/deb-build-desktop.png" "the installed shell's desktop"
 kill "$shell_pid"; wait "$shell_pid" 2>/dev/null
 shell_pid=""
 stop_display
