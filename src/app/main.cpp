@@ -14,6 +14,7 @@
 #include "platform/DesktopWindow.h"
 #include "platform/DocumentOpener.h"
 #include "platform/DriveService.h"
+#include "platform/FontConfigWarmUp.h"
 #include "platform/ProgramControl.h"
 #include "platform/ProgramStarter.h"
 #include "platform/ScreenService.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     QCoreApplication registrar(argc, argv);
     return orvax::RegisterComponentLibrary(orvax::MixerLibraryIn(QCoreApplication::applicationDirPath())) ? 0 : 1;
   }
+  const std::jthread fontConfig = orvax::WarmUpFontConfig();
   const QString programDir = ProgramDir(options);
   const std::optional<orvax::ScreenFit> fit = PrepareFit(argc, argv, options, programDir);
 
