@@ -57,7 +57,7 @@ if wait_window "ORVAX Terminal" >/dev/null; then
 else
   fail "no window"
 fi
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+end_shell "$pid"
 kill "$bus_pid" 2>/dev/null
 stop_display
 report 23

@@ -85,7 +85,7 @@ import -window root "$out/browser-link-opened.png"
 [ "$(grep -c 'GET /page.html ' "$out/browser-server.log")" -eq 2 ] || fail "the server did not serve page.html twice"
 
 # After a restart the history box lists the stored visits: its second line is the second page.
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+end_shell "$pid"
 "$shell_bin" "$dir" >>"$out/browser-shell.log" 2>&1 &
 pid=$!
 wait_window "ORVAX Terminal" >/dev/null || fail "the shell did not start again"
@@ -99,7 +99,7 @@ IFS=, read -r hx hy _ <<<"$(value BROWSER historybox)"
 click $((px + hx + 30)) $((py + hy + 22))  # rows are about 15 pixels high
 wait_history "$second" "$first" "$second" "$first" || fail "the history box did not open the second page after a restart"
 
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+end_shell "$pid"
 kill "$server" 2>/dev/null; wait "$server" 2>/dev/null
 stop_display
 rm -rf "$dir"

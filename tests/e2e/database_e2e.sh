@@ -57,7 +57,7 @@ wait_pixel "$shot" "$cx" "$cy" "$want" || fail "the middle of the picture place 
 IFS=, read -r tx ty tw th _ <<<"$(value DATABASE text1)"
 [ "$(colours "$shot" $((px + tx)) $((py + ty)) "$tw" 40)" -gt 2 ] || fail "the text box shows no text"
 
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+end_shell "$pid"
 stop_display
 rm -rf "$dir"
 report 5

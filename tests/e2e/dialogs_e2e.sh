@@ -59,7 +59,7 @@ read -r cx cy <<<"$(button_centre "$(value ABOUT button1)" "$ox" "$oy")"
 xdotool mousemove "$cx" "$cy" click 1
 wait_windows 1 || fail "the about box did not close"
 
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+end_shell "$pid"
 stop_display
 rm -rf "$dir"
 report 5

@@ -42,7 +42,7 @@ xdotool mousemove 5 5
 amixer get Master | grep -q "Playback 65535 \[100%\]" || fail "the top of the master meter did not set 100 %: $(amixer get Master | tail -n 2)"
 import -window root "$out/engineering-full.png"
 
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+end_shell "$pid"
 stop_display
 rm -rf "$dir" "$mixer_dir"
 report 3

@@ -100,7 +100,7 @@ else
 fi
 import -window root "$out/explorer-end.png"
 
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+end_shell "$pid"
 stop_display
 rm -rf "$dir"
 report 11

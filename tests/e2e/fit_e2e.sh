@@ -42,7 +42,7 @@ check_screen() {
   else
     fail "$screen: no wide layout's end lamp at $((x * factor)),$((y * factor)) with --fit"
   fi
-  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  end_shell "$pid"
   stop_display
 }
 

@@ -43,7 +43,7 @@ start_shell() {
   shown_before=$(xdotool search --onlyvisible --name "ORVAX Terminal" 2>/dev/null | sort)
   xdotool mousemove 100 540
 }
-stop_shell() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+stop_shell() { end_shell "$pid"; }
 
 # --- one dialog at a time: ABOUT twice, then the power dialog -------------------------------------
 if start_shell; then

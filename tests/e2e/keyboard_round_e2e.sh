@@ -86,7 +86,7 @@ sleep 1
 [ "$(windows)" -eq 1 ] || fail "a window stayed open"
 import -window root "$out/round-end.png"
 
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+end_shell "$pid"
 stop_display
 rm -rf "$dir"
 report 8

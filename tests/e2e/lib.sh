@@ -99,6 +99,25 @@ button_of() { awk -v s="[$1]" -v w=",$2" '$0==s{f=1;next} /^\[/{f=0} f && substr
 centre() { IFS=, read -r l t w h _ <<<"$(value "$1" "$2")"; echo "$(($3 + l + w / 2)) $(($4 + t + h / 2))"; }
 click() { xdotool mousemove $1 $2 click 1; sleep 0.4; }
 
+# Asks the shell PID to end and waits for it; one that has not ended within 20 s (a sanitized build
+# on a loaded machine takes a few) fails the test and is killed, so that a shell stuck on its way out
+# shows as such instead of holding the run until its time-out.
+end_shell() {
+  local pid="$1" state
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 200); do
+    state=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -d' ' -f1)
+    if [ -z "$state" ] || [ "$state" = Z ]; then
+      wait "$pid" 2>/dev/null
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the shell $pid did not end within 20 s of being asked to"
+  kill -9 "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+}
+
 # How many windows the program shows, and a wait until it shows that many.
 windows() { xdotool search --onlyvisible --name "ORVAX Terminal" 2>/dev/null | wc -l; }
 wait_windows() {

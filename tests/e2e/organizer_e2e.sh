@@ -71,7 +71,7 @@ IFS=, read -r _ _ iw ih _ <<<"$(value PADD inlay)"
 same_region "$out/organizer-shown.png" "$out/organizer-reopened.png" "${iw}x${ih}+${ax}+${ay}" ||
   fail "the reopened organizer does not show its empty sub-view area"
 
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+end_shell "$pid"
 stop_display
 rm -rf "$dir"
 report 10

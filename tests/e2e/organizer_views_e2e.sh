@@ -77,7 +77,7 @@ import -window root "$out/organizer-logbook.png"
 [ "$(record LOG 2)" = "${stamp}"$'\r'"Docked at Ceres" ] || fail "the edited entry lost its stamp or its text"
 [ "$(record LOG 1)" = $'20010101120000\rfrom 2001' ] || fail "the 2001 entry changed"
 
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+end_shell "$pid"
 stop_display
 rm -rf "$dir"
 report 13

@@ -31,7 +31,7 @@ shoot() {
   wait_windows 2 || fail "$name: the power dialog did not open"
   sleep 1
   import -window root "$out/formats-$name-shutdown.png"
-  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  end_shell "$pid"
   stop_display
 }
 

@@ -37,7 +37,7 @@ for size in 800x600 1024x768 1152x864 1366x768 1920x1080; do
     wait_windows 2 || fail "the power dialog did not open"
     expect_screen "$out/preview-shell-shutdown.png" "$out/preview-shutdown.png" "the power dialog"
   fi
-  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  end_shell "$pid"
   stop_display
 done
 

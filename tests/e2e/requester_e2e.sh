@@ -83,7 +83,7 @@ else
   fail "DEL asked nothing the second time"
 fi
 
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+end_shell "$pid"
 kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null
 stop_display
 rm -rf "$dir"

@@ -65,7 +65,7 @@ click $(centre "$(value ABOUT button1)" $(((1024 - 420) / 2)) $(((768 - 280) / 2
 wait_windows 3 || fail "the secured close button asked for no password"
 import -window root "$out/security-asked.png"
 
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+end_shell "$pid"
 stop_display
 rm -rf "$dir"
 report 5

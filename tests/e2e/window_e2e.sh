@@ -18,6 +18,6 @@ else
   fail "no window with --window 800x600"
 fi
 grep -qx 'screen=1152x864' "$dir/startup.ini" || fail "startup.ini lost its screen key: $(cat "$dir/startup.ini")"
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+end_shell "$pid"
 stop_display
 report 2
