@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package on this machine, as a user meets it: the one the package test made and checked,
-# installed with apt-get,
-# the installed shell started under Xvfb with a fresh HOME asks the first-run password, makes the
+# installed with apt-get, the installed shell started under Xvfb with a fresh HOME asks the first-run password, makes the
 # per-user folder (the user's alone) with its links and a private user.ini, and paints the desktop as
 # the build folder's shell does (the movies masked, as in the preview test). The login session a
 # new user picks, the session script on a bare display of 1920x1080 or 1366x768 with no window
