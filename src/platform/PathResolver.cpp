@@ -15,13 +15,14 @@
 namespace orvax {
 namespace {
 
-// A folder's entries in name order, as listed when the folder had this identity and these times.
+// A folder's entries by their case-folded names, each the first in name order among the entries
+// that fold alike, as listed when the folder had this identity and these times.
 struct Listing {
   dev_t device = 0;
   ino_t inode = 0;
   timespec modified = {};
   timespec changed = {};
-  QStringList entries;
+  QHash<QString, QString> byFoldedName;
 };
 
 bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
@@ -41,12 +42,24 @@ QStringList NamesIn(const QByteArray& dir) {
   return names;
 }
 
+QHash<QString, QString> ByFoldedName(const QStringList& names) {
+  QHash<QString, QString> index;
+  index.reserve(names.size());
+  for (const QString& name : names) {
+    const QString folded = name.toCaseFolded();
+    if (!index.contains(folded)) index.insert(folded, name);
+  }
+  return index;
+}
+
+// The entry of `dir` that matches `name` without regard to case, or an empty text.
+//
 // A theme's folder holds a thousand files, and every picture asked for as .bmp where the theme
-// has .png is searched for in it: the listing is kept while the folder is unchanged. An entry
-// made or removed changes the folder's modification time; a folder changed within the last
+// has .png is searched for in it: the listing is kept, indexed, while the folder is unchanged. An
+// entry made or removed changes the folder's modification time; a folder changed within the last
 // seconds is listed afresh each time, as a file system with coarse times might not tell two
 // changes in one tick apart.
-QStringList Entries(const QString& dir) {
+QString FindEntry(const QString& dir, const QString& name) {
   static QMutex guard;
   static QHash<QString, Listing> listings;
   constexpr time_t kSettledSeconds = 3;
@@ -54,26 +67,23 @@ QStringList Entries(const QString& dir) {
   struct stat status = {};
   const QByteArray native = QFile::encodeName(dir);
   const bool known = ::stat(native.constData(), &status) == 0;
+  const QString folded = name.toCaseFolded();
   const QMutexLocker lock(&guard);
   if (known) {
     const auto found = listings.constFind(dir);
     if (found != listings.cend() && found->device == status.st_dev && found->inode == status.st_ino &&
         SameTime(found->modified, status.st_mtim) && SameTime(found->changed, status.st_ctim))
-      return found->entries;
+      return found->byFoldedName.value(folded);
   }
-  QStringList entries = NamesIn(native);
+  const QStringList entries = NamesIn(native);
   if (known && status.st_mtim.tv_sec + kSettledSeconds < std::time(nullptr)) {
     if (listings.size() >= kFoldersKept) listings.clear();
-    listings.insert(dir, Listing{status.st_dev, status.st_ino, status.st_mtim, status.st_ctim, entries});
-  } else {
-    listings.remove(dir);
+    const Listing& listing = *listings.insert(
+        dir, Listing{status.st_dev, status.st_ino, status.st_mtim, status.st_ctim, ByFoldedName(entries)});
+    return listing.byFoldedName.value(folded);
   }
-  return entries;
-}
-
-// The entry of `dir` that matches `name` without regard to case, or an empty text.
-QString FindEntry(const QString& dir, const QString& name) {
-  for (const QString& entry : Entries(dir)) {
+  listings.remove(dir);
+  for (const QString& entry : entries) {
     if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
   }
   return {};

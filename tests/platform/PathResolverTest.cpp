@@ -32,19 +32,28 @@ TEST_F(PathResolverTest, KeepsTheRestOfAMissingPathAsGiven) {
   EXPECT_EQ(ResolvePath(dir.Path("THEMES/new/File.ini")), dir.Path("Themes/new/File.ini"));
 }
 
-TEST_F(PathResolverTest, ExactMatchWinsThenFirstInNameOrder) {
-  dir.Write("Themes/Default/back.bmp", "y");
-  dir.Write("Themes/Default/BACK.bmp", "z");
-  EXPECT_EQ(ResolvePath(dir.Path("Themes/Default/back.bmp")), dir.Path("Themes/Default/back.bmp"));
-  // "BACK.bmp" < "Back.BMP" < "back.bmp" in name order.
-  EXPECT_EQ(ResolvePath(dir.Path("Themes/Default/bAcK.bmp")), dir.Path("Themes/Default/BACK.bmp"));
-}
-
 // A folder untouched for an hour, as a theme's is: its listing may be kept between calls.
 void AgeFolder(const QString& path) {
   const timespec anHourAgo = {std::time(nullptr) - 3600, 0};
   const timespec times[2] = {anHourAgo, anHourAgo};
   ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+// A freshly changed folder is listed at each lookup, a settled one from its kept listing: both
+// find the same entry.
+TEST_F(PathResolverTest, ExactMatchWinsThenFirstInNameOrder) {
+  dir.Write("Themes/Default/back.bmp", "y");
+  dir.Write("Themes/Default/BACK.bmp", "z");
+  dir.Write("Themes/Default/Glow.png", "x");
+  for (const bool settled : {false, true}) {
+    SCOPED_TRACE(settled ? "settled folder" : "fresh folder");
+    if (settled) AgeFolder(dir.Path("Themes/Default"));
+    EXPECT_EQ(ResolvePath(dir.Path("Themes/Default/back.bmp")), dir.Path("Themes/Default/back.bmp"));
+    // "BACK.bmp" < "Back.BMP" < "back.bmp" in name order.
+    EXPECT_EQ(ResolvePath(dir.Path("Themes/Default/bAcK.bmp")), dir.Path("Themes/Default/BACK.bmp"));
+    EXPECT_EQ(ResolvePath(dir.Path("Themes/Default/GLOW.PNG")), dir.Path("Themes/Default/Glow.png"));
+    EXPECT_EQ(ResolvePath(dir.Path("Themes/Default/glow.bmp")), dir.Path("Themes/Default/glow.bmp"));
+  }
 }
 
 // What a kept listing found must never hide a later change of the folder's names.
