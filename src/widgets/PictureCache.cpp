@@ -1,9 +1,11 @@
 #include "widgets/PictureCache.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmapCache>
 #include <QThreadPool>
 #include <atomic>
@@ -30,12 +32,27 @@ struct PicturesAhead::Decode {
 
 namespace {
 
+// A theme's usual pictures are read by the toolkit's own PNG and BMP readers, told by their
+// signature: left to find the reader itself, the image reader first loads every installed image
+// plugin and asks it whether it reads the format.
+const char* BuiltInFormat(const QByteArray& bytes) {
+  if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+  if (bytes.startsWith("BM")) return "bmp";
+  return nullptr;
+}
+
 // Decoding touches only the file and the image made, so it runs on any thread.
 QImage DecodePicture(const QString& file) {
   const FileContents contents = ReadRegularFile(file, read_limits::kPicture);
-  QImage image;
-  if (contents.Read()) image.loadFromData(contents.bytes);
-  return image;
+  if (!contents.Read()) return QImage();
+  const char* format = BuiltInFormat(contents.bytes);
+  if (format == nullptr) return QImage::fromData(contents.bytes);
+  QBuffer buffer;
+  buffer.setData(contents.bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
 }
 
 // A picture is known by its file and that file's size and modification time: a file written

@@ -79,6 +79,27 @@ class PictureCacheTest : public ::testing::Test {
   testing::TempDir dir;
 };
 
+// The toolkit's own PNG and BMP readers are picked by what a file holds; anything else is left to
+// the image reader to recognise. A name's suffix decides nothing.
+TEST_F(PictureCacheTest, APictureIsReadByWhatItHoldsWhateverItsName) {
+  QImage wave(9, 2, QImage::Format_RGB32);
+  wave.fill(qRgb(30, 160, 70));
+  wave.setPixel(4, 1, qRgb(255, 0, 0));
+  struct Case {
+    const char* name;
+    const char* format;
+  };
+  for (const Case& c : {Case{"png-named.bmp", "png"}, Case{"bmp-named.png", "bmp"}, Case{"jpeg-named.png", "jpg"},
+                        Case{"plain.png", "png"}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(wave.save(Path(QLatin1String(c.name)), c.format));
+    const QImage expected(Path(QLatin1String(c.name)), c.format);
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(Pixels(ReadPicture(Path(QLatin1String(c.name)))).convertToFormat(QImage::Format_RGB32),
+              expected.convertToFormat(QImage::Format_RGB32));
+  }
+}
+
 TEST_F(PictureCacheTest, PicturesDecodedAheadEqualAPlainReadWhoeverDecodesThem) {
   enum class Decoder { Workers, Asker };
   for (const Decoder decoder : {Decoder::Workers, Decoder::Asker}) {
