@@ -30,15 +30,14 @@ MainWindow::MainWindow(Shell& shell, QString commandLine, QWidget* screen)
       commands_(shell, *area_, ShellCommandTable()),
       dialogCommands_(std::make_unique<DialogCommands>(shell, commands_)),
       passwordGate_(std::make_unique<InputBoxPasswordGate>(shell, commands_)),
-      lock_(std::make_unique<LockScreen>(shell, commands_)),
-      panels_(MakePanels(shell, *area_, commands_)) {
+      lock_(std::make_unique<LockScreen>(shell, commands_)) {
   setWindowFlags(Qt::FramelessWindowHint);
   setObjectName(QStringLiteral("MainWindow"));
   commands_.SetOwner(Owner::Dialogs, dialogCommands_.get());
   commands_.SetPasswordGate(passwordGate_.get());
   commands_.SetScreenLock(lock_.get());
   commands_.SetSoundChooser(dialogCommands_.get());
-  for (const auto& panel : panels_) commands_.AddPanel(*panel);
+  commands_.SetPanelMaker([this] { MakePanelsOnce(); });
   commands_.Connect(*desktopButtons);
 
   background->SetBackColor(Qt::black);
@@ -54,8 +53,7 @@ MainWindow::MainWindow(Shell& shell, QString commandLine, QWidget* screen)
 
   hoverTimer.setInterval(100);
   connect(&hoverTimer, &QTimer::timeout, this, [this] { TrackLeaveAll(); });
-  for (ButtonFamily* family : HoverFamilies())
-    connect(family, &ButtonFamily::loaded, this, [this] { WakeMouseTimer(); });
+  WakeMouseTimerOnLoad(HoverFamilies());
 }
 
 MainWindow::~MainWindow() {
@@ -66,7 +64,23 @@ MainWindow::~MainWindow() {
 
 MediaDevice* MainWindow::BackgroundSound() const { return shell_.services.media; }
 
-Panel* MainWindow::PanelOf(Owner owner) const {
+// The panels' controls are watched by the mouse watcher as they are polished, being made inside
+// the area it watches.
+void MainWindow::MakePanelsOnce() {
+  if (!panels_.empty()) return;
+  panels_ = MakePanels(shell_, *area_, commands_);
+  for (const auto& panel : panels_) {
+    commands_.AddPanel(*panel);
+    WakeMouseTimerOnLoad(panel->HoverFamilies());
+  }
+}
+
+void MainWindow::WakeMouseTimerOnLoad(const std::vector<ButtonFamily*>& families) {
+  for (ButtonFamily* family : families) connect(family, &ButtonFamily::loaded, this, [this] { WakeMouseTimer(); });
+}
+
+Panel* MainWindow::PanelOf(Owner owner) {
+  MakePanelsOnce();
   for (const auto& panel : panels_) {
     if (panel->Id() == owner) return panel.get();
   }
@@ -126,9 +140,10 @@ bool MainWindow::Load() {
   return true;
 }
 
-// What the desktop's first frame need not wait for: the panels' own start (the organizer reads its
-// week then) and the sound stack.
+// What the desktop's first frame need not wait for: the panels, their own start (the organizer
+// reads its week then) and the sound stack.
 void MainWindow::FirstFrameShown() {
+  MakePanelsOnce();
   for (const auto& panel : panels_) panel->Start();
   soundOutput_ = OpenSoundOutput(shell_);
   if (MediaDevice* media = BackgroundSound()) media->SetNotify([this] { RepeatBackgroundSound(); });

@@ -46,8 +46,9 @@ class MainWindow : public QWidget {
   Dispatcher& Commands() { return commands_; }
   ProgramArea& Area() { return *area_; }
   DialogCommands& Dialogs() { return *dialogCommands_; }
-  // The registered panel that carries `owner`'s words; null when there is none.
-  Panel* PanelOf(Owner owner) const;
+  // The registered panel that carries `owner`'s words; null when there is none. The panels are
+  // made now if the first frame has not made them yet.
+  Panel* PanelOf(Owner owner);
 
   // The picture-button families that light up under the pointer, in the order they are visited:
   // the desktop's, the program area's, then each panel's.
@@ -77,6 +78,9 @@ class MainWindow : public QWidget {
   // Restarts the background sound whenever it has played to its end.
   void RepeatBackgroundSound();
   void FirstFrameShown();
+  // The panels are made after the desktop's first frame, or when something needs one before it.
+  void MakePanelsOnce();
+  void WakeMouseTimerOnLoad(const std::vector<ButtonFamily*>& families);
 
   Shell& shell_;
   // Kept for the window's life; the shell's sound and media point into it.

@@ -1,5 +1,7 @@
 #include "commands/Dispatcher.h"
 
+#include <utility>
+
 #include "commands/Panel.h"
 #include "commands/PasswordGate.h"
 #include "commands/ProgramArea.h"
@@ -48,8 +50,12 @@ Dispatcher::Dispatcher(Shell& shell, ProgramArea& area, const CommandTable& tabl
   });
 }
 
-CommandOwner* Dispatcher::OwnerOf(Owner owner) const {
+CommandOwner* Dispatcher::OwnerOf(Owner owner) {
   auto found = owners_.find(owner);
+  if (found == owners_.end() && makePanels_) {
+    std::exchange(makePanels_, {})();
+    found = owners_.find(owner);
+  }
   return found == owners_.end() ? nullptr : found->second;
 }
 

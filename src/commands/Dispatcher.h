@@ -3,6 +3,7 @@
 // the owners registered with the dispatcher.
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -33,7 +34,10 @@ class Dispatcher {
   const CommandTable& Table() const { return table_; }
 
   void SetOwner(Owner owner, CommandOwner* handler) { owners_[owner] = handler; }
-  CommandOwner* OwnerOf(Owner owner) const;
+  // The owner registered for `owner`; a word for an owner not yet registered first runs the panel
+  // maker, once, as the panels are made after the first frame.
+  CommandOwner* OwnerOf(Owner owner);
+  void SetPanelMaker(std::function<void()> make) { makePanels_ = std::move(make); }
   // Registers a panel as the owner of its words, after the panels added before it.
   void AddPanel(Panel& panel);
   const std::vector<Panel*>& Panels() const { return panels_; }
@@ -63,6 +67,7 @@ class Dispatcher {
   const CommandTable& table_;
   ShellWords shellWords_;
   std::map<Owner, CommandOwner*> owners_;
+  std::function<void()> makePanels_;
   std::vector<Panel*> panels_;
   Panel* shown_ = nullptr;
   PasswordGate* gate_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <map>
 
 #include "app/MainWindow.h"
 #include "app/ScreenFit.h"
@@ -55,6 +56,27 @@ TEST_F(StartUpTest, FirstStartWritesStartupIniAndUsesTheDefaultLayout) {
   EXPECT_TRUE(dialogs.inputs.empty());
   EXPECT_TRUE(form->isVisible());
   EXPECT_TRUE(form->hoverTimer.isActive());
+  EXPECT_TRUE(static_cast<OrganizerPanel*>(form->PanelOf(Owner::Organizer))->alarmTimer.isActive());
+}
+
+// The panels are made once the desktop is on screen; a word that reaches one before then makes
+// them there and then, and the first frame does not make them again.
+TEST_F(StartUpTest, AWordForAPanelBeforeTheFirstFrameFindsThePanelsMadeOnce) {
+  form = std::make_unique<MainWindow>(shell, dir.Path(""));
+  ASSERT_TRUE(form->Load());
+  ASSERT_FALSE(form->Started());
+  const Owner panels[] = {Owner::Organizer, Owner::Security,    Owner::Database,
+                          Owner::Explorer,  Owner::Engineering, Owner::Browser};
+  std::map<Owner, CommandOwner*> before;
+  for (Owner owner : panels) {
+    before[owner] = form->Commands().OwnerOf(owner);
+    EXPECT_NE(before[owner], nullptr);
+  }
+  ASSERT_TRUE(QTest::qWaitFor([this] { return form->Started(); }));
+  for (Owner owner : panels) {
+    EXPECT_EQ(form->Commands().OwnerOf(owner), before[owner]);
+    EXPECT_EQ(form->PanelOf(owner), before[owner]);
+  }
   EXPECT_TRUE(static_cast<OrganizerPanel*>(form->PanelOf(Owner::Organizer))->alarmTimer.isActive());
 }
 
