@@ -167,6 +167,23 @@ void ShowDesktop(Shell& shell, MainWindow& form, const QSize& screenPixels) {
   form.desktopButtons->Load(kDesktop, QLatin1String(general_keys::kButton), general_keys::kDesktopButtonCount);
 }
 
+std::optional<QString> ThemeBackgroundFile(Shell& shell) {
+  const std::optional<QString> background = ThemeValue(shell, kGeneral, QLatin1String(general_keys::kBackground));
+  if (!background) return std::nullopt;
+  return ThemePicture(shell, *background);
+}
+
+QStringList DesktopPictures(Shell& shell, const std::optional<QString>& backgroundFile) {
+  QStringList files;
+  if (backgroundFile) files << *backgroundFile;
+  for (int n = 1; n <= general_keys::kDesktopButtonCount; ++n) {
+    if (const std::optional<ElementRecord> button =
+            ThemeElement(shell, kDesktop, QLatin1String(general_keys::kButton) + QString::number(n)))
+      files << ThemePicture(shell, (*button)[ButtonField::NormalPicture]);
+  }
+  return files;
+}
+
 void CreateDataFolders(const Shell& shell) {
   static const char* const kFolders[] = {
       "Fastrun",           "Database",       "Database/Federation", "Database/Galaxy",   "Database/Missions",
@@ -218,6 +235,10 @@ bool StartUp(Shell& shell, MainWindow& form, const QString& commandLine) {
   }
   ChooseProgramDir(shell);
   ChooseTheme(shell, screen.size.width());
+  // The desktop's pictures are decoded on workers from here on, while the rest of its keys are
+  // read and its controls placed; the background is the longest and goes first.
+  const std::optional<QString> backgroundFile = ThemeBackgroundFile(shell);
+  const PicturesAhead desktopAhead(DesktopPictures(shell, backgroundFile));
 
   shell.AppTitle =
       ThemeValue(shell, kGeneral, QLatin1String(general_keys::kTitle)).value_or(QStringLiteral("ORVAX Terminal"));
@@ -226,23 +247,18 @@ bool StartUp(Shell& shell, MainWindow& form, const QString& commandLine) {
   SettlePassword(shell);
   form.setGeometry(WindowRectangle(shell, screen.workArea).translated(screen.origin));
 
-  const std::optional<QString> background = ThemeValue(shell, kGeneral, QLatin1String(general_keys::kBackground));
-  if (!background) {
+  if (!backgroundFile) {
     shell.services.dialogs.Message(
         MissingBackgroundMessage(shell, QStringLiteral("Background not available in ini file")), shell.AppTitle,
         MessageIcon::Critical);
     return false;  // before the event loop runs, ending is returning
   }
-  // The background is decoded on a worker while the desktop's keys are decoded beside it.
-  const QString backgroundFile = ThemePicture(shell, *background);
-  const PicturesAhead backgroundAhead({backgroundFile});
-
   const std::optional<QString> playSounds = UserOrThemeValue(shell, QLatin1String(general_keys::kPlaySounds));
   shell.PlaySounds = playSounds ? TextToBoolean(*playSounds).value_or(true) : true;
   ReadAnimationSettings(shell);
   ShowDesktop(shell, form, screen.pixels);
   form.background->setGeometry(0, 0, form.width(), form.height());
-  form.background->LoadPicture(backgroundFile);
+  form.background->LoadPicture(*backgroundFile);
   const std::optional<ElementRecord> program = ThemeElement(shell, kGeneral, QLatin1String(general_keys::kProgram));
   form.Area().Park(program ? program->Rect() : QRect());
   CreateDataFolders(shell);
