@@ -220,6 +220,9 @@ def main():
             program.end()
             return first_show, shown, closed
 
+        # An installed theme's folder has stood unchanged for long: the shell keeps its listing
+        # then, where a folder changed in the last seconds is listed afresh at every lookup.
+        time.sleep(4)
         for folder in (desktop, quiet, agenda):
             startup([shell, folder])  # the first run writes startup.ini; measure the later ones
         runs = {key: [] for key in ("window", "bare", "shell", "quiet", "agenda")}
