@@ -118,6 +118,11 @@ QString ResolvePath(const QString& path) {
 }
 
 QString ResolvePicture(const QString& stem) {
+  // Looking for a .bmp that differs in letter case means listing the folder, which a theme of PNG
+  // pictures would otherwise pay at its first picture.
+  for (const QString& exact : {stem + QStringLiteral(".bmp"), stem + QStringLiteral(".png")}) {
+    if (QFileInfo::exists(exact)) return exact;
+  }
   const QString bitmap = ResolvePath(stem + QStringLiteral(".bmp"));
   if (QFileInfo::exists(bitmap)) return bitmap;
   const QString png = ResolvePath(stem + QStringLiteral(".png"));

@@ -13,8 +13,9 @@ namespace orvax {
 QString ResolvePath(const QString& path);
 
 // The picture `stem` names: `stem`.bmp where there is one, else `stem`.png (compressed, as the
-// bundled theme ships its pictures), each found as ResolvePath finds it; with neither, the .bmp
-// path, which names the missing file. Every picture of a theme or a database entry is found here.
+// bundled theme ships its pictures). A file named exactly so comes first, a .bmp before a .png;
+// then each is found as ResolvePath finds it. With neither, the .bmp path, which names the missing
+// file. Every picture of a theme or a database entry is found here.
 QString ResolvePicture(const QString& stem);
 
 // Creates a folder (and its missing parents) unless one exists already under any letter case.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <ctime>
 #include <functional>
+#include <vector>
 
 #include "platform/PathResolver.h"
 #include "support/TempDir.h"
@@ -75,6 +76,30 @@ TEST_F(PathResolverTest, ASettledFolderSeenOnceStillShowsItsLaterChanges) {
     ResolvePath(folder + "/glow.bmp");  // lists the folder as it was
     c.make();
     EXPECT_EQ(ResolvePath(folder + "/glow.bmp"), folder + "/" + c.found);
+  }
+}
+
+TEST_F(PathResolverTest, APictureIsABitmapElseAPngAndAnExactNameComesFirst) {
+  struct Case {
+    const char* folder;
+    std::vector<const char*> files;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"both", {"glow.bmp", "glow.png"}, "glow.bmp"},
+      {"png", {"glow.png"}, "glow.png"},
+      {"png-in-other-case", {"GLOW.png"}, "GLOW.png"},
+      {"bitmap-in-other-case", {"Glow.BMP"}, "Glow.BMP"},
+      {"exact-png-before-bitmap-in-other-case", {"Glow.BMP", "glow.png"}, "glow.png"},
+      {"bitmap-before-png-in-other-cases", {"Glow.BMP", "GLOW.png"}, "Glow.BMP"},
+      {"neither", {}, "glow.bmp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const QString folder = QString::fromLatin1(c.folder) + u'/';
+    ASSERT_TRUE(QDir().mkpath(dir.Path(folder)));
+    for (const char* file : c.files) dir.Write(folder + QLatin1String(file), "x");
+    EXPECT_EQ(ResolvePicture(dir.Path(folder + "glow")), dir.Path(folder + QLatin1String(c.found)));
   }
 }
 
