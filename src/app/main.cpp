@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
+#include <QStandardPaths>
 #include <optional>
 
 #include "app/MainWindow.h"
@@ -28,6 +29,7 @@
 #include "widgets/Backdrop.h"
 #include "widgets/FirstFrame.h"
 #include "widgets/GioFileOperations.h"
+#include "widgets/PictureCache.h"
 #include "widgets/StockDialogs.h"
 
 namespace {
@@ -85,6 +87,14 @@ QString RegisteredLibrary(const QString& progId) {
   return status == orvax::IniStore::Status::Ok ? path : QString();
 }
 
+// The theme's large pictures are read back decoded from the user's cache at later starts.
+void KeepDecodedPictures() {
+  constexpr qint64 kCapacityBytes = 64LL * 1024 * 1024;  // a layout's backgrounds, a few times over
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (!cache.isEmpty())
+    orvax::KeepDecodedPicturesIn(cache + QStringLiteral("/orvax-terminal/pictures"), kCapacityBytes);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +113,7 @@ int main(int argc, char** argv) {
   orvax::PrepareWebEngine();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ORVAX Terminal"));
+  KeepDecodedPictures();
 
   orvax::QtStockDialogs dialogs;
   orvax::QtScreenService screen;

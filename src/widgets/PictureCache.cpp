@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/RegularFile.h"
+#include "widgets/PictureStore.h"
 
 namespace orvax {
 
@@ -55,6 +56,24 @@ QImage DecodePicture(const QString& file) {
   return reader.read();
 }
 
+// The store of decoded pictures the program named; none until it names one.
+std::unique_ptr<const PictureStore>& KeptPictures() {
+  static std::unique_ptr<const PictureStore> store;
+  return store;
+}
+
+// A theme's picture as the store kept it, else decoded (and kept, when it is worth keeping).
+QImage DecodeThemePicture(const QString& file) {
+  const PictureStore* store = KeptPictures().get();
+  const std::optional<QString> entry = store ? store->EntryOf(file) : std::nullopt;
+  if (entry) {
+    if (std::optional<QImage> kept = store->Find(*entry)) return *std::move(kept);
+  }
+  QImage image = DecodePicture(file);
+  if (entry) store->Keep(*entry, image);
+  return image;
+}
+
 // A picture is known by its file and that file's size and modification time: a file written
 // anew is decoded anew. None for what is not a file.
 std::optional<QString> PictureKey(const QString& file) {
@@ -72,13 +91,19 @@ QHash<QString, std::shared_ptr<PicturesAhead::Decode>>& DecodesAhead() {
 
 // The picture of a decode that was asked for ahead: made here unless a worker has begun it.
 QImage TakeImage(PicturesAhead::Decode& decode) {
-  if (decode.Take()) return DecodePicture(decode.file);
+  if (decode.Take()) return DecodeThemePicture(decode.file);
   return decode.image.get();
 }
 
 }  // namespace
 
 QPixmap ReadPicture(const QString& file) { return QPixmap::fromImage(DecodePicture(file)); }
+
+void KeepDecodedPicturesIn(const QString& folder, qint64 capacityBytes) {
+  KeptPictures() = std::make_unique<const PictureStore>(folder, capacityBytes);
+}
+
+void KeepNoDecodedPictures() { KeptPictures().reset(); }
 
 // The same picture is shown again and again (every hover swaps two): decode it once for as long
 // as the file is unchanged.
@@ -90,7 +115,7 @@ QPixmap CachedPicture(const QString& file) {
   if (const std::shared_ptr<PicturesAhead::Decode> ahead = DecodesAhead().take(*key)) {
     picture = QPixmap::fromImage(TakeImage(*ahead));
   } else {
-    picture = ReadPicture(file);
+    picture = QPixmap::fromImage(DecodeThemePicture(file));
   }
   if (!picture.isNull()) QPixmapCache::insert(*key, picture);
   return picture;
@@ -105,7 +130,7 @@ PicturesAhead::PicturesAhead(const QStringList& files) {
     DecodesAhead().insert(*key, decode);
     decodes_.emplace_back(*key, decode);
     QThreadPool::globalInstance()->start([decode] {
-      if (decode->Take()) decode->promise.set_value(DecodePicture(decode->file));
+      if (decode->Take()) decode->promise.set_value(DecodeThemePicture(decode->file));
     });
   }
 }

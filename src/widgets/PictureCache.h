@@ -14,7 +14,14 @@ namespace orvax {
 // The picture in a regular file within the picture read limit; a null pixmap otherwise.
 QPixmap ReadPicture(const QString& file);
 
-// ReadPicture, decoded once for as long as the file keeps its size and modification time. A
+// From then on, the pictures CachedPicture decodes are kept decoded in `folder` (see PictureStore)
+// and read back from there while their files are unchanged, within `capacityBytes`. Called before
+// any picture is asked for, as the workers read the store unguarded.
+void KeepDecodedPicturesIn(const QString& folder, qint64 capacityBytes);
+void KeepNoDecodedPictures();
+
+// ReadPicture (or the store's copy), decoded once for as long as the file keeps its size and
+// modification time. A
 // picture that a live PicturesAhead is decoding is taken from it (waited for, or decoded here
 // when no worker has started on it yet), so what comes out never depends on the workers' timing.
 QPixmap CachedPicture(const QString& file);
