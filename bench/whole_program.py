@@ -7,7 +7,9 @@ ORVAX_REPORT_FIRST_FRAME is set); idle is CPU time and wake-ups over a quiet int
 pointer still, the bare programs playing the scanner animation the desktop plays; the browser's
 rows are the idle shell while it shows a still page and after it was shown and closed, and the time
 from the click that shows the browser to its blank page on screen (the engine started for the first
-time in that shell, its libraries in the page cache from the runs before). Shell and
+time in that shell, its libraries in the page cache from the runs before). The shell's first
+run on each program folder is not counted: it writes startup.ini and fills the store of decoded
+pictures that a user's later starts read, here in a cache folder of the run's own. Shell and
 yardsticks alternate, and the medians are compared. Resident memory is read at the end of each
 idle interval.
 
@@ -175,6 +177,7 @@ def main():
         # The web engine's sandbox cannot start in a container.
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", QT_QPA_PLATFORM="xcb",
                    ORVAX_REPORT_FIRST_FRAME="1", XDG_DATA_HOME=os.path.join(root, "data"),
+                   XDG_CACHE_HOME=os.path.join(root, "cache"),
                    QTWEBENGINE_DISABLE_SANDBOX="1")
         password = "[GENERAL]\npassword=112119\n"
         desktop = prepare_program_dir(build, root, "desktop", password)
