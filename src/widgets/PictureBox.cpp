@@ -229,7 +229,7 @@ constexpr qint64 kCachedAnimationBytes = 16 << 20;
 qint64 DecodedBytes(const QByteArray& bytes) {
   QBuffer buffer;
   buffer.setData(bytes);
-  const QImageReader reader(&buffer);
+  const QImageReader reader(&buffer, PictureFormat(bytes));
   const QSize size = reader.size();
   if (!size.isValid()) return std::numeric_limits<qint64>::max();
   return qint64(size.width()) * size.height() * 4 * std::max(1, reader.imageCount());
@@ -245,7 +245,7 @@ void AnimatedPicture::LoadAnimation(const QString& file) {
   FileContents contents = ReadRegularFile(file, read_limits::kPicture);
   animation_.close();
   animation_.setData(std::move(contents.bytes));
-  if (contents.Read()) movie_ = std::make_unique<QMovie>(&animation_);
+  if (contents.Read()) movie_ = std::make_unique<QMovie>(&animation_, PictureFormat(animation_.data()));
   if (!movie_ || !movie_->isValid()) {
     movie_.reset();
     FrameChanged();

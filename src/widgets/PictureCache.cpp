@@ -33,20 +33,12 @@ struct PicturesAhead::Decode {
 
 namespace {
 
-// A theme's usual pictures are read by the toolkit's own PNG and BMP readers, told by their
-// signature: left to find the reader itself, the image reader first loads every installed image
-// plugin and asks it whether it reads the format.
-const char* BuiltInFormat(const QByteArray& bytes) {
-  if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return "png";
-  if (bytes.startsWith("BM")) return "bmp";
-  return nullptr;
-}
-
-// Decoding touches only the file and the image made, so it runs on any thread.
+// Decoding touches only the file and the image made, so it runs on any thread. A picture whose
+// format its signature tells is read by that format's reader alone.
 QImage DecodePicture(const QString& file) {
   const FileContents contents = ReadRegularFile(file, read_limits::kPicture);
   if (!contents.Read()) return QImage();
-  const char* format = BuiltInFormat(contents.bytes);
+  const char* format = PictureFormat(contents.bytes);
   if (format == nullptr) return QImage::fromData(contents.bytes);
   QBuffer buffer;
   buffer.setData(contents.bytes);
@@ -96,6 +88,13 @@ QImage TakeImage(PicturesAhead::Decode& decode) {
 }
 
 }  // namespace
+
+const char* PictureFormat(const QByteArray& bytes) {
+  if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+  if (bytes.startsWith("BM")) return "bmp";
+  if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return "gif";
+  return nullptr;
+}
 
 QPixmap ReadPicture(const QString& file) { return QPixmap::fromImage(DecodePicture(file)); }
 

@@ -11,6 +11,11 @@
 
 namespace orvax {
 
+// The format that a picture's first bytes announce: "png", "bmp" or "gif"; null for anything else.
+// Told the format, the image reader goes straight to its reader; left to find it, the reader first
+// loads every installed image plugin to ask whether it reads the bytes.
+const char* PictureFormat(const QByteArray& bytes);
+
 // The picture in a regular file within the picture read limit; a null pixmap otherwise.
 QPixmap ReadPicture(const QString& file);
 
