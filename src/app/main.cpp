@@ -106,13 +106,13 @@ int main(int argc, char** argv) {
     QCoreApplication registrar(argc, argv);
     return orvax::RegisterComponentLibrary(orvax::MixerLibraryIn(QCoreApplication::applicationDirPath())) ? 0 : 1;
   }
-  const std::jthread fontConfig = orvax::WarmUpFontConfig();
   const QString programDir = ProgramDir(options);
   const std::optional<orvax::ScreenFit> fit = PrepareFit(argc, argv, options, programDir);
 
   orvax::PrepareWebEngine();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ORVAX Terminal"));
+  const std::jthread fontConfig = orvax::WarmUpFontConfig();
   KeepDecodedPictures();
 
   orvax::QtStockDialogs dialogs;

@@ -1,7 +1,8 @@
 #pragma once
 // The first text a window draws makes the font library read its configuration and font caches,
-// several milliseconds of one core. Started as the program starts, that reading runs on the other
-// core while the window system is being set up, and the first frame finds it done.
+// several milliseconds of one core. Started once the application object is made, that reading runs
+// on the other core while the desktop is built, and the first frame finds it done. Started before,
+// it slowed the window system's own set-up beside it by more than it saved.
 
 #include <thread>
 
