@@ -2,7 +2,8 @@
 """Whole-program figures of the shell against two bare Qt programs, in one run under a private Xvfb
 at 1024x768 with dummy audio. The yardstick is orvax-bare-window, a frameless picture window of
 Qt's GUI module alone (no widgets, no fonts); orvax-bare-desktop, the same picture in a widget, is
-reported beside it. Start-up is exec to the first painted frame (the programs print it when
+reported beside it; the fitted shell is the installed one's default, which measures the screen
+before it starts. Start-up is exec to the first painted frame (the programs print it when
 ORVAX_REPORT_FIRST_FRAME is set); idle is CPU time and wake-ups over a quiet interval with the
 pointer still, the bare programs playing the scanner animation the desktop plays; the browser's
 rows are the idle shell while it shows a still page and after it was shown and closed, and the time
@@ -228,7 +229,7 @@ def main():
         time.sleep(4)
         for folder in (desktop, quiet, agenda):
             startup([shell, folder])  # the first run writes startup.ini; measure the later ones
-        runs = {key: [] for key in ("window", "bare", "shell", "quiet", "agenda")}
+        runs = {key: [] for key in ("window", "bare", "shell", "quiet", "agenda", "fitted")}
         for _ in range(args.pairs):
             runs["window"].append(startup(window_still))
             runs["shell"].append(startup([shell, desktop]))
@@ -236,6 +237,7 @@ def main():
             runs["window"].append(startup(window_still))
             runs["quiet"].append(startup([shell, quiet]))
             runs["agenda"].append(startup([shell, agenda]))
+            runs["fitted"].append(startup([shell, "--fit", desktop]))
         idles = {key: [] for key in IDLE_ROWS}
         browser_shows = []
         for _ in range(max(1, args.pairs // 3)):
@@ -258,7 +260,7 @@ def main():
     print("exec to first frame, median ms of %d runs (%d of the bare window)" % (args.pairs, 2 * args.pairs))
     print("  bare window (the yardstick)  %7.1f" % median["window"])
     print("  bare widget program          %7.1f  %.2fx bare window" % (median["bare"], median["bare"] / median["window"]))
-    for key, label in (("shell", "shell"), ("quiet", "shell, sounds off")):
+    for key, label in (("shell", "shell"), ("quiet", "shell, sounds off"), ("fitted", "shell, fitted to the screen")):
         print("  %-28s %7.1f  %.2fx bare window  %.2fx bare widget program" %
               (label, median[key], median[key] / median["window"], median[key] / median["bare"]))
     print("  shell, 10,000 agenda lines   %7.1f  %.2fx empty agenda" % (median["agenda"], median["agenda"] / median["shell"]))

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QStandardPaths>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/UserProgramDir.h"
 #include "platform/WebPlugin.h"
+#include "platform/X11Screen.h"
 #include "shell/BexoHost.h"
 #include "shell/Shell.h"
 #include "widgets/Backdrop.h"
@@ -58,19 +60,27 @@ QString ProgramDir(const orvax::ShellCommandLine& options) {
   return orvax::InstalledUserProgramDir(QFileInfo(program).path()).value_or(QString());
 }
 
-// Qt takes its scale factor when the application object is made, so the screen is measured by a
-// short-lived one first. The desktop's own scaling is replaced, not multiplied.
+// The primary screen's size in pixels, before the application object is made: asked of the X
+// server where the program will show on one, else of a short-lived application object, which
+// costs as much again as the program's own start.
+QSize PrimaryScreenPixels(int argc, char** argv) {
+  if (orvax::WillShowOnX11(orvax::ArgumentsOf(argc, argv), QProcessEnvironment::systemEnvironment())) {
+    if (const std::optional<QSize> pixels = orvax::X11PrimaryScreenPixels()) return *pixels;
+  }
+  QGuiApplication probe(argc, argv);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->size() * screen->devicePixelRatio() : QSize();
+}
+
+// Qt takes its scale factor when the application object is made, so the screen is measured
+// before. The desktop's own scaling is replaced, not multiplied.
 std::optional<orvax::ScreenFit> PrepareFit(int argc, char** argv, const orvax::ShellCommandLine& options,
                                            const QString& programDir) {
   const bool perUserFolder = options.programDir.isEmpty() && !programDir.isEmpty();
   const QString folder = programDir.isEmpty() ? QDir::currentPath() : programDir;
   if (options.window || !orvax::FitRequested(options.fit, folder, perUserFolder)) return std::nullopt;
   qunsetenv("QT_SCALE_FACTOR");
-  QSize pixels;
-  {
-    QGuiApplication probe(argc, argv);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) pixels = screen->size() * screen->devicePixelRatio();
-  }
+  const QSize pixels = PrimaryScreenPixels(argc, argv);
   if (pixels.isEmpty()) return std::nullopt;
   const orvax::ScreenFit fit = orvax::FitScreen(pixels, orvax::ThemeLayoutScreens(folder));
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
