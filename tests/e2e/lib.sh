@@ -1,5 +1,12 @@
 # Shared by the end-to-end tests: arguments, failures, a private X display and screenshots.
 # Sourced as: source lib.sh ORVAX_TERMINAL THEME_BUILD_DIR PREPARE_SCRIPT OUTPUT_DIR
+
+# Each test runs on a session bus of its own, as a desktop session has one. Without a bus, the
+# D-Bus library forks a helper to look for one at every connection, and a sanitized shell's child
+# hangs for good when another of its threads held the allocator at that moment.
+if [ -z "${ORVAX_E2E_BUS:-}" ]; then
+  exec env ORVAX_E2E_BUS=1 dbus-run-session -- "$0" "$@"
+fi
 shell_bin="$1"; theme_root="$2"; prepare="$3"; out="$4"
 mkdir -p "$out"
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
