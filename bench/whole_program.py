@@ -1,18 +1,18 @@
 #!/usr/bin/env python3
 """Whole-program figures of the shell against two bare Qt programs, in one run under a private Xvfb
-at 1024x768 with dummy audio. The yardstick is orvax-bare-window, a frameless picture window of
-Qt's GUI module alone (no widgets, no fonts); orvax-bare-desktop, the same picture in a widget, is
-reported beside it; the fitted shell is the installed one's default, which measures the screen
-before it starts. Start-up is exec to the first painted frame (the programs print it when
-ORVAX_REPORT_FIRST_FRAME is set); idle is CPU time and wake-ups over a quiet interval with the
-pointer still, the bare programs playing the scanner animation the desktop plays; the browser's
-rows are the idle shell while it shows a still page and after it was shown and closed, and the time
-from the click that shows the browser to its blank page on screen (the engine started for the first
-time in that shell, its libraries in the page cache from the runs before). The shell's first
-run on each program folder is not counted: it writes startup.ini and fills the store of decoded
-pictures that a user's later starts read, here in a cache folder of the run's own. Shell and
-yardsticks alternate, and the medians are compared. Resident memory is read at the end of each
-idle interval.
+at 1024x768 with dummy audio and a private session bus. The yardstick is orvax-bare-window, a
+frameless picture window of Qt's GUI module alone (no widgets, no fonts); orvax-bare-desktop, the
+same picture in a widget, is reported beside it; the fitted shell is the installed one's default,
+which measures the screen before it starts. Start-up is exec to the first painted frame (the
+programs print it when ORVAX_REPORT_FIRST_FRAME is set); idle is CPU time and wake-ups over a quiet
+interval with the pointer still, the bare programs playing the scanner animation the desktop plays;
+the browser's rows are the idle shell while it shows a still page and after it was shown and
+closed, and the time from the click that shows the browser to its blank page on screen (the engine
+started for the first time in that shell, its libraries in the page cache from the runs before).
+The shell's first run on each program folder is not counted: it writes startup.ini and fills the
+store of decoded pictures that a user's later starts read, here in a cache folder of the run's own.
+Shell and yardsticks alternate, and the medians are compared. Resident memory is read at the end of
+each idle interval.
 
 Usage: whole_program.py BUILD_DIR [--pairs N] [--idle-seconds S]
 """
@@ -162,6 +162,10 @@ class Layout:
 
 
 def main():
+    # On a session bus of its own, as a desktop session has one: without a bus, every program that
+    # connects to one (the widget programs do for accessibility) forks a helper looking for it.
+    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ and shutil.which("dbus-run-session"):
+        os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
     parser.add_argument("--pairs", type=int, default=7)
