@@ -26,9 +26,9 @@ void KeepDecodedPicturesIn(const QString& folder, qint64 capacityBytes);
 void KeepNoDecodedPictures();
 
 // ReadPicture (or the store's copy), decoded once for as long as the file keeps its size and
-// modification time. A
-// picture that a live PicturesAhead is decoding is taken from it (waited for, or decoded here
-// when no worker has started on it yet), so what comes out never depends on the workers' timing.
+// modification time. A picture that a live PicturesAhead is decoding is taken from it (waited
+// for, or decoded here when no worker has started on it yet), so what comes out never depends on
+// the workers' timing.
 QPixmap CachedPicture(const QString& file);
 
 // Decodes pictures on the application's thread pool from its construction, for the

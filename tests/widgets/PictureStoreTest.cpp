@@ -34,33 +34,34 @@ class PictureStoreTest : public ::testing::Test {
     EXPECT_TRUE(image.save(pictures.Path(name), "PNG"));
     return pictures.Path(name);
   }
+  // The store's entry for a picture file made of `image`.
+  QString EntryFor(const QString& name, const QImage& image) {
+    const std::optional<QString> entry = kept.EntryOf(Picture(name, image));
+    EXPECT_TRUE(entry) << name.toStdString();
+    return entry.value_or(QString());
+  }
   QStringList Entries() const { return QDir(store.Path("")).entryList(QDir::Files); }
 
   testing::TempDir pictures;
   testing::TempDir store;
+  const PictureStore kept{store.Path(""), kRoomy};
 };
 
 TEST_F(PictureStoreTest, ALargePictureIsKeptAndReadBackAsDecoded) {
-  const PictureStore kept(store.Path(""), kRoomy);
-  const QString file = Picture("back.png", Gradient(400, 300));
-  const std::optional<QString> entry = kept.EntryOf(file);
-  ASSERT_TRUE(entry);
-  EXPECT_FALSE(kept.Find(*entry));
-  const QImage decoded(file);
-  kept.Keep(*entry, decoded);
-  const std::optional<QImage> found = kept.Find(*entry);
+  const QString entry = EntryFor("back.png", Gradient(400, 300));
+  EXPECT_FALSE(kept.Find(entry));
+  const QImage decoded(pictures.Path("back.png"));
+  kept.Keep(entry, decoded);
+  const std::optional<QImage> found = kept.Find(entry);
   ASSERT_TRUE(found);
   EXPECT_EQ(*found, decoded);
-  EXPECT_EQ(kept.EntryOf(file), entry) << "the same file, the same entry";
+  EXPECT_EQ(kept.EntryOf(pictures.Path("back.png")), entry) << "the same file, the same entry";
   EXPECT_EQ(kept.EntryOf(pictures.Path("missing.png")), std::nullopt);
   EXPECT_EQ(kept.EntryOf(pictures.Path("")), std::nullopt) << "a folder";
 }
 
 TEST_F(PictureStoreTest, OnlyLargePicturesOfThirtyTwoBitsAPixelAreKept) {
-  const PictureStore kept(store.Path(""), kRoomy);
-  const QString file = Picture("any.png", Gradient(8, 8));
-  const std::optional<QString> entry = kept.EntryOf(file);
-  ASSERT_TRUE(entry);
+  const QString entry = EntryFor("any.png", Gradient(8, 8));
   struct Case {
     const char* what;
     QImage image;
@@ -74,17 +75,15 @@ TEST_F(PictureStoreTest, OnlyLargePicturesOfThirtyTwoBitsAPixelAreKept) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    kept.Keep(*entry, c.image);
-    EXPECT_EQ(kept.Find(*entry).has_value(), c.kept);
-    QFile::remove(*entry);
+    kept.Keep(entry, c.image);
+    EXPECT_EQ(kept.Find(entry).has_value(), c.kept);
+    QFile::remove(entry);
   }
 }
 
 TEST_F(PictureStoreTest, AnEntryThatCannotBeReadBackWholeIsIgnored) {
-  const PictureStore kept(store.Path(""), kRoomy);
-  const QString file = Picture("back.png", Gradient(400, 300));
-  const std::optional<QString> entry = kept.EntryOf(file);
-  ASSERT_TRUE(entry);
+  const QString entry = EntryFor("back.png", Gradient(400, 300));
+  const QImage decoded(pictures.Path("back.png"));
   struct Case {
     const char* damage;
     std::function<void(QByteArray&)> apply;
@@ -100,8 +99,8 @@ TEST_F(PictureStoreTest, AnEntryThatCannotBeReadBackWholeIsIgnored) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.damage);
-    kept.Keep(*entry, QImage(file));
-    QFile stored(*entry);
+    kept.Keep(entry, decoded);
+    QFile stored(entry);
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     QByteArray bytes = stored.readAll();
     stored.close();
@@ -109,25 +108,25 @@ TEST_F(PictureStoreTest, AnEntryThatCannotBeReadBackWholeIsIgnored) {
     ASSERT_TRUE(stored.open(QIODevice::WriteOnly | QIODevice::Truncate));
     stored.write(bytes);
     stored.close();
-    EXPECT_FALSE(kept.Find(*entry));
+    EXPECT_FALSE(kept.Find(entry));
   }
 }
 
 TEST_F(PictureStoreTest, PastItsCapacityTheOldestEntriesGo) {
   const QImage image = Gradient(300, 300);
   const qint64 entrySize = 24 + image.sizeInBytes();
-  const PictureStore kept(store.Path(""), 2 * entrySize);
+  const PictureStore small(store.Path(""), 2 * entrySize);
   QStringList entries;
   for (const char* name : {"a.png", "b.png", "c.png"}) {
-    entries << *kept.EntryOf(Picture(QLatin1String(name), image));
-    kept.Keep(entries.last(), image);
+    entries << EntryFor(QLatin1String(name), image);
+    small.Keep(entries.last(), image);
     // Entries are ordered by their times, which a fast file system may give alike.
     QFile(entries.last())
         .setFileTime(QDateTime::currentDateTime().addSecs(entries.size()), QFileDevice::FileModificationTime);
   }
-  EXPECT_FALSE(kept.Find(entries[0]));
-  EXPECT_TRUE(kept.Find(entries[1]));
-  EXPECT_TRUE(kept.Find(entries[2]));
+  EXPECT_FALSE(small.Find(entries[0]));
+  EXPECT_TRUE(small.Find(entries[1]));
+  EXPECT_TRUE(small.Find(entries[2]));
   EXPECT_EQ(Entries().size(), 2);
 }
 
@@ -152,7 +151,6 @@ TEST_F(KeptPicturesTest, AKeptPictureIsShownUntilItsFileChanges) {
   ASSERT_EQ(Entries().size(), 1);
 
   // What the store holds is what is shown: an entry changed behind its back proves it is read.
-  const PictureStore kept(store.Path(""), kRoomy);
   const std::optional<QString> entry = kept.EntryOf(file);
   ASSERT_TRUE(entry);
   QImage marked = QImage(file);
