@@ -10,6 +10,8 @@ fi
 shell_bin="$1"; theme_root="$2"; prepare="$3"; out="$4"
 mkdir -p "$out"
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+# The shell's store of decoded pictures stays with the test's output, not in the user's cache.
+export XDG_CACHE_HOME="$out/cache"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

@@ -60,7 +60,7 @@ kill "$shell_pid"; wait "$shell_pid" 2>/dev/null
 
 # The installed shell, started as from a menu: no folder, a fresh HOME, the user's data folder unset.
 home=$(mktemp -d)
-(cd "$home" && exec env -u XDG_DATA_HOME HOME="$home" /usr/bin/orvax-terminal >"$out/deb-shell.log" 2>&1) &
+(cd "$home" && exec env -u XDG_DATA_HOME -u XDG_CACHE_HOME HOME="$home" /usr/bin/orvax-terminal >"$out/deb-shell.log" 2>&1) &
 shell_pid=$!
 if box=$(wait_window "ORVAX Terminal"); then
   sleep 0.5
@@ -79,6 +79,9 @@ for name in Themes/Default Themes/Default1024.ini Database/Galaxy; do
 done
 xdotool mousemove 1023 767
 expect_screen "$out/deb-desktop.png" "$out/deb-build-desktop.png" "the installed shell's desktop"
+# The desktop's background is kept decoded in the user's cache for the next start.
+[ -n "$(ls -A "$home/.cache/orvax-terminal/pictures" 2>/dev/null)" ] ||
+  fail "no decoded picture kept in $home/.cache/orvax-terminal/pictures"
 kill "$shell_pid"; wait "$shell_pid" 2>/dev/null
 shell_pid=""
 stop_display
@@ -99,7 +102,7 @@ session_on() {
   layout="/usr/share/orvax-terminal/Themes/Default$2.ini"
   read -r x y lamp <<<"$(end_lamp)"
   start_display "$screen"
-  (cd "$session_home" && exec env -u XDG_DATA_HOME HOME="$session_home" /usr/bin/orvax-terminal-session \
+  (cd "$session_home" && exec env -u XDG_DATA_HOME -u XDG_CACHE_HOME HOME="$session_home" /usr/bin/orvax-terminal-session \
     >"$out/$name.log" 2>&1) &
   session_pid=$!
   # The user's first start asks for the password of the secured sections: the offered one is taken.
@@ -151,7 +154,7 @@ installed=yes
 DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb" >>"$out/deb-apt.log" 2>&1 ||
   { fail "apt-get install again: $(tail -n 5 "$out/deb-apt.log")"; report 12; exit 1; }
 start_display 1024x768
-(cd "$home" && exec env -u XDG_DATA_HOME HOME="$home" /usr/bin/orvax-terminal >"$out/deb-shell-again.log" 2>&1) &
+(cd "$home" && exec env -u XDG_DATA_HOME -u XDG_CACHE_HOME HOME="$home" /usr/bin/orvax-terminal >"$out/deb-shell-again.log" 2>&1) &
 shell_pid=$!
 wait_windows 1 || fail "the installed shell did not start again: $(cat "$out/deb-shell-again.log")"
 kill "$shell_pid"; wait "$shell_pid" 2>/dev/null
