@@ -173,17 +173,6 @@ std::optional<QString> ThemeBackgroundFile(Shell& shell) {
   return ThemePicture(shell, *background);
 }
 
-QStringList DesktopPictures(Shell& shell, const std::optional<QString>& backgroundFile) {
-  QStringList files;
-  if (backgroundFile) files << *backgroundFile;
-  for (int n = 1; n <= general_keys::kDesktopButtonCount; ++n) {
-    if (const std::optional<ElementRecord> button =
-            ThemeElement(shell, kDesktop, QLatin1String(general_keys::kButton) + QString::number(n)))
-      files << ThemePicture(shell, (*button)[ButtonField::NormalPicture]);
-  }
-  return files;
-}
-
 void CreateDataFolders(const Shell& shell) {
   static const char* const kFolders[] = {
       "Fastrun",           "Database",       "Database/Federation", "Database/Galaxy",   "Database/Missions",
@@ -235,10 +224,10 @@ bool StartUp(Shell& shell, MainWindow& form, const QString& commandLine) {
   }
   ChooseProgramDir(shell);
   ChooseTheme(shell, screen.size.width());
-  // The desktop's pictures are decoded on workers from here on, while the rest of its keys are
-  // read and its controls placed; the background is the longest and goes first.
+  // The background, the desktop's largest picture, is read on a worker from here on, while the
+  // rest of its keys are read and its controls placed (the buttons queue their own pictures).
   const std::optional<QString> backgroundFile = ThemeBackgroundFile(shell);
-  const PicturesAhead desktopAhead(DesktopPictures(shell, backgroundFile));
+  const PicturesAhead backgroundAhead(backgroundFile ? QStringList{*backgroundFile} : QStringList());
 
   shell.AppTitle =
       ThemeValue(shell, kGeneral, QLatin1String(general_keys::kTitle)).value_or(QStringLiteral("ORVAX Terminal"));
