@@ -155,7 +155,7 @@ void ReadAnimationSettings(Shell& shell) {
 void ShowDesktop(Shell& shell, MainWindow& form, const QSize& screenPixels) {
   if (std::optional<ElementRecord> movie = ThemeElement(shell, kDesktop, QLatin1String(general_keys::kDesktopMovie))) {
     form.scanner->setGeometry(movie->Rect());
-    form.scanner->LoadAnimation(ThemeAnimation(shell, (*movie)[MediaField::File]));
+    form.scanner->LoadAnimationAfterFirstFrame(ThemeAnimation(shell, (*movie)[MediaField::File]));
     form.scanner->show();
   }
   // The real screen, not the layout's: a fitted layout may be scaled to any monitor.

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "platform/RegularFile.h"
+#include "widgets/FirstFrame.h"
 #include "widgets/PictureCache.h"
 
 namespace orvax {
@@ -239,11 +240,18 @@ qint64 DecodedBytes(const QByteArray& bytes) {
 
 AnimatedPicture::AnimatedPicture(QWidget* parent) : QWidget(parent) {}
 
-void AnimatedPicture::LoadAnimation(const QString& file) {
+void AnimatedPicture::Unload() {
   update();  // the new animation replaces the old one whole
   movie_.reset();
-  FileContents contents = ReadRegularFile(file, read_limits::kPicture);
+  keptFrame_ = QPixmap();
   animation_.close();
+  animation_.setData(QByteArray());
+  ++loads_;
+}
+
+void AnimatedPicture::LoadAnimation(const QString& file) {
+  Unload();
+  FileContents contents = ReadRegularFile(file, read_limits::kPicture);
   animation_.setData(std::move(contents.bytes));
   if (contents.Read()) movie_ = std::make_unique<QMovie>(&animation_, PictureFormat(animation_.data()));
   if (!movie_ || !movie_->isValid()) {
@@ -259,8 +267,25 @@ void AnimatedPicture::LoadAnimation(const QString& file) {
   movie_->start();
 }
 
+void AnimatedPicture::LoadAnimationAfterFirstFrame(const QString& file) {
+  std::optional<QImage> kept = KeptFirstFrame(file);
+  if (!kept) {
+    LoadAnimation(file);
+    if (movie_) KeepFirstFrame(file, movie_->currentImage());
+    return;
+  }
+  Unload();
+  keptFrame_ = QPixmap::fromImage(*std::move(kept));
+  FrameChanged();
+  AfterFirstFrame(*this, [this, file, load = loads_] {
+    if (load == loads_) LoadAnimation(file);
+  });
+}
+
+QPixmap AnimatedPicture::Frame() const { return movie_ ? movie_->currentPixmap() : keptFrame_; }
+
 void AnimatedPicture::FrameChanged() {
-  const QPixmap frame = movie_ ? movie_->currentPixmap() : QPixmap();
+  const QPixmap frame = Frame();
   const bool covers = !frame.isNull() && !frame.hasAlphaChannel() && frame.rect().contains(rect());
   if (covers == testAttribute(Qt::WA_OpaquePaintEvent)) return;
   setAttribute(Qt::WA_OpaquePaintEvent, covers);
@@ -273,9 +298,10 @@ void AnimatedPicture::resizeEvent(QResizeEvent* event) {
 }
 
 void AnimatedPicture::paintEvent(QPaintEvent* /*event*/) {
-  if (!movie_) return;
+  const QPixmap frame = Frame();
+  if (frame.isNull()) return;
   QPainter painter(this);
-  painter.drawPixmap(0, 0, movie_->currentPixmap());
+  painter.drawPixmap(0, 0, frame);
 }
 
 }  // namespace orvax

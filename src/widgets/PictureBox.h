@@ -80,6 +80,12 @@ class AnimatedPicture : public QWidget {
  public:
   explicit AnimatedPicture(QWidget* parent = nullptr);
   void LoadAnimation(const QString& file);
+  // For a window yet to show its first frame: the animation's first frame as kept at an earlier
+  // start is shown, and the animation itself is loaded right after that window's first frame, so
+  // its reader (a plugin) is not loaded before it. With none kept, it is loaded now and its first
+  // frame kept for the next start.
+  void LoadAnimationAfterFirstFrame(const QString& file);
+  // Null while only a kept first frame shows.
   QMovie* Movie() const { return movie_.get(); }
 
  protected:
@@ -87,10 +93,14 @@ class AnimatedPicture : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void Unload();
+  QPixmap Frame() const;
   void FrameChanged();
 
   QBuffer animation_;  // the file's bytes, read once: the movie replays them
   std::unique_ptr<QMovie> movie_;
+  QPixmap keptFrame_;  // shown until the movie is loaded
+  int loads_ = 0;      // a load waiting for the first frame is dropped when another came after it
 };
 
 }  // namespace orvax

@@ -62,7 +62,7 @@ QImage DecodeThemePicture(const QString& file) {
     if (std::optional<QImage> kept = store->Find(*entry)) return *std::move(kept);
   }
   QImage image = DecodePicture(file);
-  if (entry) store->Keep(*entry, image);
+  if (entry && qint64(image.width()) * image.height() >= PictureStore::kSmallestWorthKeeping) store->Keep(*entry, image);
   return image;
 }
 
@@ -103,6 +103,17 @@ void KeepDecodedPicturesIn(const QString& folder, qint64 capacityBytes) {
 }
 
 void KeepNoDecodedPictures() { KeptPictures().reset(); }
+
+std::optional<QImage> KeptFirstFrame(const QString& file) {
+  const PictureStore* store = KeptPictures().get();
+  const std::optional<QString> entry = store ? store->EntryOf(file) : std::nullopt;
+  return entry ? store->Find(*entry) : std::nullopt;
+}
+
+void KeepFirstFrame(const QString& file, const QImage& frame) {
+  const PictureStore* store = KeptPictures().get();
+  if (const std::optional<QString> entry = store ? store->EntryOf(file) : std::nullopt) store->Keep(*entry, frame);
+}
 
 // The same picture is shown again and again (every hover swaps two): decode it once for as long
 // as the file is unchanged.

@@ -2,10 +2,12 @@
 // Reading the pictures of a theme once: decoded pictures are kept while their file stays the same,
 // and a set of pictures about to be shown together can be decoded side by side on worker threads.
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,12 @@ QPixmap ReadPicture(const QString& file);
 // any picture is asked for, as the workers read the store unguarded.
 void KeepDecodedPicturesIn(const QString& folder, qint64 capacityBytes);
 void KeepNoDecodedPictures();
+
+// The first frame of the animation in `file`, kept in that store while the file stays as it was:
+// a window can show it in its first frame without loading the animation's reader, a plugin. A
+// GIF shown as a still picture shares the entry, being decoded to that same frame.
+std::optional<QImage> KeptFirstFrame(const QString& file);
+void KeepFirstFrame(const QString& file, const QImage& frame);
 
 // ReadPicture (or the store's copy), decoded once for as long as the file keeps its size and
 // modification time. A picture that a live PicturesAhead is decoding is taken from it (waited

@@ -79,8 +79,7 @@ std::optional<QImage> PictureStore::Find(const QString& entry) const {
 }
 
 void PictureStore::Keep(const QString& entry, const QImage& image) const {
-  if (image.isNull() || qint64(image.width()) * image.height() < kSmallestKeptPixels || !KeptFormat(image.format()))
-    return;
+  if (image.isNull() || !KeptFormat(image.format())) return;
   if (!QDir().mkpath(folder_)) return;
   Header header{};
   std::memcpy(header.magic, kMagic, sizeof kMagic);

@@ -15,8 +15,9 @@ namespace orvax {
 
 class PictureStore {
  public:
-  // Pictures smaller than this decode about as fast as they are read back: they are not kept.
-  static constexpr qint64 kSmallestKeptPixels = 256 * 256;
+  // Pictures smaller than this decode about as fast as they are read back: not worth keeping for
+  // their decode alone.
+  static constexpr qint64 kSmallestWorthKeeping = 256 * 256;
 
   PictureStore(QString folder, qint64 capacityBytes);
 
@@ -24,8 +25,8 @@ class PictureStore {
   std::optional<QString> EntryOf(const QString& file) const;
   // The picture kept under the entry, when there is one and it reads back whole.
   std::optional<QImage> Find(const QString& entry) const;
-  // Keeps a large picture of 32 bits a pixel (what a theme's PNG and BMP pictures decode to);
-  // anything else, and every failure to write, leaves the store as it was.
+  // Keeps a picture of 32 bits a pixel (what a theme's PNG and BMP pictures and a GIF's frames
+  // decode to); anything else, and every failure to write, leaves the store as it was.
   void Keep(const QString& entry, const QImage& image) const;
 
  private:

@@ -60,7 +60,7 @@ TEST_F(PictureStoreTest, ALargePictureIsKeptAndReadBackAsDecoded) {
   EXPECT_EQ(kept.EntryOf(pictures.Path("")), std::nullopt) << "a folder";
 }
 
-TEST_F(PictureStoreTest, OnlyLargePicturesOfThirtyTwoBitsAPixelAreKept) {
+TEST_F(PictureStoreTest, OnlyPicturesOfThirtyTwoBitsAPixelAreKept) {
   const QString entry = EntryFor("any.png", Gradient(8, 8));
   struct Case {
     const char* what;
@@ -68,7 +68,7 @@ TEST_F(PictureStoreTest, OnlyLargePicturesOfThirtyTwoBitsAPixelAreKept) {
     bool kept;
   };
   const Case cases[] = {
-      {"small", Gradient(100, 100), false},
+      {"small", Gradient(100, 100), true},
       {"indexed", Gradient(400, 300).convertToFormat(QImage::Format_Indexed8), false},
       {"empty", QImage(), false},
       {"see-through", Gradient(400, 300, QImage::Format_ARGB32_Premultiplied), true},
@@ -144,6 +144,15 @@ class KeptPicturesTest : public PictureStoreTest {
     QPixmapCache::clear();
   }
 };
+
+TEST_F(KeptPicturesTest, OnlyPicturesWorthKeepingAreKept) {
+  const QString small = Picture("button.png", Gradient(100, 60));
+  EXPECT_EQ(CachedPicture(small).toImage(), QImage(small));
+  EXPECT_TRUE(Entries().isEmpty()) << "decodes about as fast as it reads back";
+  const QString large = Picture("back.png", Gradient(400, 300));
+  EXPECT_EQ(CachedPicture(large).toImage(), QImage(large));
+  EXPECT_EQ(Entries().size(), 1);
+}
 
 TEST_F(KeptPicturesTest, AKeptPictureIsShownUntilItsFileChanges) {
   const QString file = Picture("back.png", Gradient(400, 300));
