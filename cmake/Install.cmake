@@ -7,13 +7,14 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 install(TARGETS orvax-terminal orvax-ini orvax-theme RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program looks for its libraries in ../lib/orvax-terminal beside its own folder, not in the
 # architecture's library folder: they are ours alone.
-install(TARGETS bexo orvax-sound orvax-web LIBRARY DESTINATION lib/orvax-terminal)
+install(TARGETS bexo orvax-gio orvax-sound orvax-web LIBRARY DESTINATION lib/orvax-terminal)
 # A stripped install (cpack, `cmake --install --strip`) also drops the compilers' notes that plain
 # strip keeps, as Debian's own packages do.
 install(CODE [[
   if(CMAKE_INSTALL_DO_STRIP)
     foreach(file IN ITEMS bin/$<TARGET_FILE_NAME:orvax-terminal> bin/$<TARGET_FILE_NAME:orvax-ini>
                           bin/$<TARGET_FILE_NAME:orvax-theme> lib/orvax-terminal/$<TARGET_FILE_NAME:bexo>
+                          lib/orvax-terminal/$<TARGET_FILE_NAME:orvax-gio>
                           lib/orvax-terminal/$<TARGET_FILE_NAME:orvax-sound> lib/orvax-terminal/$<TARGET_FILE_NAME:orvax-web>)
       execute_process(COMMAND strip --remove-section=.comment --remove-section=.note
                               "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${file}" COMMAND_ERROR_IS_FATAL ANY)
@@ -97,7 +98,8 @@ set(work "${CMAKE_CURRENT_LIST_DIR}/shlibdeps")
 file(WRITE "${work}/debian/control" "")
 execute_process(
   COMMAND dpkg-shlibdeps -O --ignore-missing-info $<TARGET_FILE:orvax-terminal> $<TARGET_FILE:orvax-ini>
-          $<TARGET_FILE:orvax-theme> $<TARGET_FILE:bexo> $<TARGET_FILE:orvax-sound> $<TARGET_FILE:orvax-web>
+          $<TARGET_FILE:orvax-theme> $<TARGET_FILE:bexo> $<TARGET_FILE:orvax-gio> $<TARGET_FILE:orvax-sound>
+          $<TARGET_FILE:orvax-web>
   WORKING_DIRECTORY "${work}"
   OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX REPLACE "^shlibs:Depends=" "" CPACK_DEBIAN_PACKAGE_DEPENDS "${depends}")

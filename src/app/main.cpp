@@ -17,6 +17,7 @@
 #include "platform/DocumentOpener.h"
 #include "platform/DriveService.h"
 #include "platform/FontConfigWarmUp.h"
+#include "platform/GioServices.h"
 #include "platform/ProgramControl.h"
 #include "platform/ProgramStarter.h"
 #include "platform/ScreenService.h"
@@ -141,8 +142,9 @@ int main(int argc, char** argv) {
   orvax::QtProgramControl program;
   orvax::LinuxDriveService drives;
   orvax::XdgShellFolders folders;
-  orvax::DesktopOpener opener;
-  orvax::GioFileOperations files(nullptr);
+  orvax::PluginGioServices gio(QCoreApplication::applicationDirPath());
+  orvax::DesktopOpener opener(gio);
+  orvax::GioFileOperations files(gio, nullptr);
   orvax::LibraryComponentLoader components(RegisteredLibrary, QCoreApplication::applicationDirPath());
   orvax::LinuxSystemInfo system;
   orvax::DetachedStarter programs;

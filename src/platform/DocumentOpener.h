@@ -35,11 +35,17 @@ class DocumentOpener {
   virtual int Open(const QString& path) = 0;
 };
 
+class GioServices;
+
 // Programs start detached with no arguments in "/"; launchers and documents through GIO, a
 // document with the default program for its type (NoOpener when there is none).
 class DesktopOpener : public DocumentOpener {
  public:
+  explicit DesktopOpener(GioServices& gio) : gio_(gio) {}
   int Open(const QString& path) override;
+
+ private:
+  GioServices& gio_;
 };
 
 }  // namespace orvax

@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 
-#include "platform/GioFileTransfer.h"
 #include "widgets/ModalDialog.h"
 
 namespace orvax {
@@ -38,27 +37,31 @@ ReplaceAnswer AskWithMessageBox(QWidget* owner, const QString& existing) {
 
 }  // namespace
 
-GioFileOperations::GioFileOperations(QWidget* owner, ReplaceQuestion ask, std::chrono::milliseconds progressDelay)
-    : owner_(owner), ask_(std::move(ask)), progressDelay_(progressDelay), questionParent_(owner) {
+GioFileOperations::GioFileOperations(GioServices& gio, QWidget* owner, ReplaceQuestion ask,
+                                     std::chrono::milliseconds progressDelay)
+    : gio_(gio), owner_(owner), ask_(std::move(ask)), progressDelay_(progressDelay), questionParent_(owner) {
   if (!ask_) ask_ = [this](const QString& existing) { return AskWithMessageBox(questionParent_, existing); };
 }
 
 FileResult GioFileOperations::TransferFile(Transfer transfer, const QString& source, const QString& destinationFolder) {
-  return RunInWorker(transfer == Transfer::Copy ? QStringLiteral("Copying") : QStringLiteral("Moving"),
-                     [&](GioFileTransfer& t) { return t.TransferFile(transfer, source, destinationFolder); });
+  return RunInWorker(transfer == Transfer::Copy ? QStringLiteral("Copying") : QStringLiteral("Moving"), source,
+                     [&](FileTransfer& t) { return t.TransferFile(transfer, source, destinationFolder); });
 }
 
 FileResult GioFileOperations::LinkFile(const QString& source, const QString& destinationFolder) {
-  GioFileTransfer link({});
-  const int code = link.LinkFile(source, destinationFolder);
-  return {code, link.FailedPath()};
+  const std::unique_ptr<FileTransfer> link = gio_.MakeTransfer({});
+  if (!link) return {FileCode::Failed, source};
+  const int code = link->LinkFile(source, destinationFolder);
+  return {code, link->FailedPath()};
 }
 
 FileResult GioFileOperations::Trash(const QStringList& paths) {
-  return RunInWorker(QStringLiteral("Moving to the trash"), [&](GioFileTransfer& t) { return t.Trash(paths); });
+  return RunInWorker(QStringLiteral("Moving to the trash"), paths.value(0),
+                     [&](FileTransfer& t) { return t.Trash(paths); });
 }
 
-FileResult GioFileOperations::RunInWorker(const QString& title, const std::function<int(GioFileTransfer&)>& work) {
+FileResult GioFileOperations::RunInWorker(const QString& title, const QString& concerned,
+                                          const std::function<int(FileTransfer&)>& work) {
   QProgressDialog progress(title, QStringLiteral("Cancel"), 0, 0, owner_);
   progress.setWindowModality(Qt::ApplicationModal);
   progress.setAutoClose(false);
@@ -72,7 +75,7 @@ FileResult GioFileOperations::RunInWorker(const QString& title, const std::funct
   showClock.start(progressDelay_);
 
   // The worker waits for the answer while the user-interface thread asks.
-  GioFileTransfer transfer([&](const QString& existing) {
+  const std::unique_ptr<FileTransfer> transfer = gio_.MakeTransfer([&](const QString& existing) {
     ReplaceAnswer answer = ReplaceAnswer::Cancel;
     QMetaObject::invokeMethod(
         qApp,
@@ -87,20 +90,21 @@ FileResult GioFileOperations::RunInWorker(const QString& title, const std::funct
         Qt::BlockingQueuedConnection);
     return answer;
   });
-  QObject::connect(&progress, &QProgressDialog::canceled, [&] { transfer.Cancel(); });
+  if (!transfer) return {FileCode::Failed, concerned};
+  QObject::connect(&progress, &QProgressDialog::canceled, [&] { transfer->Cancel(); });
   QTimer tick;
   QObject::connect(&tick, &QTimer::timeout,
-                   [&] { progress.setLabelText(QStringLiteral("%1: %2 done").arg(title).arg(transfer.Finished())); });
+                   [&] { progress.setLabelText(QStringLiteral("%1: %2 done").arg(title).arg(transfer->Finished())); });
   tick.start(100);
 
   int code = FileCode::Failed;
   QEventLoop loop;
-  std::unique_ptr<QThread> worker(QThread::create([&] { code = work(transfer); }));
+  std::unique_ptr<QThread> worker(QThread::create([&] { code = work(*transfer); }));
   QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
   worker->start();
   loop.exec();
   worker->wait();
-  return {code, code == FileCode::Done ? QString() : transfer.FailedPath()};
+  return {code, code == FileCode::Done ? QString() : transfer->FailedPath()};
 }
 
 }  // namespace orvax

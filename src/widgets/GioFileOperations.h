@@ -1,10 +1,11 @@
 #pragma once
-// The file operations of the desktop: GIO in a worker thread while the user sees a progress
-// window with Cancel, and is asked on the user-interface thread before a name is replaced.
+// The file operations of the desktop: GIO's transfers in a worker thread while the user sees a
+// progress window with Cancel, and is asked on the user-interface thread before a name is replaced.
 
 #include <chrono>
 
 #include "platform/FileOperations.h"
+#include "platform/GioServices.h"
 
 class QWidget;
 
@@ -17,8 +18,8 @@ class GioFileOperations : public FileOperations {
 
   // `ask` runs on the user-interface thread; none: a message box with Replace, Replace all, Skip
   // and Cancel (closing it any other way cancels), above the progress window when that shows.
-  explicit GioFileOperations(QWidget* owner, ReplaceQuestion ask = {},
-                             std::chrono::milliseconds progressDelay = kProgressDelay);
+  GioFileOperations(GioServices& gio, QWidget* owner, ReplaceQuestion ask = {},
+                    std::chrono::milliseconds progressDelay = kProgressDelay);
 
   // Both block the caller, with events running, until the worker has finished.
   FileResult TransferFile(Transfer transfer, const QString& source, const QString& destinationFolder) override;
@@ -26,8 +27,10 @@ class GioFileOperations : public FileOperations {
   FileResult Trash(const QStringList& paths) override;
 
  private:
-  FileResult RunInWorker(const QString& title, const std::function<int(class GioFileTransfer&)>& work);
+  // Without a transfer to be had, the answer is a failure concerning `concerned`.
+  FileResult RunInWorker(const QString& title, const QString& concerned, const std::function<int(FileTransfer&)>& work);
 
+  GioServices& gio_;
   QWidget* owner_;
   ReplaceQuestion ask_;
   std::chrono::milliseconds progressDelay_;

@@ -62,7 +62,8 @@ QImage DecodeThemePicture(const QString& file) {
     if (std::optional<QImage> kept = store->Find(*entry)) return *std::move(kept);
   }
   QImage image = DecodePicture(file);
-  if (entry && qint64(image.width()) * image.height() >= PictureStore::kSmallestWorthKeeping) store->Keep(*entry, image);
+  if (entry && qint64(image.width()) * image.height() >= PictureStore::kSmallestWorthKeeping)
+    store->Keep(*entry, image);
   return image;
 }
 

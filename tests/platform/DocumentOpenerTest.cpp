@@ -12,6 +12,7 @@
 
 #include "platform/DesktopLauncher.h"
 #include "platform/DocumentOpener.h"
+#include "plugins/gio/GioDesktop.h"
 #include "support/Permissions.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -135,12 +136,13 @@ class DesktopOpenerTest : public ::testing::Test {
   ScopedEnv system{"XDG_DATA_DIRS", dir.Local("system")};
   ScopedEnv config{"XDG_CONFIG_HOME", dir.Local("config")};
   ScopedEnv configDirs{"XDG_CONFIG_DIRS", dir.Local("system")};
+  GioDesktop gio;
 };
 
 TEST_F(DesktopOpenerTest, ProgramsStartInRootWithoutArgumentsAndDocumentsGoToTheirProgram) {
   WriteWithMode(dir, "prog", "#!/bin/sh\necho \"$# $(pwd)\" > '" + dir.Local("prog.log") + "'\n", 0755);
   dir.Write("my notes.txt", "text");
-  DesktopOpener opener;
+  DesktopOpener opener(gio);
 
   EXPECT_EQ(opener.Open(dir.Path("prog")), OpenCode::Done);
   EXPECT_EQ(AwaitFile(dir, "prog.log"), "0 /\n");
@@ -150,8 +152,8 @@ TEST_F(DesktopOpenerTest, ProgramsStartInRootWithoutArgumentsAndDocumentsGoToThe
 
 TEST_F(DesktopOpenerTest, ADocumentNoProgramOpensOrAVanishedFileStartsNothing) {
   dir.Write("data.bin", std::string("\0\1\2\3", 4));
-  EXPECT_EQ(DesktopOpener().Open(dir.Path("data.bin")), OpenCode::NoOpener);
-  EXPECT_EQ(DesktopOpener().Open(dir.Path("gone.txt")), OpenCode::FileMissing);
+  EXPECT_EQ(DesktopOpener(gio).Open(dir.Path("data.bin")), OpenCode::NoOpener);
+  EXPECT_EQ(DesktopOpener(gio).Open(dir.Path("gone.txt")), OpenCode::FileMissing);
   EXPECT_FALSE(dir.Exists("viewer.log"));
 }
 

@@ -4,7 +4,7 @@
 #include <QDir>
 
 #include "platform/FileOperations.h"
-#include "platform/GioFileTransfer.h"
+#include "plugins/gio/GioFileTransfer.h"
 #include "support/TempDir.h"
 
 namespace orvax {

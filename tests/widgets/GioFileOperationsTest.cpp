@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "plugins/gio/GioDesktop.h"
 #include "support/TempDir.h"
 #include "widgets/GioFileOperations.h"
 
@@ -26,7 +27,8 @@ TEST(GioFileOperations, AsksOnTheUserInterfaceThreadWhileTheWorkerWaits) {
   dir.Write("src/f/b.txt", "b");
   dir.Write("dst/f/a.txt", "old");
   std::vector<QThread*> askedOn;
-  GioFileOperations files(nullptr, [&](const QString&) {
+  GioDesktop gio;
+  GioFileOperations files(gio, nullptr, [&](const QString&) {
     askedOn.push_back(QThread::currentThread());
     return ReplaceAnswer::Replace;
   });
@@ -45,7 +47,8 @@ TEST(GioFileOperations, TheProgressWindowWaitsWhileTheReplaceQuestionIsOpen) {
   QDir().mkpath(dir.Path("dst"));
   dir.Write("src/a.txt", "new");
   dir.Write("dst/a.txt", "old");
-  GioFileOperations files(nullptr, {}, std::chrono::milliseconds(20));
+  GioDesktop gio;
+  GioFileOperations files(gio, nullptr, {}, std::chrono::milliseconds(20));
   bool progressShown = false;
   bool questionOnTop = true;
   QElapsedTimer questionOpen;
@@ -73,6 +76,25 @@ TEST(GioFileOperations, TheProgressWindowWaitsWhileTheReplaceQuestionIsOpen) {
   EXPECT_FALSE(progressShown);
   EXPECT_TRUE(questionOnTop);
   EXPECT_EQ(dir.Read("dst/a.txt"), "new");
+}
+
+// Without the GIO library, each operation fails naming the file it was asked about, and nothing on
+// disk changes.
+TEST(GioFileOperations, WithoutTheGioLibraryEachOperationFails) {
+  TempDir dir;
+  QDir().mkpath(dir.Path("dst"));
+  dir.Write("a.txt", "a");
+  PluginGioServices missing(dir.Path("dst"));
+  GioFileOperations files(missing, nullptr);
+  const QString source = dir.Path("a.txt");
+  const FileResult expected{FileCode::Failed, source};
+  for (const FileResult& result : {files.TransferFile(Transfer::Move, source, dir.Path("dst")),
+                                   files.LinkFile(source, dir.Path("dst")), files.Trash({source})}) {
+    EXPECT_EQ(result.code, expected.code);
+    EXPECT_EQ(result.file, expected.file);
+  }
+  EXPECT_EQ(dir.Read("a.txt"), "a");
+  EXPECT_TRUE(QDir(dir.Path("dst")).isEmpty());
 }
 
 }  // namespace

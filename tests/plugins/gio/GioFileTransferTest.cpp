@@ -1,4 +1,4 @@
-#include "platform/GioFileTransfer.h"
+#include "plugins/gio/GioFileTransfer.h"
 
 // GIO names a struct member `signals`, which Qt defines as a keyword.
 #undef signals
