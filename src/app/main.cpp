@@ -21,6 +21,7 @@
 #include "platform/ProgramControl.h"
 #include "platform/ProgramStarter.h"
 #include "platform/ScreenService.h"
+#include "platform/SessionBusWarmUp.h"
 #include "platform/ShellFolders.h"
 #include "platform/SoundPlugin.h"
 #include "platform/SystemInfo.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   orvax::PrepareWebEngine();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ORVAX Terminal"));
+  const std::jthread sessionBus = orvax::ConnectSessionBusAhead();
   const std::jthread fontConfig = orvax::WarmUpFontConfig();
   KeepDecodedPictures();
 
