@@ -268,10 +268,11 @@ void AnimatedPicture::LoadAnimation(const QString& file) {
 }
 
 void AnimatedPicture::LoadAnimationAfterFirstFrame(const QString& file) {
-  std::optional<QImage> kept = KeptFirstFrame(file);
+  const KeptFirstFrame keptFrame(file);
+  std::optional<QImage> kept = keptFrame.Find();
   if (!kept) {
     LoadAnimation(file);
-    if (movie_) KeepFirstFrame(file, movie_->currentImage());
+    if (movie_) keptFrame.Keep(movie_->currentImage());
     return;
   }
   Unload();

@@ -105,15 +105,17 @@ void KeepDecodedPicturesIn(const QString& folder, qint64 capacityBytes) {
 
 void KeepNoDecodedPictures() { KeptPictures().reset(); }
 
-std::optional<QImage> KeptFirstFrame(const QString& file) {
-  const PictureStore* store = KeptPictures().get();
-  const std::optional<QString> entry = store ? store->EntryOf(file) : std::nullopt;
-  return entry ? store->Find(*entry) : std::nullopt;
+KeptFirstFrame::KeptFirstFrame(const QString& file) {
+  if (const PictureStore* store = KeptPictures().get()) entry_ = store->EntryOf(file);
 }
 
-void KeepFirstFrame(const QString& file, const QImage& frame) {
+std::optional<QImage> KeptFirstFrame::Find() const {
   const PictureStore* store = KeptPictures().get();
-  if (const std::optional<QString> entry = store ? store->EntryOf(file) : std::nullopt) store->Keep(*entry, frame);
+  return entry_ && store ? store->Find(*entry_) : std::nullopt;
+}
+
+void KeptFirstFrame::Keep(const QImage& frame) const {
+  if (const PictureStore* store = KeptPictures().get(); entry_ && store) store->Keep(*entry_, frame);
 }
 
 // The same picture is shown again and again (every hover swaps two): decode it once for as long

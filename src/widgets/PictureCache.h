@@ -27,11 +27,19 @@ QPixmap ReadPicture(const QString& file);
 void KeepDecodedPicturesIn(const QString& folder, qint64 capacityBytes);
 void KeepNoDecodedPictures();
 
-// The first frame of the animation in `file`, kept in that store while the file stays as it was:
-// a window can show it in its first frame without loading the animation's reader, a plugin. A
-// GIF shown as a still picture shares the entry, being decoded to that same frame.
-std::optional<QImage> KeptFirstFrame(const QString& file);
-void KeepFirstFrame(const QString& file, const QImage& frame);
+// The first frame of the animation in a file, kept in that store while the file stays as it was:
+// a window can show it in its first frame without loading the animation's reader, a plugin. Named
+// after the file as it is when made, before the file is read, so that a frame is never kept for a
+// file written since. A GIF shown as a still picture shares the entry, decoding to that frame.
+class KeptFirstFrame {
+ public:
+  explicit KeptFirstFrame(const QString& file);
+  std::optional<QImage> Find() const;
+  void Keep(const QImage& frame) const;
+
+ private:
+  std::optional<QString> entry_;  // none without a store or a regular file
+};
 
 // ReadPicture (or the store's copy), decoded once for as long as the file keeps its size and
 // modification time. A picture that a live PicturesAhead is decoding is taken from it (waited

@@ -15,7 +15,8 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 for file in bin/orvax-terminal bin/orvax-ini bin/orvax-theme \
-  lib/orvax-terminal/libBexo.so lib/orvax-terminal/liborvax-gio.so lib/orvax-terminal/liborvax-sound.so lib/orvax-terminal/liborvax-web.so \
+  lib/orvax-terminal/libBexo.so lib/orvax-terminal/liborvax-gio.so lib/orvax-terminal/liborvax-sound.so \
+  lib/orvax-terminal/liborvax-web.so \
   share/orvax-terminal/Themes/Default.ini share/orvax-terminal/Themes/Default800.ini \
   share/orvax-terminal/Themes/Default1024.ini share/orvax-terminal/Themes/Default1152.ini \
   share/orvax-terminal/Themes/Default1366.ini share/orvax-terminal/Themes/Default1920.ini \

@@ -99,7 +99,7 @@ class AnimationAfterFirstFrame : public ::testing::Test {
 TEST_F(AnimationAfterFirstFrame, WithNothingKeptItPlaysAtOnceAndKeepsItsFirstFrame) {
   picture.LoadAnimationAfterFirstFrame(red);
   EXPECT_NE(picture.Movie(), nullptr);
-  const std::optional<QImage> kept = KeptFirstFrame(red);
+  const std::optional<QImage> kept = KeptFirstFrame(red).Find();
   ASSERT_TRUE(kept);
   EXPECT_EQ(QColor(kept->pixel(0, 0)).name(), QColor(kFrameRed).name());
 }
@@ -108,7 +108,7 @@ TEST_F(AnimationAfterFirstFrame, AKeptFrameShowsFirstAndTheAnimationRightAfterTh
   // Kept differently from the file's own frame, to tell which of the two shows.
   QImage kept(1, 1, QImage::Format_RGB32);
   kept.fill(kFrameGreen);
-  KeepFirstFrame(red, kept);
+  KeptFirstFrame(red).Keep(kept);
   picture.LoadAnimationAfterFirstFrame(red);
   EXPECT_EQ(picture.Movie(), nullptr) << "no reader before the first frame";
   EXPECT_EQ(QColor(picture.grab().toImage().pixel(0, 0)).name(), QColor(kFrameGreen).name());
