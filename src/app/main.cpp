@@ -99,9 +99,9 @@ QString RegisteredLibrary(const QString& progId) {
   return status == orvax::IniStore::Status::Ok ? path : QString();
 }
 
-// The theme's large pictures are read back decoded from the user's cache at later starts.
+// The theme's pictures are read back decoded from the user's cache at later starts.
 void KeepDecodedPictures() {
-  constexpr qint64 kCapacityBytes = 64LL * 1024 * 1024;  // a layout's backgrounds, a few times over
+  constexpr qint64 kCapacityBytes = 128LL * 1024 * 1024;  // every picture of the largest layout, and more
   const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
   if (!cache.isEmpty())
     orvax::KeepDecodedPicturesIn(cache + QStringLiteral("/orvax-terminal/pictures"), kCapacityBytes);

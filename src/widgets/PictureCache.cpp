@@ -48,22 +48,28 @@ QImage DecodePicture(const QString& file) {
   return reader.read();
 }
 
-// The store of decoded pictures the program named; none until it names one.
-std::unique_ptr<const PictureStore>& KeptPictures() {
-  static std::unique_ptr<const PictureStore> store;
+// The store of decoded pictures the program named; none until it names one. Shared with the
+// keeps still under way when it is replaced.
+std::shared_ptr<const PictureStore>& KeptPictures() {
+  static std::shared_ptr<const PictureStore> store;
   return store;
 }
 
-// A theme's picture as the store kept it, else decoded (and kept, when it is worth keeping).
+// Writing an entry waits for the disk: whoever decoded the picture goes on to show it meanwhile.
+void KeepAside(std::shared_ptr<const PictureStore> store, QString entry, QImage image) {
+  QThreadPool::globalInstance()->start(
+      [store = std::move(store), entry = std::move(entry), image = std::move(image)] { store->Keep(entry, image); });
+}
+
+// A theme's picture as the store kept it, else decoded (and then kept).
 QImage DecodeThemePicture(const QString& file) {
-  const PictureStore* store = KeptPictures().get();
+  const std::shared_ptr<const PictureStore> store = KeptPictures();
   const std::optional<QString> entry = store ? store->EntryOf(file) : std::nullopt;
   if (entry) {
     if (std::optional<QImage> kept = store->Find(*entry)) return *std::move(kept);
   }
   QImage image = DecodePicture(file);
-  if (entry && qint64(image.width()) * image.height() >= PictureStore::kSmallestWorthKeeping)
-    store->Keep(*entry, image);
+  if (entry && !image.isNull()) KeepAside(store, *entry, image);
   return image;
 }
 
@@ -100,7 +106,7 @@ const char* PictureFormat(const QByteArray& bytes) {
 QPixmap ReadPicture(const QString& file) { return QPixmap::fromImage(DecodePicture(file)); }
 
 void KeepDecodedPicturesIn(const QString& folder, qint64 capacityBytes) {
-  KeptPictures() = std::make_unique<const PictureStore>(folder, capacityBytes);
+  KeptPictures() = std::make_shared<const PictureStore>(folder, capacityBytes);
 }
 
 void KeepNoDecodedPictures() { KeptPictures().reset(); }
@@ -115,7 +121,8 @@ std::optional<QImage> KeptFirstFrame::Find() const {
 }
 
 void KeptFirstFrame::Keep(const QImage& frame) const {
-  if (const PictureStore* store = KeptPictures().get(); entry_ && store) store->Keep(*entry_, frame);
+  if (std::shared_ptr<const PictureStore> store = KeptPictures(); entry_ && store)
+    KeepAside(std::move(store), *entry_, frame);
 }
 
 // The same picture is shown again and again (every hover swaps two): decode it once for as long

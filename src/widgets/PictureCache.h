@@ -21,9 +21,10 @@ const char* PictureFormat(const QByteArray& bytes);
 // The picture in a regular file within the picture read limit; a null pixmap otherwise.
 QPixmap ReadPicture(const QString& file);
 
-// From then on, the pictures CachedPicture decodes are kept decoded in `folder` (see PictureStore)
-// and read back from there while their files are unchanged, within `capacityBytes`. Called before
-// any picture is asked for, as the workers read the store unguarded.
+// From then on, the pictures CachedPicture decodes are kept decoded in `folder` (see PictureStore),
+// written by the application's thread pool, and read back from there while their files are
+// unchanged, within `capacityBytes`. Called before any picture is asked for, as the workers read
+// the store unguarded.
 void KeepDecodedPicturesIn(const QString& folder, qint64 capacityBytes);
 void KeepNoDecodedPictures();
 

@@ -91,10 +91,15 @@ void PictureStore::Keep(const QString& entry, const QImage& image) const {
   if (!file.open(QIODevice::WriteOnly)) return;
   file.write(reinterpret_cast<const char*>(&header), sizeof header);
   file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-  if (file.commit()) KeepWithinCapacity();
+  if (file.commit()) KeepWithinCapacity(qint64(sizeof header) + image.sizeInBytes());
 }
 
-void PictureStore::KeepWithinCapacity() const {
+void PictureStore::KeepWithinCapacity(qint64 addedBytes) const {
+  const std::scoped_lock lock(countMutex_);
+  if (bytesKept_ && *bytesKept_ + addedBytes <= capacityBytes_) {
+    *bytesKept_ += addedBytes;
+    return;
+  }
   QFileInfoList entries = QDir(folder_).entryInfoList(QDir::Files, QDir::Time);  // newest first
   entries.removeIf([](const QFileInfo& entry) { return !IsEntryName(entry.fileName()); });
   qint64 total = 0;
@@ -103,6 +108,7 @@ void PictureStore::KeepWithinCapacity() const {
     total -= entries.last().size();
     QFile::remove(entries.takeLast().absoluteFilePath());
   }
+  bytesKept_ = total;
 }
 
 }  // namespace orvax

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <QThreadPool>
 #include <QWidget>
 #include <string>
 
@@ -79,7 +80,10 @@ class AnimationAfterFirstFrame : public ::testing::Test {
     window.resize(4, 4);
     picture.setGeometry(0, 0, 1, 1);
   }
-  void TearDown() override { KeepNoDecodedPictures(); }
+  void TearDown() override {
+    QThreadPool::globalInstance()->waitForDone();
+    KeepNoDecodedPictures();
+  }
 
   // Shows the window, lets what waits for its first frame run, then what that changed paint.
   void ShowFirstFrame() {
@@ -99,6 +103,7 @@ class AnimationAfterFirstFrame : public ::testing::Test {
 TEST_F(AnimationAfterFirstFrame, WithNothingKeptItPlaysAtOnceAndKeepsItsFirstFrame) {
   picture.LoadAnimationAfterFirstFrame(red);
   EXPECT_NE(picture.Movie(), nullptr);
+  QThreadPool::globalInstance()->waitForDone();  // the store is written on a worker
   const std::optional<QImage> kept = KeptFirstFrame(red).Find();
   ASSERT_TRUE(kept);
   EXPECT_EQ(QColor(kept->pixel(0, 0)).name(), QColor(kFrameRed).name());
@@ -109,6 +114,7 @@ TEST_F(AnimationAfterFirstFrame, AKeptFrameShowsFirstAndTheAnimationRightAfterTh
   QImage kept(1, 1, QImage::Format_RGB32);
   kept.fill(kFrameGreen);
   KeptFirstFrame(red).Keep(kept);
+  QThreadPool::globalInstance()->waitForDone();
   picture.LoadAnimationAfterFirstFrame(red);
   EXPECT_EQ(picture.Movie(), nullptr) << "no reader before the first frame";
   EXPECT_EQ(QColor(picture.grab().toImage().pixel(0, 0)).name(), QColor(kFrameGreen).name());
@@ -119,6 +125,7 @@ TEST_F(AnimationAfterFirstFrame, AKeptFrameShowsFirstAndTheAnimationRightAfterTh
 
 TEST_F(AnimationAfterFirstFrame, AnAnimationLoadedMeanwhileStays) {
   picture.LoadAnimationAfterFirstFrame(red);  // keeps red's frame
+  QThreadPool::globalInstance()->waitForDone();
   AnimatedPicture later(&window);
   later.setGeometry(0, 0, 1, 1);
   later.LoadAnimationAfterFirstFrame(red);

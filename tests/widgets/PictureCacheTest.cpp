@@ -6,41 +6,15 @@
 #include <QDir>
 #include <QImage>
 #include <QPixmapCache>
-#include <QSemaphore>
 #include <QThreadPool>
 #include <optional>
 
+#include "support/HeldPool.h"
 #include "support/TempDir.h"
 #include "widgets/PictureCache.h"
 
 namespace orvax {
 namespace {
-
-// Keeps every worker of the application's pool busy until destroyed, so that decodes asked for
-// meanwhile wait unstarted.
-class HeldPool {
- public:
-  HeldPool() {
-    QThreadPool* pool = QThreadPool::globalInstance();
-    workers_ = pool->maxThreadCount();
-    for (int i = 0; i < workers_; ++i) {
-      pool->start([this] {
-        started_.release();
-        release_.acquire();
-      });
-    }
-    started_.acquire(workers_);
-  }
-  ~HeldPool() {
-    release_.release(workers_);
-    QThreadPool::globalInstance()->waitForDone();
-  }
-
- private:
-  int workers_ = 0;
-  QSemaphore started_;
-  QSemaphore release_;
-};
 
 QImage Pixels(const QPixmap& picture) { return picture.isNull() ? QImage() : picture.toImage(); }
 
@@ -105,7 +79,7 @@ TEST_F(PictureCacheTest, PicturesDecodedAheadEqualAPlainReadWhoeverDecodesThem) 
   for (const Decoder decoder : {Decoder::Workers, Decoder::Asker}) {
     SCOPED_TRACE(decoder == Decoder::Workers ? "decoded by the workers" : "decoded by the asker");
     QPixmapCache::clear();
-    std::optional<HeldPool> held;
+    std::optional<testing::HeldPool> held;
     if (decoder == Decoder::Asker) held.emplace();
     const PicturesAhead ahead(Files());
     if (decoder == Decoder::Workers) QThreadPool::globalInstance()->waitForDone();
@@ -132,7 +106,7 @@ TEST_F(PictureCacheTest, AFileRewrittenAfterItsDecodeWasAskedForShowsItsNewPictu
 // A dropped decode must not be found later: nothing would ever finish it.
 TEST_F(PictureCacheTest, PicturesAskedForAfterTheirDecodesWereDroppedAreReadAfresh) {
   {
-    const HeldPool held;
+    const testing::HeldPool held;
     const PicturesAhead dropped(Files());
   }
   const PicturesAhead again({Path("keys.png")});  // the same picture asked for anew

@@ -11,6 +11,7 @@
 #include <QThreadPool>
 #include <functional>
 
+#include "support/HeldPool.h"
 #include "support/TempDir.h"
 #include "widgets/PictureCache.h"
 #include "widgets/PictureStore.h"
@@ -120,9 +121,12 @@ TEST_F(PictureStoreTest, PastItsCapacityTheOldestEntriesGo) {
   for (const char* name : {"a.png", "b.png", "c.png"}) {
     entries << EntryFor(QLatin1String(name), image);
     small.Keep(entries.last(), image);
-    // Entries are ordered by their times, which a fast file system may give alike.
-    QFile(entries.last())
-        .setFileTime(QDateTime::currentDateTime().addSecs(entries.size()), QFileDevice::FileModificationTime);
+    // Entries are ordered by their times, which a fast file system may give alike: each is dated
+    // back, yet after the one before it and before the next one's writing.
+    QFile kept(entries.last());
+    ASSERT_TRUE(kept.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        kept.setFileTime(QDateTime::currentDateTime().addSecs(entries.size() - 10), QFileDevice::FileModificationTime));
   }
   EXPECT_FALSE(small.Find(entries[0]));
   EXPECT_TRUE(small.Find(entries[1]));
@@ -145,18 +149,22 @@ class KeptPicturesTest : public PictureStoreTest {
   }
 };
 
-TEST_F(KeptPicturesTest, OnlyPicturesWorthKeepingAreKept) {
-  const QString small = Picture("button.png", Gradient(100, 60));
-  EXPECT_EQ(CachedPicture(small).toImage(), QImage(small));
-  EXPECT_TRUE(Entries().isEmpty()) << "decodes about as fast as it reads back";
-  const QString large = Picture("back.png", Gradient(400, 300));
-  EXPECT_EQ(CachedPicture(large).toImage(), QImage(large));
-  EXPECT_EQ(Entries().size(), 1);
+TEST_F(KeptPicturesTest, APictureIsShownBeforeItIsKept) {
+  const QString button = Picture("button.png", Gradient(100, 60));
+  {
+    // Every worker busy: the entry cannot be written, and the picture comes all the same.
+    const testing::HeldPool held;
+    EXPECT_EQ(CachedPicture(button).toImage(), QImage(button));
+    EXPECT_TRUE(Entries().isEmpty());
+  }
+  QThreadPool::globalInstance()->waitForDone();
+  EXPECT_EQ(Entries().size(), 1) << "a button's picture is kept as a background's is";
 }
 
 TEST_F(KeptPicturesTest, AKeptPictureIsShownUntilItsFileChanges) {
   const QString file = Picture("back.png", Gradient(400, 300));
   EXPECT_EQ(CachedPicture(file).toImage(), QImage(file));
+  QThreadPool::globalInstance()->waitForDone();
   ASSERT_EQ(Entries().size(), 1);
 
   // What the store holds is what is shown: an entry changed behind its back proves it is read.
