@@ -1,5 +1,6 @@
 #include "widgets/PictureStore.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <QCryptographicHash>
@@ -49,6 +50,18 @@ std::optional<Header> ReadHeader(QFile& file) {
   return header;
 }
 
+// An entry's file mapped into memory, for as long as an image shows its pixels.
+struct Mapping {
+  void* at;
+  size_t length;
+
+  static void Release(void* mapping) {
+    const auto* released = static_cast<Mapping*>(mapping);
+    ::munmap(released->at, released->length);
+    delete released;
+  }
+};
+
 }  // namespace
 
 PictureStore::PictureStore(QString folder, qint64 capacityBytes)
@@ -72,10 +85,16 @@ std::optional<QImage> PictureStore::Find(const QString& entry) const {
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   const std::optional<Header> header = ReadHeader(file);
   if (!header) return std::nullopt;
-  QImage image(header->width, header->height, static_cast<QImage::Format>(header->format));
-  if (image.isNull() || image.bytesPerLine() != header->bytesPerLine) return std::nullopt;
-  if (file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes()) return std::nullopt;
-  return image;
+  // The pixels are mapped, not copied: a background's 3 MB would otherwise be copied into fresh
+  // memory at every start. An entry is only ever replaced by renaming a new file over it or
+  // removed, never written in place, so what is mapped stays as it was read; the mapping is
+  // private, so a picture painted on copies only the pages it changes.
+  const auto length = static_cast<size_t>(file.size());
+  void* const mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, file.handle(), 0);
+  if (mapped == MAP_FAILED) return std::nullopt;
+  auto* const mapping = new Mapping{mapped, length};
+  return QImage(static_cast<uchar*>(mapped) + sizeof(Header), header->width, header->height, header->bytesPerLine,
+                static_cast<QImage::Format>(header->format), &Mapping::Release, mapping);
 }
 
 void PictureStore::Keep(const QString& entry, const QImage& image) const {

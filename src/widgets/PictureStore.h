@@ -20,7 +20,8 @@ class PictureStore {
 
   // The entry for the picture file as it is now; none for what is not a regular file.
   std::optional<QString> EntryOf(const QString& file) const;
-  // The picture kept under the entry, when there is one and it reads back whole.
+  // The picture kept under the entry, when there is one and it reads back whole. Its pixels are
+  // the entry's file, mapped: it stays whole when the entry is replaced or removed.
   std::optional<QImage> Find(const QString& entry) const;
   // Keeps a picture of 32 bits a pixel (what a theme's PNG and BMP pictures and a GIF's frames
   // decode to); anything else, and every failure to write, leaves the store as it was. Safe from

@@ -61,6 +61,23 @@ TEST_F(PictureStoreTest, ALargePictureIsKeptAndReadBackAsDecoded) {
   EXPECT_EQ(kept.EntryOf(pictures.Path("")), std::nullopt) << "a folder";
 }
 
+TEST_F(PictureStoreTest, AFoundPictureStaysWhatItWasWhenItsEntryIsReplacedOrRemoved) {
+  const QString entry = EntryFor("back.png", Gradient(400, 300));
+  const QImage decoded(pictures.Path("back.png"));
+  kept.Keep(entry, decoded);
+  std::optional<QImage> found = kept.Find(entry);
+  ASSERT_TRUE(found);
+  QImage other = decoded;
+  other.fill(Qt::magenta);
+  kept.Keep(entry, other);
+  EXPECT_EQ(*found, decoded) << "replaced";
+  ASSERT_TRUE(QFile::remove(entry));
+  EXPECT_EQ(*found, decoded) << "removed";
+  found->setPixel(0, 0, qRgb(1, 2, 3));  // a picture shown is also one painted on
+  EXPECT_EQ(found->pixel(0, 0), qRgb(1, 2, 3));
+  EXPECT_EQ(found->pixel(1, 0), decoded.pixel(1, 0));
+}
+
 TEST_F(PictureStoreTest, OnlyPicturesOfThirtyTwoBitsAPixelAreKept) {
   const QString entry = EntryFor("any.png", Gradient(8, 8));
   struct Case {
