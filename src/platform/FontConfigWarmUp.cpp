@@ -2,10 +2,15 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QFontDatabase>
+
 namespace orvax {
 
 std::jthread WarmUpFontConfig() {
-  return std::jthread([] { FcInit(); });
+  return std::jthread([] {
+    FcInit();
+    QFontDatabase::families();
+  });
 }
 
 }  // namespace orvax
