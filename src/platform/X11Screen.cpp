@@ -1,11 +1,22 @@
 #include "platform/X11Screen.h"
 
-#include <X11/Xlib.h>
-#include <X11/extensions/Xrandr.h>
+#include <xcb/randr.h>
+#include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace orvax {
+namespace {
+
+// A reply of the X server, which the caller frees.
+struct FreeReply {
+  void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+}  // namespace
 
 bool WillShowOnX11(const QStringList& arguments, const QProcessEnvironment& environment) {
   if (arguments.contains(QStringLiteral("-platform"))) return false;
@@ -16,29 +27,32 @@ bool WillShowOnX11(const QStringList& arguments, const QProcessEnvironment& envi
 }
 
 std::optional<QSize> X11PrimaryScreenPixels() {
-  const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(nullptr), &XCloseDisplay);
-  if (!display) return std::nullopt;
-  const Window root = DefaultRootWindow(display.get());
-  int eventBase = 0;
-  int errorBase = 0;
-  int major = 0;
-  int minor = 0;
+  int screenNumber = 0;
+  const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, &screenNumber),
+                                                                                &xcb_disconnect);
+  if (xcb_connection_has_error(connection.get())) return std::nullopt;
+  xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
+  for (; screens.rem > 0 && screenNumber > 0; --screenNumber) xcb_screen_next(&screens);
+  if (screens.rem == 0) return std::nullopt;
+  const xcb_screen_t& screen = *screens.data;
+  const QSize whole(screen.width_in_pixels, screen.height_in_pixels);
+
   // Monitors came with RandR 1.5; before them the toolkit too sees the screen whole.
-  if (XRRQueryExtension(display.get(), &eventBase, &errorBase) && XRRQueryVersion(display.get(), &major, &minor) &&
-      (major > 1 || (major == 1 && minor >= 5))) {
-    int count = 0;
-    const std::unique_ptr<XRRMonitorInfo, decltype(&XRRFreeMonitors)> monitors(
-        XRRGetMonitors(display.get(), root, True, &count), &XRRFreeMonitors);
-    if (monitors && count > 0) {
-      const XRRMonitorInfo* chosen = monitors.get();
-      for (int i = 0; i < count; ++i) {
-        if (monitors.get()[i].primary) chosen = &monitors.get()[i];
-      }
-      return QSize(chosen->width, chosen->height);
-    }
+  const xcb_query_extension_reply_t* randr = xcb_get_extension_data(connection.get(), &xcb_randr_id);
+  if (randr == nullptr || !randr->present) return whole;
+  const Reply<xcb_randr_query_version_reply_t> version(
+      xcb_randr_query_version_reply(connection.get(), xcb_randr_query_version(connection.get(), 1, 5), nullptr));
+  if (!version || version->major_version < 1 || (version->major_version == 1 && version->minor_version < 5))
+    return whole;
+  const Reply<xcb_randr_get_monitors_reply_t> monitors(xcb_randr_get_monitors_reply(
+      connection.get(), xcb_randr_get_monitors(connection.get(), screen.root, 1), nullptr));
+  if (!monitors) return whole;
+  std::optional<QSize> chosen;
+  for (xcb_randr_monitor_info_iterator_t monitor = xcb_randr_get_monitors_monitors_iterator(monitors.get());
+       monitor.rem > 0; xcb_randr_monitor_info_next(&monitor)) {
+    if (!chosen || monitor.data->primary) chosen = QSize(monitor.data->width, monitor.data->height);
   }
-  const int screen = DefaultScreen(display.get());
-  return QSize(DisplayWidth(display.get(), screen), DisplayHeight(display.get(), screen));
+  return chosen.value_or(whole);
 }
 
 }  // namespace orvax
