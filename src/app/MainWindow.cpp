@@ -129,7 +129,6 @@ void MainWindow::TrackLeaveAll() {
 
 bool MainWindow::Load() {
   if (!StartUp(shell_, *this, commandLine_)) return false;
-  DeclareDesktopWindow(*window());
   show();
   window()->show();
   // The shell is the desktop: it takes the keyboard itself, with or without a window manager, and
@@ -138,6 +137,11 @@ bool MainWindow::Load() {
   setFocus();
   AfterFirstFrame(*this, [this] { FirstFrameShown(); });
   return true;
+}
+
+void MainWindow::MakeNativeWindow() {
+  DeclareDesktopWindow(*window());
+  window()->setCursor(Qt::ArrowCursor);
 }
 
 // What the desktop's first frame need not wait for: the panels, their own start (the organizer

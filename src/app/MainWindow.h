@@ -37,6 +37,11 @@ class MainWindow : public QWidget {
   // on screen, the panels start their timers and the sounds start. False when the program has to
   // end (the user has been told why).
   bool Load();
+  // Makes the native window, declared the desktop and given the arrow pointer, before it is shown.
+  // The load makes it once the window is placed and before the desktop's first control: at that
+  // control the toolkit's accessibility bridge waits for the session bus, still connecting on its
+  // thread, and the window's making and pointer fill that wait instead of following it.
+  void MakeNativeWindow();
   // Whether the first frame has been shown and what waited for it has started.
   bool Started() const { return started_; }
 

@@ -245,6 +245,7 @@ bool StartUp(Shell& shell, MainWindow& form, const QString& commandLine) {
   const std::optional<QString> playSounds = UserOrThemeValue(shell, QLatin1String(general_keys::kPlaySounds));
   shell.PlaySounds = playSounds ? TextToBoolean(*playSounds).value_or(true) : true;
   ReadAnimationSettings(shell);
+  form.MakeNativeWindow();
   ShowDesktop(shell, form, screen.pixels);
   form.background->setGeometry(0, 0, form.width(), form.height());
   form.background->LoadPicture(*backgroundFile);

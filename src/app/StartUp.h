@@ -11,9 +11,10 @@ class MainWindow;
 class SoundOutput;
 
 // Runs once from the main window's load event, before the window is shown: finds the program
-// directory, refuses unsupported screens, chooses the theme, settles the password, sizes and
-// paints the desktop, parks the program area and creates the data folders. `commandLine` is the program directory when
-// not empty. False when the program has to end; the user has been told why.
+// directory, refuses unsupported screens, chooses the theme, settles the password, sizes the window
+// and makes its native window, paints the desktop, parks the program area and creates the data
+// folders. `commandLine` is the program directory when not empty. False when the program has to
+// end; the user has been told why.
 bool StartUp(Shell& shell, MainWindow& form, const QString& commandLine);
 
 // Whether a theme may have a layout for a screen of that size: one 800, 1024 or 1152 pixels wide,
