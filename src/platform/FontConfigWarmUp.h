@@ -2,8 +2,8 @@
 // The first text a window draws makes the font library read its configuration and font caches,
 // and the toolkit list every installed font from it: several milliseconds of one core, more the
 // more fonts there are. Started once the application object is made, that work runs on the other
-// core while the desktop is built, at the lowest priority, and the first frame finds it done.
-// Started before, it slowed the window system's own set-up beside it by more than it saved.
+// core while the desktop is built, and the first frame finds it done. Started before, it slowed
+// the window system's own set-up beside it by more than it saved.
 
 #include <thread>
 
