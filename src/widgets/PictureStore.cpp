@@ -93,8 +93,13 @@ std::optional<QImage> PictureStore::Find(const QString& entry) const {
   void* const mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, file.handle(), 0);
   if (mapped == MAP_FAILED) return std::nullopt;
   auto* const mapping = new Mapping{mapped, length};
-  return QImage(static_cast<uchar*>(mapped) + sizeof(Header), header->width, header->height, header->bytesPerLine,
-                static_cast<QImage::Format>(header->format), &Mapping::Release, mapping);
+  QImage image(static_cast<uchar*>(mapped) + sizeof(Header), header->width, header->height, header->bytesPerLine,
+               static_cast<QImage::Format>(header->format), &Mapping::Release, mapping);
+  if (image.isNull()) {  // an image that was not made never releases its pixels
+    Mapping::Release(mapping);
+    return std::nullopt;
+  }
+  return image;
 }
 
 void PictureStore::Keep(const QString& entry, const QImage& image) const {
