@@ -34,6 +34,7 @@ for command in orvax-terminal orvax-ini orvax-theme; do
 done
 # The installed program must not reach back into the build folder for anything.
 for binary in "$prefix"/bin/* "$prefix"/lib/orvax-terminal/*; do
+  [ "$(head -c 4 "$binary")" = $'\x7fELF' ] || continue # a script, such as the session's
   readelf -d "$binary" | grep -E 'R(UN)?PATH' | grep -q "$build" && fail "$binary keeps a path into $build"
 done
 
@@ -74,17 +75,16 @@ grep -rqs "path=$(realpath "$prefix")/lib/orvax-terminal/libBexo.so" "$home/.con
 
 # The installed program started with no folder under a fresh HOME makes the per-user folder, links
 # the bundled theme into it and comes up on screen.
-ready=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 300); do [ -s "$ready" ] && break; sleep 0.1; done
+out="$build"
+source "$(dirname "$0")/../e2e/display.sh"
+start_display 1024x768
 fresh=$(mktemp -d)
-(cd "$fresh" && exec env -u XDG_DATA_HOME HOME="$fresh" DISPLAY=":$(head -n 1 "$ready")" QT_QPA_PLATFORM=xcb \
-  SDL_AUDIODRIVER=dummy "$prefix/bin/orvax-terminal" >"$build/install-test-shell.log" 2>&1) &
+(cd "$fresh" && exec env -u XDG_DATA_HOME HOME="$fresh" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+  "$prefix/bin/orvax-terminal" >"$build/install-test-shell.log" 2>&1) &
 shell=$!
 shown=no
 for _ in $(seq 150); do
-  DISPLAY=":$(head -n 1 "$ready")" xdotool search --onlyvisible --name "ORVAX Terminal" >/dev/null 2>&1 && { shown=yes; break; }
+  xdotool search --onlyvisible --name "ORVAX Terminal" >/dev/null 2>&1 && { shown=yes; break; }
   sleep 0.1
 done
 [ "$shown" = yes ] || fail "the installed program showed no window: $(cat "$build/install-test-shell.log")"
@@ -92,8 +92,9 @@ user="$fresh/.local/share/orvax-terminal"
 [ "$(readlink "$user/Themes/Default")" = "$(realpath "$prefix")/share/orvax-terminal/Themes/Default" ] ||
   fail "the per-user folder has no link to the bundled theme: $(ls -l "$user/Themes" 2>&1)"
 kill "$shell" 2>/dev/null; wait "$shell" 2>/dev/null
-kill "$xvfb"; wait "$xvfb" 2>/dev/null
-rm -rf "$fresh" "$ready"
+stop_display
+[ "$shown" = no ] && [ -n "${xvfb_died:-}" ] && fail "the X server had ended on its own: $(tail -n 5 "$xvfb_log")"
+rm -rf "$fresh"
 
 for entry in share/xsessions/orvax-terminal.desktop share/wayland-sessions/orvax-terminal.desktop \
   share/applications/orvax-terminal.desktop; do
